@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/number_text.h"
+
+namespace {
+
+using matematika::Real;
+
+void BM_FixedTextWide(benchmark::State& state) {
+  Real v = 1.0L / 3;
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    matematika::AppendFixedText(out, v, 120, 30);
+    benchmark::DoNotOptimize(out.data());
+    v += 1e-3L;
+  }
+}
+BENCHMARK(BM_FixedTextWide);
+
+void BM_ParseNumber32(benchmark::State& state) {
+  const std::string text = "12345.67890123456789000000000000";  // 32 characters
+  for (auto _ : state) benchmark::DoNotOptimize(matematika::ParseNumber(text));
+}
+BENCHMARK(BM_ParseNumber32);
+
+void BM_ParseNumberPadded(benchmark::State& state) {
+  const std::string text = std::string(88, ' ') + "0.333333333333333330000000000000";
+  for (auto _ : state) benchmark::DoNotOptimize(matematika::ParseNumber(text));
+}
+BENCHMARK(BM_ParseNumberPadded);
+
+}  // namespace

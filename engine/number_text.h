@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/real.h"
+
+// Number texts: the fixed-point texts that the formula rewriter splices into a
+// formula, and the parser that reads them (and every number field) back.
+namespace matematika {
+
+// The number text of v with `decimals` decimals, right-justified with blanks
+// in a field of `width` characters (a longer text is not cut). Magnitudes of
+// 2^120 and more take the exponent form " d.dddE+eeee". At most 18 significant
+// digits carry the value (19 when the scaled value lies from 10 to 16).
+// A width above 255 counts as 255, decimals above 216 as 216.
+// Throws ArithmeticFault for ±∞ (overflow) and NaN (invalid), which no checked
+// computation produces.
+std::string FixedText(Real v, int width, int decimals);
+void AppendFixedText(std::string& out, Real v, int width, int decimals);
+
+struct ParsedNumber {
+  Real value;
+  int failurePosition;  // 0 on success, else the 1-based position of the first bad character
+};
+
+// Reads a number: blanks, an optional sign, digits, an optional "." and
+// digits, an optional exponent "E"/"e" with sign and digits, and nothing else.
+// On success the value is correctly rounded from the exact decimal; on a
+// failure it is the integer made of every mantissa digit read so far, with no
+// sign, point or exponent. Never throws; any text gives a value.
+ParsedNumber ParseNumberAt(std::string_view text) noexcept;
+
+inline Real ParseNumber(std::string_view text) noexcept { return ParseNumberAt(text).value; }
+
+}  // namespace matematika
