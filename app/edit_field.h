@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+// The single-line edit field every screen uses. Besides QLineEdit's maximum
+// length and read-only, it can force typed letters to lower case, act on Enter
+// (usually: move the focus to the next field of its screen), run a leave
+// handler when the focus leaves it (inside the fault guard), and carry a
+// background colour that the driver reports.
+namespace matematika {
+
+class EditField : public QLineEdit {
+  Q_OBJECT
+public:
+  // `name` becomes the objectName: the control's name on its screen.
+  EditField(const QString& name, QWidget* parent);
+
+  void setForceLowerCase(bool on);
+  bool forceLowerCase() const { return forceLowerCase_; }
+
+  // Enter (character 13) gives the focus to `next`; other keys are typed as usual.
+  void setEnterTarget(QWidget* next);
+  // Enter runs `action` instead (the matrix screen runs a leave handler).
+  void setEnterAction(std::function<void()> action);
+  // Runs when the keyboard focus leaves the field.
+  void setLeaveHandler(std::function<void()> handler);
+
+  void setBackground(const QColor& colour);
+  QColor background() const;
+
+  // The text as the engine reads it, and writing an engine text.
+  std::string engineText() const;
+  void setEngineText(const std::string& text);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  bool forceLowerCase_ = false;
+  std::function<void()> enterAction_;
+  std::function<void()> leaveHandler_;
+};
+
+}  // namespace matematika

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+#include "app/edit_field.h"
+
+// A screen: one top-level window, created once at start-up and kept; shown by
+// its menu command and hidden by "SELESAI" or its close box, never destroyed.
+namespace matematika {
+
+class Form : public QWidget {
+  Q_OBJECT
+public:
+  // `className` names the screen ("TFRKALKULATOR"), `formName` is its
+  // objectName ("FRKALKULATOR"), `caption` its window caption.
+  Form(const QString& className, const QString& formName, const QString& caption);
+
+  const QString& className() const { return className_; }
+
+  // The creation setup, run once at start-up after construction; "BATAL"
+  // runs it again.
+  virtual void FormCreate() {}
+
+  // Shows the screen non-modally and brings it to the front.
+  void ShowScreen();
+
+  // A field or button of this screen by name, or nullptr.
+  EditField* field(const QString& name) const;
+  QPushButton* button(const QString& name) const;
+
+protected:
+  // A push button named `name` whose click runs `handler` inside the fault guard.
+  QPushButton* MakeButton(const QString& name, const QString& caption, std::function<void()> handler,
+                          QWidget* parent = nullptr);
+  // An edit field named `name`; `parent` defaults to the form.
+  EditField* MakeEdit(const QString& name, QWidget* parent = nullptr);
+  // Tab order, first to last.
+  static void SetTabOrder(std::initializer_list<QWidget*> order);
+  // "SELESAI": hides the screen.
+  void CloseScreen() { hide(); }
+
+  // The close box hides the screen; the intro screen overrides this.
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  QString className_;
+};
+
+}  // namespace matematika

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// Every message box of the program goes through this service: a modal
+// QMessageBox in the program, a recorder under the window tests and the
+// scripted driver. Nothing else shows a QMessageBox.
+namespace matematika {
+
+// The application's title, shown on message boxes and in the task bar.
+inline constexpr const char* kApplicationTitle = "tARVOLIN";
+
+class MessageService {
+public:
+  virtual ~MessageService() = default;
+  // A screen's own message: one OK button; a CR (character 13) starts a new line.
+  virtual void Message(const QString& text) = 0;
+  // The general error box: title, stop icon, one OK button.
+  virtual void Error(const QString& title, const QString& text) = 0;
+};
+
+// The service in use; a modal-box service unless one was installed.
+MessageService& Messages();
+// Installs `service` (not owned); nullptr restores the modal-box service.
+void InstallMessageService(MessageService* service);
+
+// Shows a screen's message given as an engine text (CR for line breaks).
+void ShowMessage(std::string_view text);
+
+}  // namespace matematika

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "plot/canvas.h"
+
+// The picture control GAMBAR: exactly W x H pixels, shown unscaled, white at
+// the start. The plot code draws into it through the canvas interface.
+namespace matematika {
+
+class Picture : public QWidget, public plot::Canvas {
+  Q_OBJECT
+public:
+  Picture(int width, int height, QWidget* parent);  // objectName "GAMBAR"
+
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+  void SetPixel(long long column, long long row, plot::Colour colour) override;
+
+  const QImage& image() const { return image_; }
+  // Black pixels as (column, row), sorted by column then row.
+  std::vector<std::pair<int, int>> BlackPixels() const;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QImage image_;
+};
+
+}  // namespace matematika
