@@ -14,7 +14,7 @@ namespace matematika {
 
 class EditField : public QLineEdit {
   Q_OBJECT
-public:
+ public:
   // `name` becomes the objectName: the control's name on its screen.
   EditField(const QString& name, QWidget* parent);
 
@@ -35,14 +35,21 @@ public:
   std::string engineText() const;
   void setEngineText(const std::string& text);
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
-private:
+ private:
   bool forceLowerCase_ = false;
   std::function<void()> enterAction_;
   std::function<void()> leaveHandler_;
 };
+
+// Formula fields take at most this many characters.
+inline constexpr int kFormulaMaxLength = 300;
+
+// Makes `field` a formula field: lower case forced, at most 300 characters,
+// and leaving it drops the blanks of a text that is not empty.
+void SetUpFormulaField(EditField* field);
 
 }  // namespace matematika

@@ -14,7 +14,7 @@ namespace matematika {
 // A platform error other than an arithmetic fault, for example a text that is
 // not a whole number. Its text is shown in the general error box.
 class GeneralError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -22,7 +22,7 @@ void RunGuarded(const std::function<void()>& handler);
 
 // Shows the busy cursor while a long computation runs.
 class BusyCursor {
-public:
+ public:
   BusyCursor();
   ~BusyCursor();
   BusyCursor(const BusyCursor&) = delete;

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "app/edit_field.h"
 
@@ -14,7 +15,7 @@ namespace matematika {
 
 class Form : public QWidget {
   Q_OBJECT
-public:
+ public:
   // `className` names the screen ("TFRKALKULATOR"), `formName` is its
   // objectName ("FRKALKULATOR"), `caption` its window caption.
   Form(const QString& className, const QString& formName, const QString& caption);
@@ -32,7 +33,11 @@ public:
   EditField* field(const QString& name) const;
   QPushButton* button(const QString& name) const;
 
-protected:
+  // Grows each time the screen is shown or activated: the screen with the
+  // highest stamp is the one in front.
+  quint64 frontStamp() const { return frontStamp_; }
+
+ protected:
   // A push button named `name` whose click runs `handler` inside the fault guard.
   QPushButton* MakeButton(const QString& name, const QString& caption, std::function<void()> handler,
                           QWidget* parent = nullptr);
@@ -40,14 +45,21 @@ protected:
   EditField* MakeEdit(const QString& name, QWidget* parent = nullptr);
   // Tab order, first to last.
   static void SetTabOrder(std::initializer_list<QWidget*> order);
+  // The screen's Enter chains in one place: Enter in `first` focuses `second`.
+  static void SetEnterChain(std::initializer_list<std::pair<EditField*, QWidget*>> chain);
   // "SELESAI": hides the screen.
   void CloseScreen() { hide(); }
 
   // The close box hides the screen; the intro screen overrides this.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
-private:
+ private:
+  void BringToFront();
+
   QString className_;
+  quint64 frontStamp_ = 0;
 };
 
 }  // namespace matematika

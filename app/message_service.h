@@ -12,7 +12,7 @@ namespace matematika {
 inline constexpr const char* kApplicationTitle = "tARVOLIN";
 
 class MessageService {
-public:
+ public:
   virtual ~MessageService() = default;
   // A screen's own message: one OK button; a CR (character 13) starts a new line.
   virtual void Message(const QString& text) = 0;

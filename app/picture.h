@@ -13,7 +13,7 @@ namespace matematika {
 
 class Picture : public QWidget, public plot::Canvas {
   Q_OBJECT
-public:
+ public:
   Picture(int width, int height, QWidget* parent);  // objectName "GAMBAR"
 
   int Width() const override { return image_.width(); }
@@ -24,10 +24,10 @@ public:
   // Black pixels as (column, row), sorted by column then row.
   std::vector<std::pair<int, int>> BlackPixels() const;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   QImage image_;
 };
 

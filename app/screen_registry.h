@@ -10,9 +10,9 @@ namespace matematika {
 class Form;
 
 struct ScreenEntry {
-  QString className;                // "TFRKALKULATOR"
-  std::function<Form*()> create;    // constructs the screen (hidden)
-  bool visibleAtStart = false;      // TLINEAR, TFORMPOTONG and TFORMAKAR
+  QString className;              // "TFRKALKULATOR"
+  std::function<Form*()> create;  // constructs the screen (hidden)
+  bool visibleAtStart = false;    // TLINEAR, TFORMPOTONG and TFORMAKAR
 };
 
 // Every screen after the intro screen and the main menu, in start-up order.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMenuBar>
+
+#include "app/form.h"
+
+// The main menu: its menu bar "menuutama" opens the calculator screens;
+// "selesai" ends the program, the close box only hides the menu.
+namespace matematika {
+
+class Shell;
+
+class TPROGUT : public Form {
+  Q_OBJECT
+ public:
+  explicit TPROGUT(Shell& shell);
+
+  QMenuBar* menuutama() const { return menuutama_; }
+
+ private:
+  void Button1Click();
+
+  Shell& shell_;
+  QMenuBar* menuutama_;
+};
+
+}  // namespace matematika

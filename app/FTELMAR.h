@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/form.h"
+
+// The intro screen: the program's main window. "OK" opens the main menu;
+// "SELESAI" and the window's close box end the program.
+namespace matematika {
+
+class Shell;
+
+class TFRMKUNCI : public Form {
+  Q_OBJECT
+ public:
+  explicit TFRMKUNCI(Shell& shell);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Button2Click();
+  void Button1Click();
+
+  Shell& shell_;
+};
+
+}  // namespace matematika

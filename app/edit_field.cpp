@@ -1,0 +1,96 @@
+#include "app/edit_field.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QValidator>
+
+#include "app/fault_guard.h"
+#include "app/text_bridge.h"
+#include "engine/text_ops.h"
+
+namespace matematika {
+
+namespace {
+
+// Lowers every text that enters the field: typed keys, pastes and drops alike,
+// so a formula pasted in capitals reads the same as one typed in capitals.
+class LowerCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    input = input.toLower();
+    return Acceptable;
+  }
+};
+
+bool IsEnter(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+EditField::EditField(const QString& name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+
+void EditField::setForceLowerCase(bool on) {
+  if (on == forceLowerCase_) return;
+  forceLowerCase_ = on;
+  if (on) {
+    setValidator(new LowerCaseValidator(this));
+    setText(text());  // lowers a text that was already there
+  } else {
+    delete validator();
+    setValidator(nullptr);
+  }
+}
+
+void EditField::setEnterTarget(QWidget* next) {
+  setEnterAction([next] { next->setFocus(Qt::OtherFocusReason); });
+}
+
+void EditField::setEnterAction(std::function<void()> action) { enterAction_ = std::move(action); }
+
+void EditField::setLeaveHandler(std::function<void()> handler) { leaveHandler_ = std::move(handler); }
+
+void EditField::setBackground(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, colour);
+  setPalette(p);
+}
+
+QColor EditField::background() const { return palette().color(QPalette::Base); }
+
+std::string EditField::engineText() const { return ToEngineText(text()); }
+
+void EditField::setEngineText(const std::string& text) { setText(FromEngineText(text)); }
+
+void EditField::keyPressEvent(QKeyEvent* event) {
+  if (enterAction_ && IsEnter(event)) {
+    event->accept();
+    RunGuarded(enterAction_);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void EditField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // The focus moving to another control runs the leave handler; switching to
+  // another window or opening a context menu does not leave the field.
+  const Qt::FocusReason reason = event->reason();
+  if (leaveHandler_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    RunGuarded(leaveHandler_);
+  }
+}
+
+void SetUpFormulaField(EditField* field) {
+  field->setForceLowerCase(true);
+  field->setMaxLength(kFormulaMaxLength);
+  field->setLeaveHandler([field] {
+    if (field->text().isEmpty()) return;
+    const std::string stripped = StripSpaces(field->engineText());
+    if (stripped != field->engineText()) field->setEngineText(stripped);
+  });
+}
+
+}  // namespace matematika

@@ -1,0 +1,75 @@
+#include "app/form.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+#include "app/fault_guard.h"
+
+namespace matematika {
+
+namespace {
+quint64 lastFrontStamp = 0;
+}  // namespace
+
+Form::Form(const QString& className, const QString& formName, const QString& caption)
+    : QWidget(nullptr), className_(className) {
+  setObjectName(formName);
+  setWindowTitle(caption);
+}
+
+void Form::ShowScreen() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+  BringToFront();
+}
+
+EditField* Form::field(const QString& name) const { return findChild<EditField*>(name); }
+
+QPushButton* Form::button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+QPushButton* Form::MakeButton(const QString& name, const QString& caption, std::function<void()> handler,
+                              QWidget* parent) {
+  auto* b = new QPushButton(caption, parent ? parent : this);
+  b->setObjectName(name);
+  // Enter on a focused button presses it, as Space does.
+  b->setAutoDefault(true);
+  connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { RunGuarded(handler); });
+  return b;
+}
+
+EditField* Form::MakeEdit(const QString& name, QWidget* parent) {
+  return new EditField(name, parent ? parent : this);
+}
+
+void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
+  QWidget* previous = nullptr;
+  for (QWidget* w : order) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void Form::SetEnterChain(std::initializer_list<std::pair<EditField*, QWidget*>> chain) {
+  for (const auto& [from, to] : chain) from->setEnterTarget(to);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) BringToFront();
+}
+
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) BringToFront();
+}
+
+void Form::BringToFront() { frontStamp_ = ++lastFrontStamp; }
+
+}  // namespace matematika

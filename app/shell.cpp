@@ -1,0 +1,72 @@
+#include "app/shell.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "app/FTARVOLI5.h"
+#include "app/FTELMAR.h"
+#include "app/message_service.h"
+
+namespace matematika {
+
+void ConfigureApplication() {
+  QApplication::setApplicationName(QStringLiteral("matematika"));
+  QApplication::setApplicationVersion(QStringLiteral("6.10"));
+  // Shown in the task bar and on windows without a caption of their own.
+  QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+  // Only the intro screen and the two end buttons end the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Shell::Shell(const std::vector<ScreenEntry>& screens) {
+  auto add = [this](Form* form, bool visibleAtStart) {
+    forms_.emplace_back(form);
+    form->FormCreate();
+    if (visibleAtStart) form->show();
+  };
+  add(new TFRMKUNCI(*this), false);
+  add(new TPROGUT(*this), false);
+  for (const ScreenEntry& entry : screens) add(entry.create(), entry.visibleAtStart);
+}
+
+Shell::~Shell() {
+  // The last created goes first, the main window last.
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+void Shell::Start() { forms_.front()->ShowScreen(); }
+
+Form* Shell::Find(const QString& className) const {
+  for (const auto& form : forms_) {
+    if (form->className() == className) return form.get();
+  }
+  return nullptr;
+}
+
+void Shell::Show(const QString& className) {
+  if (Form* form = Find(className)) form->ShowScreen();
+}
+
+void Shell::EndProgram() {
+  ended_ = true;
+  for (const auto& form : forms_) form->hide();
+  QCoreApplication::exit(0);
+}
+
+std::vector<Form*> Shell::screens() const {
+  std::vector<Form*> all;
+  for (const auto& form : forms_) all.push_back(form.get());
+  return all;
+}
+
+std::vector<Form*> Shell::VisibleFrontToBack() const {
+  std::vector<Form*> visible;
+  for (const auto& form : forms_) {
+    if (form->isVisible()) visible.push_back(form.get());
+  }
+  std::stable_sort(visible.begin(), visible.end(),
+                   [](const Form* a, const Form* b) { return a->frontStamp() > b->frontStamp(); });
+  return visible;
+}
+
+}  // namespace matematika

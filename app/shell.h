@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "app/form.h"
+#include "app/screen_registry.h"
+
+// The running program: every screen, created once in the fixed start-up order
+// and kept until the program ends. The intro screen comes first and is the
+// main window, the main menu second, then the calculator screens.
+namespace matematika {
+
+// The application-wide settings of a start: title, version, quitting rules.
+// Needs the QApplication.
+void ConfigureApplication();
+
+class Shell {
+ public:
+  // Creates the intro screen, the main menu and then `screens` in order, runs
+  // each one's FormCreate once, and shows those visible from their creation.
+  explicit Shell(const std::vector<ScreenEntry>& screens);
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  // Shows the intro screen in front of everything created before it.
+  void Start();
+
+  // The screen of class `className`, or nullptr when it was not created.
+  Form* Find(const QString& className) const;
+  // A menu command: shows the screen; a screen that does not exist: nothing.
+  void Show(const QString& className);
+
+  // Ends the program: every screen goes, the event loop stops.
+  void EndProgram();
+  bool ended() const { return ended_; }
+
+  // Every screen in creation order.
+  std::vector<Form*> screens() const;
+  // The visible screens, front to back.
+  std::vector<Form*> VisibleFrontToBack() const;
+
+ private:
+  std::vector<std::unique_ptr<Form>> forms_;
+  bool ended_ = false;
+};
+
+}  // namespace matematika

@@ -1,0 +1,135 @@
+#include "screens/FKALKULATOR1.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/message_service.h"
+#include "engine/calculator.h"
+#include "engine/text_ops.h"
+
+namespace matematika {
+
+namespace {
+
+const QString kRadian = QStringLiteral("radian");
+const QString kDegree = QStringLiteral("derajat");
+
+// The legend's symbols and their meanings, top to bottom.
+constexpr const char* kLegend[][2] = {
+    {"(", "KURUNG  BUKA"}, {")", "Kurung tutup"}, {"^", "PANGKAT"},  {"* ", "kali"},    {"/  ", "bagi"},
+    {"+ ", "tambah"},      {"COS ", "cosinus"},   {"SIN ", "sinus"}, {"SEC ", "secan"}, {"TAN ", "tangen"},
+    {"COT ", "cotangen"},  {"COSEC ", "cosecan"}, {"PI ", "3,1415"},
+};
+
+QLabel* Label(const char* caption, QWidget* parent) {
+  return new QLabel(QString::fromLatin1(caption), parent);
+}
+
+}  // namespace
+
+TFRKALKULATOR::TFRKALKULATOR()
+    : Form(QStringLiteral("TFRKALKULATOR"), QStringLiteral("FRKALKULATOR"), QStringLiteral("KALKULATOR")) {
+  EDX = MakeEdit(QStringLiteral("EDX"));
+  EDX->setForceLowerCase(true);
+  EDX->setMaxLength(10);
+  EDX->setLeaveHandler([this] { EDXExit(); });
+
+  EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
+  SetUpFormulaField(EDFUNGSI);
+  EDFUNGSI->setMinimumWidth(360);
+
+  edhasil1 = MakeEdit(QStringLiteral("edhasil1"));
+  edhasil1->setReadOnly(true);
+  // Results are right-justified in 20 characters: a fixed-pitch font keeps them aligned.
+  edhasil1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+  satuan = new QLabel(kRadian, this);
+  satuan->setObjectName(QStringLiteral("satuan"));
+
+  QPushButton* Button1 =
+      MakeButton(QStringLiteral("Button1"), QStringLiteral("rad <--> derajat"), [this] { Button1Click(); });
+  QPushButton* JALANKAN =
+      MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
+  QPushButton* BTSELESAI =
+      MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
+
+  auto* title = Label("KALKULATOR  FUNGSI  X", this);
+  QFont titleFont = title->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(Label("Nilai  x", this), 0, 0);
+  fields->addWidget(EDX, 0, 1);
+  fields->addWidget(satuan, 0, 2);
+  fields->addWidget(Label("F(x)", this), 1, 0);
+  fields->addWidget(EDFUNGSI, 1, 1, 1, 3);
+  fields->addWidget(Label("Nilai  F(x)", this), 2, 0);
+  fields->addWidget(edhasil1, 2, 1);
+  fields->setColumnStretch(3, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Button1);
+  buttons->addWidget(JALANKAN);
+  buttons->addWidget(BTSELESAI);
+  buttons->addStretch(1);
+
+  auto* logarithms = new QGridLayout;
+  logarithms->addWidget(Label("LOG", this), 0, 0);
+  logarithms->addWidget(Label("LOGARITMA", this), 0, 1);
+  logarithms->addWidget(Label("LN", this), 1, 0);
+  logarithms->addWidget(Label("logaritma bil natural", this), 1, 1);
+  logarithms->setColumnStretch(2, 1);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(title);
+  left->addSpacing(12);
+  left->addLayout(fields);
+  left->addSpacing(12);
+  left->addLayout(buttons);
+  left->addSpacing(24);
+  left->addLayout(logarithms);
+  left->addStretch(1);
+
+  auto* legend = new QGridLayout;
+  legend->setHorizontalSpacing(24);
+  legend->addWidget(Label("LAMBANG                ARTI     dan Hierarki", this), 0, 0, 1, 2);
+  int row = 1;
+  for (const auto& [symbol, meaning] : kLegend) {
+    legend->addWidget(Label(symbol, this), row, 0);
+    legend->addWidget(Label(meaning, this), row, 1);
+    ++row;
+  }
+  legend->setRowStretch(row, 1);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(16, 16, 16, 16);
+  columns->addLayout(left, 1);
+  columns->addSpacing(24);
+  columns->addLayout(legend);
+
+  SetEnterChain({{EDX, EDFUNGSI}});
+  SetTabOrder({EDX, JALANKAN, EDFUNGSI, BTSELESAI, edhasil1, Button1});
+}
+
+void TFRKALKULATOR::JALANKANClick() {
+  const AngleUnit unit = satuan->text() == kDegree ? AngleUnit::Degree : AngleUnit::Radian;
+  const CalculatorOutcome outcome = CalculatorCompute(EDX->engineText(), EDFUNGSI->engineText(), unit);
+  if (outcome.stopped) {
+    ShowMessage(outcome.message);
+    return;
+  }
+  edhasil1->setEngineText(outcome.result);
+}
+
+void TFRKALKULATOR::Button1Click() { satuan->setText(satuan->text() == kRadian ? kDegree : kRadian); }
+
+void TFRKALKULATOR::EDXExit() {
+  const std::string folded = FoldSigns(StripSpaces(EDX->engineText()));
+  if (folded != EDX->engineText()) EDX->setEngineText(folded);
+}
+
+}  // namespace matematika
