@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The summation behind the area and definite-integral screens: the formula is
+// evaluated every 0.001 from the lower bound while the sample point does not
+// exceed the upper bound, 0.001 × f is added per sample, and 0.001 once more
+// at the end. Sample points and sums are held as doubles; the step is the
+// extended value nearest to 0.001.
+namespace matematika {
+
+enum class SumMode {
+  Absolute,  // the area screen: |0.001 × f| per sample
+  Signed     // the integral screen: 0.001 × f with its sign
+};
+
+// Intervals that need more samples are refused before anything is evaluated;
+// from 2^44 on a step of 0.001 no longer moves a double, so without a bound
+// the sampling would never end.
+inline constexpr std::int64_t kMaxSamples = 10'000'000;
+inline constexpr const char* kIntervalTooLongMessage = "INTERVAL TERLALU PANJANG  !!!";
+
+struct SampleSumOutcome {
+  bool stopped = false;  // a message box is due: the evaluator's, or the refusal
+  std::string message;
+  double sum = 0;
+  std::int64_t samples = 0;  // formula evaluations that completed
+};
+
+// Called for every sample with its x text and its value as a double.
+using SampleVisitor = std::function<void(std::string_view xText, double value)>;
+
+// Throws ArithmeticFault for a fault in a bound or in any sample; the run
+// ends there.
+SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::string_view formula,
+                           SumMode mode, const SampleVisitor& visit = {});
+
+}  // namespace matematika
