@@ -8,7 +8,7 @@ namespace matematika::plot {
 enum class Colour { Black, White };
 
 class Canvas {
-public:
+ public:
   virtual ~Canvas() = default;
   virtual int Width() const = 0;
   virtual int Height() const = 0;

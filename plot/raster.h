@@ -10,7 +10,7 @@
 namespace matematika::plot {
 
 class Raster : public Canvas {
-public:
+ public:
   Raster(int width, int height);
 
   int Width() const override { return width_; }
@@ -22,7 +22,7 @@ public:
   // Black pixels as (column, row), sorted by column, then row.
   std::vector<std::pair<int, int>> BlackPixels() const;
 
-private:
+ private:
   int width_;
   int height_;
   std::vector<Colour> pixels_;  // column-major

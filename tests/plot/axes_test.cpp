@@ -50,9 +50,9 @@ TEST(AxesAndTicks, EverySurface) {
     const char* className;
     std::vector<int> columns, rows;
   } cases[] = {
-      {"TSATUAN", Multiples(22, 19), Multiples(22, 19)},  // 22 ... 418
+      {"TSATUAN", Multiples(22, 19), Multiples(22, 19)},    // 22 ... 418
       {"TGTRIGONO", {120, 240, 360}, {70, 140, 210, 280}},  // none at 480 or 350
-      {"TELIPS", Multiples(20, 19), Multiples(20, 19)},  // 20 ... 380
+      {"TELIPS", Multiples(20, 19), Multiples(20, 19)},     // 20 ... 380
       {"THYPER1", Multiples(20, 19), Multiples(20, 19)},
       {"TBOLA", Multiples(25, 19), Multiples(25, 19)},  // 25 ... 475
   };

@@ -93,7 +93,8 @@ TEST(Guides, LinesOverTheWholePicture) {
     void (*draw)(Canvas&);
     Pixels drawn;
   } cases[] = {
-      {"x = 1.8 just below", [](Canvas& c) { DrawVerticalGuide(c, std::nextafter(1.8, 0.0)); }, Column(235, 400)},
+      {"x = 1.8 just below", [](Canvas& c) { DrawVerticalGuide(c, std::nextafter(1.8, 0.0)); },
+       Column(235, 400)},
       {"x = -2", [](Canvas& c) { DrawVerticalGuide(c, -2); }, Column(160, 400)},
       {"y = -1", [](Canvas& c) { DrawHorizontalGuide(c, -1); }, Row(220, 400)},
       {"x = 1e30", [](Canvas& c) { DrawVerticalGuide(c, 1e30L); }, {}},

@@ -18,16 +18,12 @@ TEST(FormulaSample, ValuesAndFailures) {
     const char* x;
     double y;
   } cases[] = {
-      {"x*x", "-3.00000000", 9},
-      {"x^2", "3.00000000", 9},
-      {"x^2", "-3.00000000", 0},                  // "x" before "^" with a negative x: base 0
-      {"x^2", "0.00000000", 0},
-      {"(x)^2", "-3.00000000", 0},                // a negative group before "^"
-      {"(-2*-3)^2", "1.00000000", 0},             // t is -6 although the group reads 6
-      {"2^x", "-1.00000000", 0.5},
-      {"1/x", "0.00000000", 0},                   // division by zero
-      {"ln(x)", "-1.00000000", 0},
-      {"", "1.00000000", 0},
+      {"x*x", "-3.00000000", 9},        {"x^2", "3.00000000", 9},
+      {"x^2", "-3.00000000", 0},  // "x" before "^" with a negative x: base 0
+      {"x^2", "0.00000000", 0},         {"(x)^2", "-3.00000000", 0},  // a negative group before "^"
+      {"(-2*-3)^2", "1.00000000", 0},                                 // t is -6 although the group reads 6
+      {"2^x", "-1.00000000", 0.5},      {"1/x", "0.00000000", 0},     // division by zero
+      {"ln(x)", "-1.00000000", 0},      {"", "1.00000000", 0},
       {"sin(x*pi/2)", "1.00000000", 1},
   };
   for (const auto& c : cases) {

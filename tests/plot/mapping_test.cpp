@@ -43,11 +43,11 @@ TEST(CurveRow, RowsOfBothScales) {
     int cy;
     std::optional<long long> row;
   } cases[] = {
-      {1, kUnitScale, 220, 198},       {-1, kUnitScale, 220, 242},  {10, kUnitScale, 220, 0},
-      {-10, kUnitScale, 220, 440},     {0, kUnitScale, 220, 220},   {0.04, kUnitScale, 220, 220},
-      {-0.04, kUnitScale, 220, 220},   {1, kPiScale, 210, 141},     {-1, kPiScale, 210, 279},
-      {2, kPiScale, 210, 71},          {3, kPiScale, 210, 1},       {-3, kPiScale, 210, 419},
-      {3.0142860, kPiScale, 210, 0},   {4, kUnitScale, 200, 120},   {-4, kUnitScale, 200, 280},
+      {1, kUnitScale, 220, 198},     {-1, kUnitScale, 220, 242}, {10, kUnitScale, 220, 0},
+      {-10, kUnitScale, 220, 440},   {0, kUnitScale, 220, 220},  {0.04, kUnitScale, 220, 220},
+      {-0.04, kUnitScale, 220, 220}, {1, kPiScale, 210, 141},    {-1, kPiScale, 210, 279},
+      {2, kPiScale, 210, 71},        {3, kPiScale, 210, 1},      {-3, kPiScale, 210, 419},
+      {3.0142860, kPiScale, 210, 0}, {4, kUnitScale, 200, 120},  {-4, kUnitScale, 200, 280},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CurveRow(c.y, c.scale.rowFactor, c.cy), c.row) << c.y << " on cy " << c.cy;
@@ -60,7 +60,8 @@ TEST(CurveRow, BeyondTheIntegerRangeHasNoRow) {
   for (double y : {1e20, -1e20, 4.3e17, 1.4e17 * 3, kDoubleMax, -kDoubleMax}) {
     EXPECT_EQ(CurveRow(y, 0.1L, 220), std::nullopt) << y;
   }
-  EXPECT_EQ(CurveRow(1.3e17, kPiScale.rowFactor, 210), 210 - static_cast<long long>(1.3e17L * 0.3333333L * 210));
+  EXPECT_EQ(CurveRow(1.3e17, kPiScale.rowFactor, 210),
+            210 - static_cast<long long>(1.3e17L * 0.3333333L * 210));
   EXPECT_EQ(CurveRow(1.4e17, kPiScale.rowFactor, 210), std::nullopt);
   EXPECT_EQ(CurveRow(4e17, 0.1L, 220), 220 - 8800000000000000000LL);
   // The offset fits, but cy minus it does not.
@@ -74,10 +75,17 @@ TEST(GuideOffset, PixelsOfDirectrixValues) {
     int unitBase;
     std::optional<long long> offset;
   } cases[] = {
-      {justBelow18, 400, 35},  {-justBelow18, 400, -35}, {1.8, 400, 36},  {-2, 400, -40},
-      {-1, 400, -20},          {4.6188021535170061, 400, 92}, {0, 500, 0},
-      {1e17, 400, 2000000000000000000LL}, {1e18, 400, std::nullopt},
-      {-1e300L, 400, std::nullopt},       {1e4930L, 400, std::nullopt},
+      {justBelow18, 400, 35},
+      {-justBelow18, 400, -35},
+      {1.8, 400, 36},
+      {-2, 400, -40},
+      {-1, 400, -20},
+      {4.6188021535170061, 400, 92},
+      {0, 500, 0},
+      {1e17, 400, 2000000000000000000LL},
+      {1e18, 400, std::nullopt},
+      {-1e300L, 400, std::nullopt},
+      {1e4930L, 400, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GuideOffset(c.v, c.unitBase), c.offset) << static_cast<double>(c.v);

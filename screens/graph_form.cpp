@@ -1,0 +1,108 @@
+#include "screens/graph_form.h"
+
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/message_service.h"
+#include "plot/axes.h"
+#include "plot/formula_plot.h"
+
+namespace matematika {
+
+const char* const kPlotHint =
+    "APABILA ADA GRAFIK YANG TERPOTONG, \r"
+    "PERIKSA APAKAH F(X) MENGANDUNG OPERATOR PANGKAT \r"
+    "BILA MUNGKIN GUNAKAN PERKALIAN";
+
+namespace {
+
+QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+}  // namespace
+
+GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
+    : Form(QString::fromLatin1(surface.className.data(), static_cast<qsizetype>(surface.className.size())),
+           texts.formName, texts.caption),
+      surface_(surface) {
+  QLabel* Label4 = NamedLabel(QStringLiteral("Label4"), texts.title, this);
+  QFont titleFont = Label4->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+  titleFont.setBold(true);
+  Label4->setFont(titleFont);
+  QPalette titlePalette = Label4->palette();
+  titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));  // navy
+  Label4->setPalette(titlePalette);
+
+  QLabel* Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("F(x)  ="), this);
+  EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
+  SetUpFormulaField(EDFUNGSI);
+  EDFUNGSI->setMinimumWidth(320);
+
+  QPushButton* JALANKAN =
+      MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
+  QPushButton* Button1 =
+      MakeButton(QString::fromLatin1(surface.clearButton.data(), surface.clearButton.size()),
+                 QString::fromLatin1(surface.clearCaption.data(), surface.clearCaption.size()),
+                 [this] { Button1Click(); });
+  QPushButton* BTSELESAI =
+      MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
+
+  QLabel* Label1 = NamedLabel(QStringLiteral("Label1"), texts.label1, this);
+  QLabel* Label3 = NamedLabel(QStringLiteral("Label3"), texts.label3, this);
+
+  auto* GroupBox1 = new QGroupBox(QStringLiteral("GRAFIK DARI F(X)"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GAMBAR = new Picture(surface.width, surface.height, GroupBox1);
+  auto* frame = new QVBoxLayout(GroupBox1);
+  frame->addWidget(GAMBAR);
+  frame->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto* formula = new QHBoxLayout;
+  formula->addWidget(Label2);
+  formula->addWidget(EDFUNGSI, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(JALANKAN);
+  buttons->addWidget(Button1);
+  buttons->addWidget(BTSELESAI);
+  buttons->addStretch(1);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(Label4);
+  left->addSpacing(16);
+  left->addLayout(formula);
+  left->addSpacing(8);
+  left->addLayout(buttons);
+  left->addSpacing(24);
+  left->addWidget(texts.label3First ? Label3 : Label1);
+  left->addWidget(texts.label3First ? Label1 : Label3);
+  left->addStretch(1);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(16, 16, 16, 16);
+  columns->addLayout(left, 1);
+  columns->addSpacing(16);
+  columns->addWidget(GroupBox1, 0, Qt::AlignTop);
+
+  SetTabOrder({EDFUNGSI, JALANKAN, Button1, BTSELESAI});
+}
+
+void GraphForm::FormCreate() { plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks); }
+
+void GraphForm::JALANKANClick() {
+  plot::PlotFormula(*GAMBAR, EDFUNGSI->engineText(), surface_.scale);
+  ShowMessage(kPlotHint);
+}
+
+void GraphForm::Button1Click() {
+  plot::ClearPicture(*GAMBAR);
+  FormCreate();
+}
+
+}  // namespace matematika
