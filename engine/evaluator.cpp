@@ -1,12 +1,437 @@
 #include "engine/evaluator.h"
 
-#include "engine/evaluator_literal.h"
+#include "engine/evaluator_number_text.h"
+#include "engine/evaluator_settings.h"
+#include "engine/evaluator_steps.h"
+#include "engine/number_text.h"
+#include "engine/text_ops.h"
 
+// The fast evaluator. It follows the rewriting rules step for step, so its
+// results are those of EvaluateFormulaLiteral byte for byte, but it skips the
+// work that cannot change anything:
+//  - the clean-up (blanks stripped, sign pairs folded) runs only when the text
+//    has changed since it was last found free of blanks and sign pairs;
+//  - on such an unchanged text a scan jumps straight to the next position
+//    where its step can act, instead of stepping through every position;
+//  - number texts are written without their padding blanks, which the next
+//    clean-up would strip anyway (they are put back in the rare case that no
+//    clean-up follows);
+//  - all texts live in buffers reused from run to run.
+// Positions here are 0-based.
 namespace matematika {
 
-Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUnit unit,
+namespace {
+
+using namespace evaluator_steps;
+
+constexpr size_t kNone = std::string::npos;
+
+bool HasSignPair(const std::string& text) {
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char a = text[i - 1];
+    const char b = text[i];
+    if ((a == '+' || a == '-') && (b == '+' || b == '-')) return true;
+  }
+  return false;
+}
+
+// The first position from `from` on that holds a or b (std::string's
+// find_first_of calls memchr for every character).
+size_t FindEither(std::string_view text, size_t from, char a, char b) {
+  for (size_t i = from; i < text.size(); ++i) {
+    if (text[i] == a || text[i] == b) return i;
+  }
+  return kNone;
+}
+
+bool HasLowerCaseLetter(const std::string& text) {
+  for (char c : text) {
+    if (c >= 'a' && c <= 'z') return true;
+  }
+  return false;
+}
+
+template <typename IsEnd>
+size_t FindEnd(const std::string& g, size_t from, IsEnd isEnd) {
+  for (size_t i = from; i < g.size(); ++i) {
+    if (isEnd(g[i])) return i;
+  }
+  return kNone;
+}
+
+// Where a right operand ends when no end character follows the operator: at
+// the group's closing parenthesis, else at the end of the text.
+size_t MissingOperandEnd(const std::string& g) {
+  return !g.empty() && g.back() == ')' ? g.size() - 1 : g.size();
+}
+
+// The first position of a left operand: just after the last stop character
+// below h, or 0.
+size_t LeftOperandStart(const std::string& g, size_t h) {
+  for (size_t i = h; i > 0; --i) {
+    if (IsLeftStop(g[i - 1])) return i;
+  }
+  return 0;
+}
+
+std::string_view WithoutParentheses(const std::string& g) {
+  return g.size() >= 2 ? std::string_view(g).substr(1, g.size() - 2) : std::string_view();
+}
+
+struct Workspace {
+  std::string text;
+  std::string group;
+  std::string piReplaced;
+  std::string number;
+  std::string remembered;
+};
+
+Workspace& ThreadWorkspace() {
+  thread_local Workspace workspace;
+  return workspace;
+}
+
+// Reduces one group text in place: functions, powers, products and
+// quotients, sums and differences.
+class GroupReducer {
+public:
+  GroupReducer(std::string& g, std::string& number, AngleUnit unit, const EvaluatorSettings& settings)
+      : g_(g), number_(number), unit_(unit), settings_(settings) {}
+
+  void Reduce() {
+    CleanUp(SignFoldOrder::Standard);
+    // Without a lower-case letter no function name can occur, and on a clean
+    // text the function scans change nothing else.
+    if (!clean_ || HasLowerCaseLetter(g_)) {
+      for (int f = 0; f < kFunctionCount; ++f) FunctionScan(static_cast<Function>(f));
+    }
+    PowerScan();
+    ProductScan();
+    SumScan();
+  }
+
+  bool hasLast() const { return hasLast_; }
+  Real last() const { return last_; }
+
+private:
+  // The length the text would have with the padding blanks of the last number.
+  size_t Length() const { return g_.size() + pendingBlanks_; }
+
+  void CleanUp(SignFoldOrder order) {
+    pendingBlanks_ = 0;  // the blanks that the rules' clean-up would strip here
+    if (clean_) return;
+    if (mayHoldBlanks_) {
+      StripSpacesInPlace(g_);
+      mayHoldBlanks_ = false;
+    }
+    FoldSignsInPlace(g_, order);
+    clean_ = !HasSignPair(g_);
+  }
+
+  // Replaces [at, at + count) by the number text of y; its padding blanks are
+  // only counted.
+  void PutNumber(size_t at, size_t count, Real y, NumberTextShape shape) {
+    number_.clear();
+    pendingBlanks_ = static_cast<size_t>(AppendFixedTextUnpadded(number_, y, shape.width, shape.decimals));
+    pendingAt_ = at;
+    g_.replace(at, count, number_);
+    // A number text ends in a digit, so the only sign pair it can make is
+    // its own "-" behind a sign.
+    if (clean_ && number_[0] == '-' && at > 0 && (g_[at - 1] == '+' || g_[at - 1] == '-')) {
+      clean_ = false;
+    }
+    hasLast_ = true;
+    last_ = y;
+  }
+
+  // A scan that ends right after a number was put in leaves its blanks in
+  // the text, as the rules write them.
+  void SettlePendingBlanks() {
+    if (pendingBlanks_ == 0) return;
+    g_.insert(pendingAt_, pendingBlanks_, ' ');
+    pendingBlanks_ = 0;
+    mayHoldBlanks_ = true;
+    clean_ = false;
+  }
+
+  void FunctionScan(Function f) {
+    const std::string_view name = kFunctionNames[static_cast<int>(f)];
+    size_t p = 0;
+    while (p < Length()) {
+      CleanUp(SignFoldOrder::Standard);
+      const size_t s = g_.find(name);
+      if (s == p) {
+        const size_t e = FindEnd(g_, s + name.size() + 1, IsProductEnd);
+        if (e != kNone) {
+          const std::string_view argument = std::string_view(g_).substr(s + name.size(), e - s - name.size());
+          const Real a = ReadOperand(argument, settings_.precision);
+          const Real y = ApplyFunction(f, a, unit_, settings_.precision);
+          PutNumber(s, e - s, y, FunctionShape(f, settings_));
+        }
+        p = s + 1;
+      } else if (clean_) {
+        // Only the first occurrence is ever taken, and it stays where it is.
+        if (s == kNone || s < p) break;
+        p = s;
+      } else {
+        ++p;
+      }
+    }
+    SettlePendingBlanks();
+  }
+
+  void PowerScan() {
+    size_t p = 0;
+    while (p < Length()) {
+      CleanUp(SignFoldOrder::Standard);
+      if (p < g_.size() && g_[p] == '^') {
+        const size_t h = p;
+        size_t r = FindEnd(g_, h + 2, IsProductEnd);
+        if (r == kNone) r = MissingOperandEnd(g_);
+        const size_t l = LeftOperandStart(g_, h);
+        const std::string_view text(g_);
+        const Real b = ReadOperand(text.substr(l, h - l), settings_.precision);
+        const Real q = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision);
+        const Real y = ApplyPower(b, q, settings_.precision);
+        PutNumber(l, r - l, y, settings_.power);
+        p = l;
+      } else if (clean_) {
+        p = g_.find('^', p);
+        if (p == kNone) break;
+      } else {
+        ++p;
+      }
+    }
+    SettlePendingBlanks();
+  }
+
+  void ProductScan() {
+    size_t p = 0;
+    while (p < Length()) {
+      CleanUp(SignFoldOrder::Standard);
+      const char op = p < g_.size() ? g_[p] : '\0';
+      if (op == '*' || op == '/') {
+        const size_t h = p;
+        size_t r = FindEnd(g_, h + 2, IsProductEnd);
+        if (r == kNone) r = MissingOperandEnd(g_);
+        const size_t l = LeftOperandStart(g_, h);
+        const std::string_view text(g_);
+        const Real a = ReadOperand(text.substr(l, h - l), settings_.precision);
+        const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision);
+        const Real y = ApplyOperator(op, a, b, settings_.precision);
+        PutNumber(l, r - l, y, settings_.productQuotient);
+        p = l;
+      } else if (clean_) {
+        p = FindEither(g_, p, '*', '/');
+        if (p == kNone) break;
+      } else {
+        ++p;
+      }
+    }
+    SettlePendingBlanks();
+  }
+
+  void SumScan() {
+    size_t p = 2;  // the first operand's sign is never an operator
+    while (p < Length()) {
+      CleanUp(SignFoldOrder::SumsFirst);
+      const char op = p < g_.size() ? g_[p] : '\0';
+      if (op == '+' || op == '-') {
+        const size_t h = p;
+        size_t r = FindEnd(g_, h + 2, IsSumEnd);
+        if (r == kNone) r = MissingOperandEnd(g_);
+        const std::string_view text(g_);
+        const Real a = ReadOperand(text.substr(1, h - 1), settings_.precision);
+        const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision);
+        const Real y = ApplyOperator(op, a, b, settings_.precision);
+        PutNumber(1, r - 1, y, settings_.sumDifference);
+        p = 3;
+      } else if (clean_) {
+        p = FindEither(g_, p, '+', '-');
+        if (p == kNone) break;
+      } else {
+        ++p;
+      }
+    }
+    SettlePendingBlanks();
+  }
+
+  std::string& g_;
+  std::string& number_;
+  const AngleUnit unit_;
+  const EvaluatorSettings& settings_;
+  bool clean_ = false;  // free of blanks and sign pairs: the clean-up would change nothing
+  bool mayHoldBlanks_ = true;
+  size_t pendingBlanks_ = 0;
+  size_t pendingAt_ = 0;
+  bool hasLast_ = false;
+  Real last_ = 0;
+};
+
+void AppendPiReplaced(std::string& out, std::string_view text) {
+  static constexpr std::string_view kPi = "3.141592653589793";
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i + 1 < text.size() &&
+        ((text[i] == 'p' && text[i + 1] == 'i') || (text[i] == 'P' && text[i + 1] == 'I'))) {
+      out += kPi;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+}
+
+// Puts the x text in for every "x" of `source`, appending to `g`. Returns
+// false when the run stops (`stop` then holds the message).
+bool AppendSubstituted(std::string& g, std::string_view source, std::string_view x,
+                       const EvaluatorSettings& settings, size_t outside, std::string& stop) {
+  bool actionKnown = false;
+  PowerXAction action = PowerXAction::Substitute;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = source.find('x', from);
+    if (at == kNone) {
+      g.append(source.substr(from));
+      return true;
+    }
+    g.append(source.substr(from, at - from));
+    std::string_view piece = x;
+    if (at + 1 < source.size() && source[at + 1] == '^') {
+      if (!actionKnown) {
+        action = ActionForXBeforePower(x, settings);
+        actionKnown = true;
+      }
+      if (action == PowerXAction::Stop) {
+        stop = NegativeBaseMessage();
+        return false;
+      }
+      if (action == PowerXAction::Zero) piece = "0";
+    }
+    g.append(piece);
+    from = at + 1;
+    if (outside + g.size() + (source.size() - from) > kMaxFormulaLength) {
+      stop = std::string(kUnendingMessage);
+      return false;
+    }
+  }
+}
+
+// Remembers the run's state at rounds 1, 2, 4, 8, ... and reports when a
+// later round meets the remembered one again: the run would go round for ever.
+class RepeatWatch {
+public:
+  explicit RepeatWatch(std::string& remembered) : remembered_(remembered) {}
+
+  bool Repeats(const std::string& text, size_t previousOpen) {
+    if (seen_ && previousOpen == previousOpen_ && text == remembered_) return true;
+    if (++steps_ == span_) {
+      remembered_ = text;
+      previousOpen_ = previousOpen;
+      seen_ = true;
+      steps_ = 0;
+      span_ *= 2;
+    }
+    return false;
+  }
+
+private:
+  std::string& remembered_;
+  size_t previousOpen_ = 0;
+  bool seen_ = false;
+  long steps_ = 0;
+  long span_ = 1;
+};
+
+Evaluation Stop(std::string message) {
+  Evaluation e;
+  e.stopped = true;
+  e.message = std::move(message);
+  return e;
+}
+
+}  // namespace
+
+Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUnit callerUnit,
                            const EvaluatorSettings& settings) {
-  return EvaluateFormulaLiteral(formula, x, unit, settings);
+  const AngleUnit unit = EffectiveUnit(callerUnit, settings);
+  Workspace& w = ThreadWorkspace();
+  std::string& text = w.text;
+  std::string& g = w.group;
+  text.clear();
+  text += '(';
+  text += formula;
+  text += ')';
+  Evaluation result;
+  size_t previousOpen = 0;
+  int reductions = 0;
+  RepeatWatch watch(w.remembered);
+  while (text.find('(') != kNone) {
+    if (reductions == kMaxGroupReductions || watch.Repeats(text, previousOpen)) {
+      return Stop(std::string(kUnendingMessage));
+    }
+    ++reductions;
+
+    // The innermost group: the last "(" before the first ")".
+    size_t open = kNone;
+    size_t close = kNone;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '(') {
+        open = i;
+      } else if (text[i] == ')') {
+        close = i;
+        break;
+      }
+    }
+    if (close == kNone) close = text.size() - 1;
+    if (open == kNone) open = previousOpen;
+    previousOpen = open;
+    // A group that starts behind its end (possible only after an unbalanced
+    // ")") is empty, and so is its place in the text.
+    const bool inText = open <= close;
+    const size_t groupLength = inText ? close - open + 1 : 0;
+    const std::string_view located = std::string_view(text).substr(inText ? open : 0, groupLength);
+
+    std::string_view source = located;
+    if (settings.replacePiInGroups && FindEither(located, 0, 'p', 'P') != kNone) {
+      w.piReplaced.clear();
+      AppendPiReplaced(w.piReplaced, located);
+      source = w.piReplaced;
+    }
+    g.clear();
+    std::string stop;
+    if (!AppendSubstituted(g, source, x, settings, text.size() - groupLength, stop)) {
+      return Stop(std::move(stop));
+    }
+
+    GroupReducer reducer(g, w.number, unit, settings);
+    reducer.Reduce();
+
+    if (close + 1 < text.size() && text[close + 1] == '^') {
+      const Real last = reducer.last();
+      switch (TestPowerBase(reducer.hasLast() ? &last : nullptr, WithoutParentheses(g), settings)) {
+        case PowerBaseVerdict::NegativeMessage:
+          return Stop(NegativeGroupMessage(located));
+        case PowerBaseVerdict::ReplaceZero:
+          g.assign(1, '(');
+          AppendFixedText(g, settings.zeroBaseReplacement, settings.zeroBaseReplacementShape.width,
+                          settings.zeroBaseReplacementShape.decimals);
+          g += ')';
+          break;
+        case PowerBaseVerdict::Keep:
+          break;
+      }
+    }
+
+    const std::string_view inner = WithoutParentheses(g);
+    result.text.assign(inner);
+    if (inText) {
+      text.replace(open, groupLength, inner);
+    } else {
+      text.insert(std::min(open, text.size()), inner);
+    }
+    if (text.size() > kMaxFormulaLength) return Stop(std::string(kUnendingMessage));
+  }
+  return result;
 }
 
 }  // namespace matematika
