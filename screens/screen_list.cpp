@@ -7,17 +7,17 @@
 // #include "screens/F2paraBOLA.h"
 // #include "screens/FBOLA.h"
 // #include "screens/FELIP.h"
-// #include "screens/FINVERS.h"
-// #include "screens/FKMATRIK.h"
-// #include "screens/FLINEAR.h"
-// #include "screens/FPOTONG.h"
+#include "screens/FINVERS.h"
+#include "screens/FKMATRIK.h"
+#include "screens/FLINEAR.h"
+#include "screens/FPOTONG.h"
 // #include "screens/LUAS1.h"
 // #include "screens/singgung2.h"
 #include "screens/GRAFIKTRIGONO1.h"
 #include "screens/GRAFIK1.h"
 // #include "screens/INTTENTU.h"
 // #include "screens/FLIMIT1.h"
-// #include "screens/AKARKUADRAD.h"
+#include "screens/AKARKUADRAD.h"
 // #include "screens/F1hyperBOLA.h"
 
 namespace matematika {
@@ -37,17 +37,17 @@ std::vector<ScreenEntry> CalculatorScreens() {
       // {"TPARA2", Create<TPARA2>},
       // {"TBOLA", Create<TBOLA>},
       // {"TELIPS", Create<TELIPS>},
-      // {"TINVERS", Create<TINVERS>},
-      // {"TKMATRIK", Create<TKMATRIK>},
-      // {"TLINEAR", Create<TLINEAR>, true},
-      // {"TFORMPOTONG", Create<TFORMPOTONG>, true},
+      {"TINVERS", Create<TINVERS>},
+      {"TKMATRIK", Create<TKMATRIK>},
+      {"TLINEAR", Create<TLINEAR>, true},
+      {"TFORMPOTONG", Create<TFORMPOTONG>, true},
       // {"TFORMLUAS", Create<TFORMLUAS>},
       // {"TFORMSINGGUNG", Create<TFORMSINGGUNG>},
       {"TGTRIGONO", Create<TGTRIGONO>},
       {"TSATUAN", Create<TSATUAN>},
       // {"TFORMTENTU", Create<TFORMTENTU>},
       // {"TFORMLIMIT", Create<TFORMLIMIT>},
-      // {"TFORMAKAR", Create<TFORMAKAR>, true},
+      {"TFORMAKAR", Create<TFORMAKAR>, true},
       // {"THYPER1", Create<THYPER1>},
   };
 }

@@ -1,0 +1,191 @@
+#include "screens/FLINEAR.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <vector>
+
+#include "app/text_bridge.h"
+#include "screens/apply_outcome.h"
+#include "screens/sarrus.h"
+
+namespace matematika {
+
+namespace {
+
+constexpr const char* kNoUniqueSolution = " TIDAK MEMPUNYAI PENYELESAIAN TUNGGAL  ";
+
+}  // namespace
+
+ScreenOutcome LinearSystem2(const FieldTexts& fields, const Separators& separators) {
+  return RecordOutcome([&](ScreenOutcome& out) {
+    out.texts = {{"ED1X", " "}, {"ED1Y", " "}};
+    const double a1 = ReadDouble(fields, "ED1A1");
+    const double c1 = ReadDouble(fields, "ED1C1");
+    const double a2 = ReadDouble(fields, "ED1A2");
+    const double c2 = ReadDouble(fields, "ED1C2");
+    const double b1 = ReadDouble(fields, "ED1B1");
+    const double b2 = ReadDouble(fields, "ED1B2");
+    const double d = ToDouble(Sub(Mul(a1, b2), Mul(a2, b1)));
+    const double dx = ToDouble(Sub(Mul(c1, b2), Mul(c2, b1)));
+    const double dy = ToDouble(Sub(Mul(a1, c2), Mul(a2, c1)));
+    if (d == 0) {
+      out.message = kNoUniqueSolution;
+      return;
+    }
+    const double x = ToDouble(Div(dx, d));
+    const double y = ToDouble(Div(dy, d));
+    out.texts.emplace_back("ED1X", FormatDisplay("%5.2n", x, separators));
+    out.texts.emplace_back("ED1Y", FormatDisplay("%5.2n", y, separators));
+  });
+}
+
+ScreenOutcome LinearSystem3(const FieldTexts& fields, const Separators& separators) {
+  return RecordOutcome([&](ScreenOutcome& out) {
+    const char* const results[] = {"ED2X", "ED2Y", "ED2Z", "edd", "eddx", "eddy", "eddz"};
+    for (const char* name : results) out.texts.emplace_back(name, " ");
+
+    // The coefficient columns, read in the order a1 c1 a2 c2 a3 c3 b1 d1 b2 d2 b3 d3.
+    Real a[3], b[3], c[3], d[3];
+    for (int i = 0; i < 3; ++i) {
+      const std::string row(1, static_cast<char>('1' + i));
+      a[i] = ReadDouble(fields, "ED2A" + row);
+      c[i] = ReadDouble(fields, "ED2C" + row);
+    }
+    for (int i = 0; i < 3; ++i) {
+      const std::string row(1, static_cast<char>('1' + i));
+      b[i] = ReadDouble(fields, "ED2B" + row);
+      d[i] = ReadDouble(fields, "ED2D" + row);
+    }
+    const double det = ToDouble(Sarrus(a, b, c));
+    const double detX = ToDouble(Sarrus(d, b, c));
+    const double detY = ToDouble(Sarrus(a, d, c));
+    const double detZ = ToDouble(Sarrus(a, b, d));
+    if (det == 0) {
+      out.message = kNoUniqueSolution;
+      return;
+    }
+    const double values[] = {ToDouble(Div(detX, det)), ToDouble(Div(detY, det)), ToDouble(Div(detZ, det)),
+                             det, detX, detY, detZ};
+    for (int k = 0; k < 7; ++k) out.texts.emplace_back(results[k], FormatDisplay("%5.2n", values[k], separators));
+  });
+}
+
+// The form.
+
+namespace {
+
+constexpr int kFieldWidth = 60;
+constexpr int kFieldHeight = 22;
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->move(x, y);
+  return label;
+}
+
+}  // namespace
+
+TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
+  MakeLabel("PENYELESAIAN  FUNGSI  LINEAR", this, 200, 8);
+  const auto place = [this](const QString& name, QWidget* parent, int x, int y, int width = kFieldWidth) {
+    EditField* edit = MakeEdit(name, parent);
+    edit->setGeometry(x, y, width, kFieldHeight);
+    return edit;
+  };
+
+  // Two unknowns.
+  auto* group1 = new QGroupBox("FUNGSI LINEAR DENGAN DUA VARIABEL", this);
+  group1->setGeometry(10, 30, 600, 130);
+  const char* const yLabels[] = {"Y       =  ", "Y       ="};
+  for (int i = 0; i < 2; ++i) {
+    const int y = 26 + i * 30;
+    const QString row = QString::number(i + 1);
+    place("ED1A" + row, group1, 10, y);
+    MakeLabel("X     +", group1, 76, y + 3);
+    place("ED1B" + row, group1, 130, y);
+    MakeLabel(yLabels[i], group1, 196, y + 3);
+    place("ED1C" + row, group1, 260, y);
+  }
+  MakeLabel("NILAI  X  =", group1, 340, 29);
+  place("ED1X", group1, 420, 26, 100);
+  MakeLabel("NILAI  Y  =", group1, 340, 59);
+  place("ED1Y", group1, 420, 56, 100);
+  QPushButton* bt1 = MakeButton("BT1", "OK", [this] { BT1Click(); }, group1);
+  bt1->setGeometry(420, 90, 80, 28);
+
+  // Three unknowns.
+  auto* group2 = new QGroupBox("FUNGSI LINEAR DENGAN 3 VARIABEL", this);
+  group2->setGeometry(10, 170, 600, 230);
+  const char* const labels[3][3] = {
+      {"X   +", "Y   +", "Z  ="}, {"X   +", "Y  +", "Z   ="}, {"X   +", "Y   +", "Z   ="}};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 26 + i * 30;
+    const QString row = QString::number(i + 1);
+    for (int k = 0; k < 4; ++k) {
+      place(QString("ED2") + QChar("ABCD"[k]) + row, group2, 10 + k * 110, y);
+      if (k < 3) MakeLabel(labels[i][k], group2, 76 + k * 110, y + 3);
+    }
+  }
+  const char* const resultNames[] = {"ED2X", "ED2Y", "ED2Z"};
+  const char* const resultLabels[] = {"NILAI   X  =", "NILAI  Y  =", "NILAI  Z  ="};
+  const char* const detNames[] = {"edd", "eddx", "eddy", "eddz"};
+  const char* const detLabels[] = {"D  =", "Dx  =", "Dy  =", "Dz   ="};
+  for (int k = 0; k < 3; ++k) {
+    MakeLabel(resultLabels[k], group2, 10 + k * 150, 129);
+    place(resultNames[k], group2, 80 + k * 150, 126, 70);
+  }
+  for (int k = 0; k < 4; ++k) {
+    MakeLabel(detLabels[k], group2, 10 + k * 120, 169);
+    place(detNames[k], group2, 50 + k * 120, 166, 70);
+  }
+  QPushButton* button1 = MakeButton("Button1", "OK", [this] { Button1Click(); }, group2);
+  button1->setGeometry(500, 124, 80, 28);
+
+  QPushButton* btselesai = MakeButton("btselesai", "SELESAI", [this] { btselesaiClick(); });
+  QPushButton* button2 = MakeButton("Button2", "BATAL", [this] { Button2Click(); });
+  btselesai->setGeometry(420, 410, 90, 30);
+  button2->setGeometry(520, 410, 90, 30);
+  setFixedSize(620, 450);
+
+  // Enter runs through the coefficients row by row.
+  const char* const chain2[] = {"ED1A1", "ED1B1", "ED1C1", "ED1A2", "ED1B2", "ED1C2"};
+  for (int k = 0; k + 1 < 6; ++k) field(chain2[k])->setEnterTarget(field(chain2[k + 1]));
+  std::vector<EditField*> chain3;
+  for (int i = 1; i <= 3; ++i)
+    for (const char column : {'A', 'B', 'C', 'D'}) chain3.push_back(field(QString("ED2%1%2").arg(QChar(column)).arg(i)));
+  for (size_t k = 0; k + 1 < chain3.size(); ++k) chain3[k]->setEnterTarget(chain3[k + 1]);
+
+  // Tab order as laid out: column by column in each group.
+  std::vector<QWidget*> order;
+  for (const char* name : {"ED1A1", "ED1A2", "ED1B1", "ED1B2", "ED1C1", "ED1C2", "ED1X", "ED1Y"})
+    order.push_back(field(name));
+  order.insert(order.end(), {bt1, btselesai});
+  for (const char column : {'B', 'C', 'D', 'A'})
+    for (int i = 1; i <= 3; ++i) order.push_back(field(QString("ED2%1%2").arg(QChar(column)).arg(i)));
+  for (const char* name : {"ED2X", "ED2Y", "ED2Z"}) order.push_back(field(name));
+  order.push_back(button1);
+  for (const char* name : detNames) order.push_back(field(name));
+  order.push_back(button2);
+  for (size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+// The coefficients start over; the results keep their texts.
+void TLINEAR::FormCreate() {
+  for (const char* name : {"ED1A1", "ED1C1", "ED1A2", "ED1B2", "ED1C2"}) field(name)->setEngineText(" ");
+  field("ED1B1")->setEngineText("");
+  for (const char column : {'A', 'B', 'C', 'D'})
+    for (int i = 1; i <= 3; ++i) field(QString("ED2%1%2").arg(QChar(column)).arg(i))->setEngineText("");
+}
+
+void TLINEAR::BT1Click() {
+  ApplyOutcome(*this, LinearSystem2(ReadFields(*this, {"ED1A1", "ED1B1", "ED1C1", "ED1A2", "ED1B2", "ED1C2"}),
+                                    UserSeparators()));
+}
+
+void TLINEAR::Button1Click() {
+  ApplyOutcome(*this, LinearSystem3(ReadFields(*this, {"ED2A1", "ED2B1", "ED2C1", "ED2D1", "ED2A2", "ED2B2", "ED2C2",
+                                                       "ED2D2", "ED2A3", "ED2B3", "ED2C3", "ED2D3"}),
+                                    UserSeparators()));
+}
+
+}  // namespace matematika

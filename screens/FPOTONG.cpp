@@ -1,0 +1,127 @@
+#include "screens/FPOTONG.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <array>
+
+#include "app/text_bridge.h"
+#include "screens/apply_outcome.h"
+
+namespace matematika {
+
+namespace {
+
+// ((a·x)·x + b·x) + c, rounded to a double.
+double Quadratic(double a, double b, double c, double x) {
+  return ToDouble(Add(Add(Mul(Mul(a, x), x), Mul(b, x)), c));
+}
+
+}  // namespace
+
+ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separators) {
+  return RecordOutcome([&](ScreenOutcome& out) {
+    for (const char* name : {"EDX1", "EDX2", "EDY1", "EDY2"}) out.texts.emplace_back(name, "");
+    const double a1 = ReadDouble(fields, "EDa1");
+    const double c1 = ReadDouble(fields, "EDc1");
+    const double b1 = ReadDouble(fields, "EDb1");
+    const double a2 = ReadDouble(fields, "EDA2");
+    const double c2 = ReadDouble(fields, "EDC2");
+    const double b2 = ReadDouble(fields, "EDB2");
+
+    // F1 - F2 = AX^2 + BX + C, its discriminant taken before any test.
+    const double a = ToDouble(Sub(a1, a2));
+    const double b = ToDouble(Sub(b1, b2));
+    const double c = ToDouble(Sub(c1, c2));
+    const double q = ToDouble(Sub(Mul(b, b), Mul(Mul(4, a), c)));
+
+    if (a == 0 && b == 0) {
+      out.message = " F1(X) = F2(X) ATAU  TIDAK BERPOTONGAN  !!!";
+      return;
+    }
+    if (a == 0) {
+      const double x = ToDouble(Div(-c, b));
+      const double y = Quadratic(a1, b1, c1, x);
+      out.texts.emplace_back("EDX1", FormatDisplay("%5.2n", x, separators));
+      out.texts.emplace_back("EDY1", FormatDisplay("%5.2n", y, separators));
+      return;
+    }
+    if (q < 0) {
+      out.message = "  TIDAK BERPOTONGAN  !!!";
+      return;
+    }
+    // X1 takes the plus sign of the root whatever the sign of A; the points are not ordered.
+    const double x1 = ToDouble(Div(Add(Sqrt(q), -b), Mul(2, a)));
+    const double x2 = ToDouble(Div(Sub(-b, Sqrt(q)), Mul(2, a)));
+    out.texts.emplace_back("EDX1", FormatDisplay("%5.2n", x1, separators));
+    out.texts.emplace_back("EDX2", FormatDisplay("%5.2n", x2, separators));
+    // Y1 lies on F1 and Y2 on F2.
+    const double y1 = Quadratic(a1, b1, c1, x1);
+    const double y2 = Quadratic(a2, b2, c2, x2);
+    out.texts.emplace_back("EDY1", FormatDisplay("%5.2n", y1, separators));
+    out.texts.emplace_back("EDY2", FormatDisplay("%5.2n", y2, separators));
+  });
+}
+
+// The form.
+
+namespace {
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->move(x, y);
+  return label;
+}
+
+}  // namespace
+
+TFORMPOTONG::TFORMPOTONG() : Form("TFORMPOTONG", "FORMPOTONG", "TITIK  POTONG") {
+  MakeLabel("TITIK  POTONG  DUA  FUNGSI  F(X)", this, 200, 8);
+  auto* group = new QGroupBox(
+      "TITIK  POTONG FUNGSI KUADRAT DAN FUNGSI KUADRAT,  KUADRAT DAN LINEAR,  LINEAR DAN LINEAR", this);
+  group->setGeometry(10, 30, 640, 200);
+
+  const auto place = [&](const char* name, int x, int y) {
+    EditField* edit = MakeEdit(name, group);
+    edit->setGeometry(x, y, 70, 22);
+    return edit;
+  };
+  const auto coefficientRow = [&](const char* label, const char* aName, const char* bName, const char* cName, int y) {
+    MakeLabel(label, group, 10, y + 3);
+    EditField* a = place(aName, 80, y);
+    MakeLabel("X*X   +", group, 156, y + 3);
+    EditField* b = place(bName, 210, y);
+    MakeLabel("X   +", group, 286, y + 3);
+    EditField* c = place(cName, 330, y);
+    return std::array<EditField*, 3>{a, b, c};
+  };
+  const auto [eda1, edb1, edc1] = coefficientRow("F1(X)   =", "EDa1", "EDb1", "EDc1", 26);
+  const auto [eda2, edb2, edc2] = coefficientRow("F2(X)   =", "EDA2", "EDB2", "EDC2", 56);
+
+  MakeLabel(" X1    =", group, 10, 109);
+  EditField* edx1 = place("EDX1", 80, 106);
+  MakeLabel("Y1   =", group, 170, 109);
+  EditField* edy1 = place("EDY1", 220, 106);
+  MakeLabel("X2   =", group, 10, 139);
+  EditField* edx2 = place("EDX2", 80, 136);
+  MakeLabel("Y2   =", group, 170, 139);
+  EditField* edy2 = place("EDY2", 220, 136);
+  QPushButton* ok = MakeButton("Button1", "OK", [this] { Button1Click(); }, group);
+  ok->setGeometry(440, 106, 80, 28);
+
+  QPushButton* btselesai = MakeButton("btselesai", "SELESAI", [this] { btselesaiClick(); });
+  btselesai->setGeometry(560, 240, 90, 30);
+  setFixedSize(660, 280);
+
+  eda1->setEnterTarget(edb1);
+  edb1->setEnterTarget(edc1);
+  edc1->setEnterTarget(eda2);
+  eda2->setEnterTarget(edb2);
+  edb2->setEnterTarget(edc2);
+  SetTabOrder({btselesai, eda1, edb1, edc1, edx1, edx2, ok, edc2, eda2, edb2, edy1, edy2});
+}
+
+void TFORMPOTONG::Button1Click() {
+  ApplyOutcome(*this, CrossingPoints(ReadFields(*this, {"EDa1", "EDb1", "EDc1", "EDA2", "EDB2", "EDC2"}), UserSeparators()));
+}
+
+}  // namespace matematika
