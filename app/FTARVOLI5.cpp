@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/fault_guard.h"
 #include "app/shell.h"
@@ -102,7 +103,8 @@ TPROGUT::TPROGUT(Shell& shell)
   buttons->addStretch(1);
   column->addLayout(buttons);
 
-  resize(720, 420);
+  // Wide enough for the whole menu bar on one line.
+  resize(std::max(720, menuutama_->sizeHint().width() + 24), 420);
 }
 
 void TPROGUT::Button1Click() { shell_.EndProgram(); }

@@ -44,6 +44,7 @@ TFRKALKULATOR::TFRKALKULATOR()
   edhasil1->setReadOnly(true);
   // Results are right-justified in 20 characters: a fixed-pitch font keeps them aligned.
   edhasil1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  edhasil1->setMinimumWidth(edhasil1->fontMetrics().horizontalAdvance(QString(22, u'0')));
 
   satuan = new QLabel(kRadian, this);
   satuan->setObjectName(QStringLiteral("satuan"));

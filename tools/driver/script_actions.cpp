@@ -1,0 +1,136 @@
+#include <QJsonArray>
+#include <QKeySequence>
+
+#include "app/text_bridge.h"
+#include "engine/evaluator.h"
+#include "engine/evaluator_settings.h"
+#include "tools/driver/script.h"
+
+namespace matematika::testing {
+
+namespace {
+
+// The argument as exactly `count` strings: [form, control, text] and the like.
+QStringList Strings(const QJsonValue& argument, qsizetype count, const char* shape) {
+  const QJsonArray array = argument.toArray();
+  QStringList strings;
+  for (const QJsonValue& v : array) {
+    if (v.isString()) strings.append(v.toString());
+  }
+  if (!argument.isArray() || array.size() != count || strings.size() != count) {
+    throw DriverError(std::string("expected ") + shape);
+  }
+  return strings;
+}
+
+QString String(const QJsonValue& argument, const char* shape) {
+  if (!argument.isString()) throw DriverError(std::string("expected ") + shape);
+  return argument.toString();
+}
+
+Qt::Key KeyNamed(const QString& name) {
+  if (name == QLatin1String("Enter")) return Qt::Key_Return;
+  const QKeySequence sequence(name);
+  if (name.isEmpty() || sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier) {
+    throw DriverError("unknown key \"" + name.toStdString() + '"');
+  }
+  return sequence[0].key();
+}
+
+const EvaluatorSettings& Preset(const QString& name) {
+  static const std::map<QString, const EvaluatorSettings& (*)()> presets = {
+      {"kalkulator", CalculatorSettings}, {"limit", LimitSettings},  {"luas", AreaSettings},
+      {"singgung", TangentSettings},      {"grafik", GraphSettings},
+  };
+  const auto preset = presets.find(name);
+  if (preset == presets.end()) throw DriverError("unknown preset \"" + name.toStdString() + '"');
+  return preset->second();
+}
+
+QJsonObject MenuAction(Session& session, const QJsonValue& argument) {
+  session.Menu(String(argument, "a menu command's item name"));
+  return {};
+}
+
+QJsonObject TypeAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 3, "[form, control, text]");
+  session.Type(a[0], a[1], a[2]);
+  return {};
+}
+
+QJsonObject SetAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 3, "[form, control, text]");
+  session.Set(a[0], a[1], a[2]);
+  return {};
+}
+
+QJsonObject KeyAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 3, "[form, control, key]");
+  session.Key(a[0], a[1], KeyNamed(a[2]));
+  return {};
+}
+
+QJsonObject FocusAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 2, "[form, control]");
+  session.Focus(a[0], a[1]);
+  return {};
+}
+
+QJsonObject ClickAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 2, "[form, button]");
+  session.Click(a[0], a[1]);
+  return {};
+}
+
+QJsonObject CloseAction(Session& session, const QJsonValue& argument) {
+  session.Close(String(argument, "a form"));
+  return {};
+}
+
+QJsonObject DumpAction(Session& session, const QJsonValue& argument) {
+  const QString what = String(argument, "a form or \"app\"");
+  return what == QLatin1String("app") ? session.DumpApp() : session.DumpForm(what);
+}
+
+QJsonObject GrabAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 2, "[form, path]");
+  session.Grab(a[0], a[1]);
+  return {};
+}
+
+// One evaluator run with a screen's settings; the x text goes in verbatim.
+QJsonObject EvalAction(Session&, const QJsonValue& argument) {
+  const QJsonObject run = argument.toObject();
+  for (const char* key : {"formula", "x", "angle", "preset"}) {
+    if (!run.value(QLatin1String(key)).isString()) {
+      throw DriverError(R"(expected {"formula": F, "x": X, "angle": "radian" or "derajat", "preset": P})");
+    }
+  }
+  const QString angle = run.value("angle").toString();
+  if (angle != QLatin1String("radian") && angle != QLatin1String("derajat")) {
+    throw DriverError("unknown angle unit \"" + angle.toStdString() + '"');
+  }
+  const EvaluatorSettings& settings = Preset(run.value("preset").toString());
+  try {
+    const Evaluation e = EvaluateFormula(
+        ToEngineText(run.value("formula").toString()), ToEngineText(run.value("x").toString()),
+        angle == QLatin1String("derajat") ? AngleUnit::Degree : AngleUnit::Radian, settings);
+    if (e.stopped) return {{"message", FromEngineText(e.message)}};
+    return {{"result", FromEngineText(e.text)}};
+  } catch (const ArithmeticFault& fault) {
+    return {{"fault", QString::fromLatin1(fault.what())}};
+  }
+}
+
+}  // namespace
+
+const std::map<QString, ScriptAction>& ScriptActions() {
+  static const std::map<QString, ScriptAction> actions = {
+      {"menu", MenuAction},   {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
+      {"focus", FocusAction}, {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
+      {"grab", GrabAction},   {"eval", EvalAction},
+  };
+  return actions;
+}
+
+}  // namespace matematika::testing

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "app/form.h"
+#include "app/message_service.h"
+#include "app/screen_registry.h"
+#include "app/shell.h"
+
+// The machinery that drives the real program without a display: the scripted
+// driver matematika-script and the window tests both use it. It starts the
+// whole application as a real start does, records every message box and
+// answers it with OK, and acts on the forms through Qt's own events: key
+// presses, focus changes and mouse clicks.
+namespace matematika::testing {
+
+// A script named a form, control or command that does not exist, or asked for
+// something a user could not do (typing into a hidden screen).
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The application object of a headless run (offscreen platform), created on
+// first use and kept until the process ends.
+QApplication& HeadlessApplication();
+
+struct Box {
+  enum class Kind { Message, Error };
+  Kind kind;
+  QString title;
+  QString text;  // as the program gave it: a CR starts a new line
+
+  bool operator==(const Box&) const = default;
+};
+
+// Records every box and answers it with OK at once.
+class BoxRecorder : public MessageService {
+ public:
+  void Message(const QString& text) override;
+  void Error(const QString& title, const QString& text) override;
+  // The boxes shown since the last call.
+  std::vector<Box> Take();
+
+ private:
+  std::vector<Box> boxes_;
+};
+
+// {"kind": "message", "text": T} or {"kind": "error", "title": T, "text": T}.
+QJsonArray BoxesJson(const std::vector<Box>& boxes);
+
+class Session {
+ public:
+  // Starts the program with the screens of the start-up list.
+  Session();
+  // Starts it with other screens after the intro screen and the main menu.
+  explicit Session(const std::vector<ScreenEntry>& screens);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Shell& shell() { return *shell_; }
+  Form& form(const QString& className) const;
+  QWidget& control(const QString& className, const QString& name) const;
+
+  // A main-menu command by item name ("KALKUL").
+  void Menu(const QString& command);
+  // Gives the control the focus, then types `text` key by key at the end of
+  // its text; each key goes to whichever control has the focus by then.
+  void Type(const QString& className, const QString& name, const QString& text);
+  // Replaces the control's text as a paste would.
+  void Set(const QString& className, const QString& name, const QString& text);
+  // Presses `key` with the focus in the control.
+  void Key(const QString& className, const QString& name, Qt::Key key);
+  // Gives the control the focus; the control that had it is left.
+  void Focus(const QString& className, const QString& name);
+  void Click(const QString& className, const QString& button);
+  // The window's close box.
+  void Close(const QString& className);
+  // Saves a PNG picture of the form as it shows on screen.
+  void Grab(const QString& className, const QString& path);
+
+  // The form's state: visible, caption, focus, fields, buttons, labels,
+  // groups, and the menu and picture where the form has them.
+  QJsonObject DumpForm(const QString& className);
+  // {"visible": [class, ...] front to back, "quit": bool}.
+  QJsonObject DumpApp() const;
+
+  // The boxes shown since the last call.
+  std::vector<Box> TakeBoxes() { return recorder_.Take(); }
+
+  // Delivers pending events, as the event loop would between two user actions.
+  static void Settle();
+
+ private:
+  // Brings a shown form to the front and makes it the active window, as a
+  // user's click into it would.
+  Form& Activate(const QString& className);
+  QWidget& FocusControl(const QString& className, const QString& name);
+
+  BoxRecorder recorder_;
+  std::unique_ptr<Shell> shell_;
+};
+
+}  // namespace matematika::testing
