@@ -11,12 +11,12 @@
 #include "screens/FKMATRIK.h"
 #include "screens/FLINEAR.h"
 #include "screens/FPOTONG.h"
-// #include "screens/LUAS1.h"
-// #include "screens/singgung2.h"
+#include "screens/LUAS1.h"
+#include "screens/singgung2.h"
 #include "screens/GRAFIKTRIGONO1.h"
 #include "screens/GRAFIK1.h"
-// #include "screens/INTTENTU.h"
-// #include "screens/FLIMIT1.h"
+#include "screens/INTTENTU.h"
+#include "screens/FLIMIT1.h"
 #include "screens/AKARKUADRAD.h"
 // #include "screens/F1hyperBOLA.h"
 
@@ -41,12 +41,12 @@ std::vector<ScreenEntry> CalculatorScreens() {
       {"TKMATRIK", Create<TKMATRIK>},
       {"TLINEAR", Create<TLINEAR>, true},
       {"TFORMPOTONG", Create<TFORMPOTONG>, true},
-      // {"TFORMLUAS", Create<TFORMLUAS>},
-      // {"TFORMSINGGUNG", Create<TFORMSINGGUNG>},
+      {"TFORMLUAS", Create<TFORMLUAS>},
+      {"TFORMSINGGUNG", Create<TFORMSINGGUNG>},
       {"TGTRIGONO", Create<TGTRIGONO>},
       {"TSATUAN", Create<TSATUAN>},
-      // {"TFORMTENTU", Create<TFORMTENTU>},
-      // {"TFORMLIMIT", Create<TFORMLIMIT>},
+      {"TFORMTENTU", Create<TFORMTENTU>},
+      {"TFORMLIMIT", Create<TFORMLIMIT>},
       {"TFORMAKAR", Create<TFORMAKAR>, true},
       // {"THYPER1", Create<THYPER1>},
   };

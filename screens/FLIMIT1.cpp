@@ -1,0 +1,128 @@
+#include "screens/FLIMIT1.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/text_bridge.h"
+#include "engine/calculator.h"
+#include "engine/checked_arithmetic.h"
+#include "engine/evaluator.h"
+#include "engine/evaluator_settings.h"
+#include "engine/number_text.h"
+#include "screens/apply_outcome.h"
+
+namespace matematika {
+
+namespace {
+
+constexpr int kAttemptsGrowing = 11;  // failures after which the step turns back
+constexpr int kAttemptsAllowed = 13;
+constexpr Real kFirstStep = 1e-13L;
+constexpr Real kInfinite = 1e7L;
+
+}  // namespace
+
+ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separators) {
+  return RecordOutcome([&](ScreenOutcome& outcome) {
+    const std::string_view formula = TextOf(fields, "EDFUNGSI");
+    std::string x = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
+    const auto& settings = LimitSettings();
+
+    Real step = kFirstStep;
+    Evaluation evaluation;
+    for (int failures = 0;; ++failures) {
+      try {
+        // Each attempt moves on from the previous point, so the offsets add up.
+        x = FixedText(Add(ParseNumber(x), step), 20, 30);
+        evaluation = EvaluateFormula(formula, x, AngleUnit::Radian, settings);
+        break;
+      } catch (const ArithmeticFault&) {
+        if (failures + 1 >= kAttemptsAllowed) {
+          outcome.message = kLimitNotFoundMessage;
+          return;
+        }
+        // The twelfth failure sends the last attempt to the left of a.
+        step = failures < kAttemptsGrowing ? Mul(step, 10) : -std::fabs(Mul(step, 10));
+      }
+    }
+    if (evaluation.stopped) {
+      outcome.message = std::move(evaluation.message);
+      return;
+    }
+
+    const Real v = ParseNumber(evaluation.text);
+    std::string result;
+    if (v >= kInfinite) {
+      result = "+  TAK HINGGA ";
+    } else if (v <= -kInfinite) {
+      result = "-  TAK HINGGA ";
+    } else {
+      result = FormatDisplay("%10.4f", v, separators);
+    }
+    outcome.texts.emplace_back("edhasil1", std::move(result));
+  });
+}
+
+TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("TFORMLIMIT"), QStringLiteral("FORMLIMIT"), QStringLiteral("LIMIT")) {
+  EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
+  SetUpFormulaField(EDFUNGSI);
+  EDFUNGSI->setMinimumWidth(360);
+
+  EDX = MakeEdit(QStringLiteral("EDX"));
+  EDX->setForceLowerCase(true);
+  EDX->setMaxLength(10);
+
+  edhasil1 = MakeEdit(QStringLiteral("edhasil1"));
+  edhasil1->setReadOnly(true);
+  // Results are right-justified: a fixed-pitch font keeps them aligned.
+  edhasil1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+  QPushButton* JALANKAN = MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
+  QPushButton* BTSELESAI =
+      MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
+
+  auto* title = new QLabel(QStringLiteral("LIMIT SUATU FUNGSI "), this);
+  QFont titleFont = title->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(new QLabel(QStringLiteral("Limit  F(x)"), this), 0, 0);
+  fields->addWidget(EDFUNGSI, 0, 1, 1, 2);
+  fields->addWidget(new QLabel(QStringLiteral("x  --->"), this), 1, 0);
+  fields->addWidget(EDX, 1, 1);
+  fields->addWidget(new QLabel(QStringLiteral("Nilai limit F(x)"), this), 2, 0);
+  fields->addWidget(edhasil1, 2, 1);
+  fields->setColumnStretch(2, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(JALANKAN);
+  buttons->addWidget(BTSELESAI);
+  buttons->addStretch(1);
+
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(16, 16, 16, 16);
+  page->addWidget(title);
+  page->addSpacing(12);
+  page->addLayout(fields);
+  page->addSpacing(12);
+  page->addLayout(buttons);
+  page->addSpacing(12);
+  page->addWidget(
+      new QLabel(QStringLiteral("Mengenai simbol operator dan fungsi silakan lihat pada menu umum,kalkulator"), this));
+  page->addStretch(1);
+
+  SetEnterChain({{EDFUNGSI, EDX}});
+  SetTabOrder({EDFUNGSI, EDX, JALANKAN, BTSELESAI, edhasil1});
+}
+
+void TFORMLIMIT::JALANKANClick() {
+  ApplyOutcome(*this, LimitCompute(ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators()));
+}
+
+}  // namespace matematika

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "screens/LUAS1.h"
+
+// The definite-integral screen: the area screen's summation with the sign of
+// f kept.
+namespace matematika {
+
+class TFORMTENTU : public SumScreen {
+  Q_OBJECT
+ public:
+  TFORMTENTU();
+};
+
+}  // namespace matematika

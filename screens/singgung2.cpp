@@ -1,0 +1,174 @@
+#include "screens/singgung2.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/text_bridge.h"
+#include "engine/calculator.h"
+#include "engine/checked_arithmetic.h"
+#include "engine/evaluator.h"
+#include "engine/evaluator_settings.h"
+#include "engine/number_text.h"
+#include "screens/apply_outcome.h"
+
+namespace matematika {
+
+namespace {
+
+constexpr Real kFirstStep = 1e-14L;
+constexpr int kFirstCount = 2;      // the attempt counter starts here
+constexpr int kLastGrowing = 3;     // counts below 4 grow the step to the right
+constexpr int kLastAllowed = 6;     // counts above 6 give up
+constexpr Real kGradientBias = 1e-5L;
+constexpr Real kInterceptBias = 1e-4L;
+constexpr Real kVertical = 100;
+constexpr Real kVerticalOffset = 1e-6L;
+
+}  // namespace
+
+SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula) {
+  SlopeSamples samples;
+  const auto& settings = TangentSettings();
+  std::string x(x0Text);
+  Real step = kFirstStep;
+  int count = kFirstCount;
+  for (SlopeSample* sample : {&samples.first, &samples.second}) {
+    for (;;) {
+      Evaluation evaluation;
+      try {
+        // A repeated attempt moves on from the point the failed one reached.
+        x = FixedText(Add(ParseNumber(x), step), 20, 15);
+        evaluation = EvaluateFormula(formula, x, AngleUnit::Radian, settings);
+      } catch (const ArithmeticFault&) {
+        if (count > kLastAllowed) {
+          samples.stopped = true;
+          samples.message = kSlopeNotFoundMessage;
+          return samples;
+        }
+        step = count <= kLastGrowing ? Mul(step, 10) : -std::fabs(Mul(step, 10));
+        ++count;
+        continue;
+      }
+      if (evaluation.stopped) {
+        samples.stopped = true;
+        samples.message = std::move(evaluation.message);
+        return samples;
+      }
+      sample->xText = x;
+      sample->value = ToDouble(ParseNumber(evaluation.text));
+      break;
+    }
+  }
+  return samples;
+}
+
+ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separators) {
+  return RecordOutcome([&](ScreenOutcome& outcome) {
+    for (const char* result : {"EDA", "EDB", "EDC", "edhasil"}) outcome.texts.emplace_back(result, " ");
+    const std::string x0 = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
+    SlopeSamples samples = TwoPointSlope(x0, TextOf(fields, "EDFUNGSI"));
+    if (samples.stopped) {
+      outcome.message = std::move(samples.message);
+      return;
+    }
+
+    const Real x1 = ParseNumber(samples.first.xText);
+    const Real x2 = ParseNumber(samples.second.xText);
+    const Real f1 = samples.first.value;
+    const Real f2 = samples.second.value;
+    // Equal points (|x0| from about 16000 on) make 0/0 here.
+    const Real m = Add(Div(Sub(f2, f1), Sub(x2, x1)), kGradientBias);
+    const Real b = Add(Sub(f1, Mul(m, x1)), kInterceptBias);
+
+    if (std::fabs(m) >= kVertical) {
+      const Real c = x1 > 0 ? Add(x1, kVerticalOffset) : Sub(x1, kVerticalOffset);
+      outcome.texts.emplace_back("EDC", FormatDisplay("%10.4f", c, separators));
+    } else {
+      const std::string gradient = FormatDisplay("%10.3f", m, separators);
+      outcome.texts.emplace_back("EDA", gradient);
+      outcome.texts.emplace_back("EDB", FormatDisplay("%10.3f", b, separators));
+      outcome.texts.emplace_back("edhasil", gradient);
+    }
+  });
+}
+
+TFORMSINGGUNG::TFORMSINGGUNG()
+    : Form(QStringLiteral("TFORMSINGGUNG"), QStringLiteral("FORMSINGGUNG"), QStringLiteral("GARIS  SINGGUNG")) {
+  EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
+  SetUpFormulaField(EDFUNGSI);
+  EDFUNGSI->setMinimumWidth(360);
+  EDX = MakeEdit(QStringLiteral("EDX"));
+  EDX->setForceLowerCase(true);
+  edhasil = MakeEdit(QStringLiteral("edhasil"));
+  edhasil->setReadOnly(true);
+
+  auto* GroupBox1 = new QGroupBox(QStringLiteral("PERSAMAAN  GARIS  SINGGUNG"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  EDA = MakeEdit(QStringLiteral("EDA"), GroupBox1);
+  EDB = MakeEdit(QStringLiteral("EDB"), GroupBox1);
+  EDC = MakeEdit(QStringLiteral("EDC"), GroupBox1);
+  // Results are right-justified: a fixed-pitch font keeps them aligned.
+  for (EditField* result : {edhasil, EDA, EDB, EDC}) {
+    result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  }
+
+  QPushButton* JALANKAN = MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
+  QPushButton* BTSELESAI =
+      MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
+
+  auto* title = new QLabel(QStringLiteral("GARIS  SINGGUNG  SUATU  FUNGSI"), this);
+  QFont titleFont = title->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(new QLabel(QStringLiteral("F(x)   ="), this), 0, 0);
+  fields->addWidget(EDFUNGSI, 0, 1, 1, 2);
+  fields->addWidget(new QLabel(QStringLiteral("x   ="), this), 1, 0);
+  fields->addWidget(EDX, 1, 1);
+  fields->addWidget(new QLabel(QStringLiteral("Gradien [ F'(Xo) ]"), this), 2, 0);
+  fields->addWidget(edhasil, 2, 1);
+  fields->setColumnStretch(2, 1);
+
+  auto* line = new QGridLayout(GroupBox1);
+  line->addWidget(new QLabel(QStringLiteral("Y   ="), GroupBox1), 0, 0);
+  line->addWidget(EDA, 0, 1);
+  line->addWidget(new QLabel(QStringLiteral("X   +"), GroupBox1), 0, 2);
+  line->addWidget(EDB, 0, 3);
+  line->addWidget(new QLabel(QStringLiteral("X   ="), GroupBox1), 1, 0);
+  line->addWidget(EDC, 1, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(JALANKAN);
+  buttons->addWidget(BTSELESAI);
+  buttons->addStretch(1);
+
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(16, 16, 16, 16);
+  page->addWidget(title);
+  page->addSpacing(12);
+  page->addLayout(fields);
+  page->addSpacing(12);
+  page->addWidget(GroupBox1);
+  page->addSpacing(12);
+  page->addLayout(buttons);
+  page->addSpacing(12);
+  page->addWidget(new QLabel(
+      QStringLiteral("Mengenai lambang operator dan fungsi silakan lihat pada menu umum, kalkulator"), this));
+  page->addStretch(1);
+
+  SetEnterChain({{EDFUNGSI, EDX}});
+  SetTabOrder({EDFUNGSI, EDX, JALANKAN, BTSELESAI, edhasil, EDA, EDB, EDC});
+}
+
+void TFORMSINGGUNG::JALANKANClick() {
+  ApplyOutcome(*this, TangentCompute(ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators()));
+}
+
+}  // namespace matematika
