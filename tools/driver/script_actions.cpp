@@ -4,6 +4,7 @@
 #include "app/text_bridge.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
+#include "engine/sample_sum.h"
 #include "tools/driver/script.h"
 
 namespace matematika::testing {
@@ -122,13 +123,38 @@ QJsonObject EvalAction(Session&, const QJsonValue& argument) {
   }
 }
 
+// One SampleSum of the area ("absolute") or integral ("signed") screens; the
+// sum as "%.17g", which round-trips the double.
+QJsonObject SumAction(Session&, const QJsonValue& argument) {
+  const QJsonObject run = argument.toObject();
+  for (const char* key : {"lower", "upper", "formula", "mode"}) {
+    if (!run.value(QLatin1String(key)).isString()) {
+      throw DriverError(R"(expected {"lower": L, "upper": U, "formula": F, "mode": "absolute" or "signed"})");
+    }
+  }
+  const QString mode = run.value("mode").toString();
+  if (mode != QLatin1String("absolute") && mode != QLatin1String("signed")) {
+    throw DriverError("unknown sum mode \"" + mode.toStdString() + '"');
+  }
+  try {
+    const SampleSumOutcome outcome =
+        SampleSum(ToEngineText(run.value("lower").toString()), ToEngineText(run.value("upper").toString()),
+                  ToEngineText(run.value("formula").toString()),
+                  mode == QLatin1String("absolute") ? SumMode::Absolute : SumMode::Signed);
+    if (outcome.stopped) return {{"message", FromEngineText(outcome.message)}};
+    return {{"sum", QString::asprintf("%.17g", outcome.sum)}};
+  } catch (const ArithmeticFault& fault) {
+    return {{"fault", QString::fromLatin1(fault.what())}};
+  }
+}
+
 }  // namespace
 
 const std::map<QString, ScriptAction>& ScriptActions() {
   static const std::map<QString, ScriptAction> actions = {
       {"menu", MenuAction},   {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
       {"focus", FocusAction}, {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
-      {"grab", GrabAction},   {"eval", EvalAction},
+      {"grab", GrabAction},   {"eval", EvalAction},   {"sum", SumAction},
   };
   return actions;
 }
