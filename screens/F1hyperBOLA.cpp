@@ -1,0 +1,53 @@
+#include "screens/F1hyperBOLA.h"
+
+#include <cmath>
+
+#include "engine/checked_arithmetic.h"
+
+namespace matematika {
+
+conic::ConicOutcome HyperbolaIOK(const FieldTexts& fields, const Separators& separators) {
+  return conic::Record(separators, [&](conic::Recorder& out) {
+    const conic::CentredConic h = conic::ReadCentredConic(fields);
+    const auto [a, b, p, q] = h;
+    const Real aa = Mul(a, a);
+    const Real bb = Mul(b, b);
+    const double c = ToDouble(Sqrt(std::fabs(Add(aa, bb))));
+
+    // R = -b^2 + ((b^2 / a^2) * (x - p)) * (x - p); y = q +- sqrt(R).
+    const auto radicand = [=](Real x) { return Add(-bb, Mul(Mul(Div(bb, aa), Sub(x, p)), Sub(x, p))); };
+    out.Draw({[=](Real x) { return Add(q, Sqrt(radicand(x))); },
+              [=](Real x) { return Sub(q, Sqrt(radicand(x))); }});
+    // Asymptotes y = (+-b / a) * (x - p) + q.
+    out.Draw({[=](Real x) { return Add(Mul(Div(b, a), Sub(x, p)), q); },
+              [=](Real x) { return Add(Mul(Div(-b, a), Sub(x, p)), q); }});
+
+    conic::HyperbolaData(out, conic::TransverseAxis::Horizontal, h, c, {b, a});
+  });
+}
+
+THYPER1::THYPER1()
+    : ConicForm("THYPER1", "HYPER1", "HYPERBOLA", "MENGGAMBAR  HYPERBOLA  1", {"EDA", "EDB", "EDP", "EDQ"}) {
+  // (X - p)^2 / a^2 - (Y - q)^2 / b^2 = 1 as two fractions.
+  EditField* edp = MakeEdit("EDP");
+  EditField* edq = MakeEdit("EDQ");
+  EditField* eda = MakeEdit("EDA");
+  EditField* edb = MakeEdit("EDB");
+
+  EquationLine numerators(this, kEquationLeft, kEquationTop);
+  numerators.Text("(  X  -");
+  numerators.Field(edp);
+  const QLabel* between = numerators.Text(")       (  Y  -   ");
+  numerators.RaisedTwoIn(between, numerators.Advance(")"));
+  numerators.Field(edq);
+  const QLabel* close = numerators.Text(") ");
+  numerators.RaisedTwoIn(close, numerators.Advance(")"));
+  LayOutFractionBars(this, kEquationTop, "-", eda, edb);
+
+  MakeHyperbolaDataGroup({"Didirektris", "X  =  ", "X  =", "L1  : Y =", "L2  : Y ="});
+
+  SetEnterChain({{edp, edq}, {edq, eda}, {eda, edb}});
+  SetTabOrder({edp, edq, eda, edb, OK, Button2, Button1});
+}
+
+}  // namespace matematika

@@ -1,0 +1,62 @@
+#include "screens/F1paraBOLA.h"
+
+#include "engine/checked_arithmetic.h"
+
+namespace matematika {
+
+conic::ConicOutcome ParabolaIOK(const FieldTexts& fields, const Separators& separators) {
+  return conic::Record(separators, [&](conic::Recorder& out) {
+    const auto [a, b, p] = conic::ReadThreeNumbers(fields);
+
+    // R = (x - a) * (4 * p); y = b +- sqrt(R). Behind the vertex R < 0.
+    const auto radicand = [=](Real x) { return Mul(Sub(x, a), Mul(4, p)); };
+    out.Draw({[=](Real x) { return Add(b, Sqrt(radicand(x))); },
+              [=](Real x) { return Sub(b, Sqrt(radicand(x))); }});
+
+    out.Write("EDF1Y", b);
+    out.Write("EDF1X", Add(a, p));
+    out.Write("EDP1X", a);
+    out.Write("EDP1Y", b);
+    const double directrix = ToDouble(Sub(a, p));
+    out.DrawGuide({conic::GuideDirection::Vertical, directrix});
+    out.Write("EDDIREK1", directrix);
+  });
+}
+
+TPARA1::TPARA1() : ConicForm("TPARA1", "PARA1", "PARABOLA  I", "MENGGAMBAR  PARABOLA   1", {"EDA", "EDB", "EDP"}) {
+  // (Y - b)^2 = 4p (X - a) on one line.
+  EditField* edb = MakeEdit("EDB");
+  EditField* edp = MakeEdit("EDP");
+  EditField* eda = MakeEdit("EDA");
+
+  EquationLine equation(this, kEquationLeft, kEquationTop + 26);
+  equation.Text("     (  Y  -   ");
+  equation.Field(edb);
+  const QLabel* close = equation.Text(") ");
+  equation.RaisedTwoIn(close, equation.Advance(")"));
+  equation.Text("  =       4");
+  equation.Field(edp);
+  equation.Text("(  X  -");
+  equation.Field(eda);
+  equation.Text(")");
+
+  MakeDataGroup("DATA  BERKAITAN dg  PARABOLA", 170);
+  DataLabel("Focus1  =  (   ", 12, 28);
+  DataField("EDF1X", 130, 28);
+  DataLabel(",", 200, 28);
+  DataField("EDF1Y", 210, 28);
+  DataLabel("  )", 276, 28);
+  DataLabel("Direktris", 12, 68);
+  DataLabel("X  =  ", 96, 68);
+  DataField("EDDIREK1", 130, 68);
+  DataLabel("Titik puncak", 12, 108);
+  DataLabel("X1  =", 96, 108);
+  DataField("EDP1X", 130, 108);
+  DataLabel("Y1  =", 206, 108);
+  DataField("EDP1Y", 240, 108);
+
+  SetEnterChain({{edb, edp}, {edp, eda}});
+  SetTabOrder({edb, edp, eda, OK, Button2, Button1});
+}
+
+}  // namespace matematika

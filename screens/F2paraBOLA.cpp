@@ -1,0 +1,64 @@
+#include "screens/F2paraBOLA.h"
+
+#include "engine/checked_arithmetic.h"
+
+namespace matematika {
+
+conic::ConicOutcome ParabolaIIOK(const FieldTexts& fields, const Separators& separators) {
+  return conic::Record(separators, [&](conic::Recorder& out) {
+    const auto [a, b, p] = conic::ReadThreeNumbers(fields);
+
+    // y = ((x - a) * (x - a)) / (4 * p) + b: one branch, a point in every column.
+    out.Draw({[=](Real x) { return Add(Div(Mul(Sub(x, a), Sub(x, a)), Mul(4, p)), b); }});
+
+    out.Write("EDF1Y", Add(b, p));
+    out.Write("EDF1X", a);
+    out.Write("EDP1X", a);
+    out.Write("EDP1Y", b);
+    const double directrix = ToDouble(Sub(b, p));
+    out.Write("EDDIREK1", directrix);
+    out.DrawGuide({conic::GuideDirection::Horizontal, directrix});
+    out.Write("EDSUMBU", a);
+  });
+}
+
+TPARA2::TPARA2() : ConicForm("TPARA2", "PARA2", "PARABOLA  ", "MENGGAMBAR  PARABOLA   II", {"EDA", "EDB", "EDP"}) {
+  // (X - a)^2 = 4p (Y - b) on one line.
+  EditField* eda = MakeEdit("EDA");
+  EditField* edp = MakeEdit("EDP");
+  EditField* edb = MakeEdit("EDB");
+
+  EquationLine equation(this, kEquationLeft, kEquationTop + 26);
+  equation.Text("(  X  -");
+  equation.Field(eda);
+  equation.Text(")");
+  equation.RaisedTwo();
+  equation.Text("  =       4");
+  equation.Field(edp);
+  equation.Text("     (  Y  -   ");
+  equation.Field(edb);
+  equation.Text(") ");
+
+  MakeDataGroup("DATA  BERKAITAN dg  PARABOLA", 210);
+  DataLabel("Focus  =  (   ", 12, 28);
+  DataField("EDF1X", 130, 28);
+  DataLabel(",", 200, 28);
+  DataField("EDF1Y", 210, 28);
+  DataLabel("  )", 276, 28);
+  DataLabel("Direktris", 12, 68);
+  DataLabel("Y  =  ", 96, 68);
+  DataField("EDDIREK1", 130, 68);
+  DataLabel("Titik puncak", 12, 108);
+  DataLabel("X1  =", 96, 108);
+  DataField("EDP1X", 130, 108);
+  DataLabel("Y1  =", 206, 108);
+  DataField("EDP1Y", 240, 108);
+  DataLabel("Sumbu parabola", 12, 148);
+  DataLabel("X  =", 110, 148);
+  DataField("EDSUMBU", 140, 148);
+
+  SetEnterChain({{eda, edp}, {edp, edb}});
+  SetTabOrder({eda, edp, edb, OK, Button2, Button1});
+}
+
+}  // namespace matematika

@@ -1,0 +1,41 @@
+#include "screens/FBOLA.h"
+
+#include "engine/checked_arithmetic.h"
+
+namespace matematika {
+
+conic::ConicOutcome SphereOK(const FieldTexts& fields, const Separators& separators) {
+  return conic::Record(separators, [&](conic::Recorder& out) {
+    const auto [a, b, r] = conic::ReadThreeNumbers(fields);
+
+    // R = r * r - (x - a) * (x - a); y = b +- sqrt(R). Outside the circle R < 0.
+    const auto radicand = [=](Real x) { return Sub(Mul(r, r), Mul(Sub(x, a), Sub(x, a))); };
+    out.Draw({[=](Real x) { return Add(b, Sqrt(radicand(x))); },
+              [=](Real x) { return Sub(b, Sqrt(radicand(x))); }});
+  });
+}
+
+TBOLA::TBOLA() : ConicForm("TBOLA", "BOLA", "BOLA", "MENGGAMBAR  BOLA ", {"EDA", "EDB", "EDP"}) {
+  // (X - a)^2 + (Y - b)^2 = r^2 on one line.
+  EditField* eda = MakeEdit("EDA");
+  EditField* edb = MakeEdit("EDB");
+  EditField* edp = MakeEdit("EDP");
+
+  EquationLine equation(this, kEquationLeft, kEquationTop + 26);
+  equation.Text("(  X  -");
+  equation.Field(eda);
+  equation.Text(")");
+  equation.RaisedTwo("2  ");
+  equation.Text("+    (  Y  -   ");
+  equation.Field(edb);
+  const QLabel* close = equation.Text(") ");
+  equation.RaisedTwoIn(close, equation.Advance(")"));
+  equation.Text("  =   ");
+  equation.Field(edp);
+  equation.RaisedTwo("2  ");
+
+  SetEnterChain({{eda, edb}, {edb, edp}});
+  SetTabOrder({eda, edb, edp, OK, Button2, Button1});
+}
+
+}  // namespace matematika

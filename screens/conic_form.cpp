@@ -1,0 +1,196 @@
+#include "screens/conic_form.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "app/text_bridge.h"
+#include "plot/axes.h"
+#include "screens/apply_outcome.h"
+
+namespace matematika {
+
+namespace {
+
+constexpr int kLineHeight = 22;
+constexpr int kRaise = 9;
+constexpr int kDataWidth = 340;
+constexpr int kButtonWidth = 104;
+constexpr int kButtonHeight = 30;
+
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->adjustSize();
+  label->move(x, y + (kLineHeight - label->height()) / 2);
+  return label;
+}
+
+}  // namespace
+
+int EquationLine::Advance(const QString& text) const { return QFontMetrics(parent_->font()).horizontalAdvance(text); }
+
+QLabel* EquationLine::Text(const QString& text) {
+  QLabel* label = PlaceLabel(parent_, text, x_, y_);
+  x_ += Advance(text);
+  return label;
+}
+
+void EquationLine::Field(EditField* field, int width) {
+  field->setGeometry(x_, y_, width, kLineHeight);
+  x_ += width + 2;
+}
+
+void EquationLine::RaisedTwo(const QString& text) {
+  auto* raised = new QLabel(text, parent_);
+  QFont small = raised->font();
+  small.setPointSizeF(small.pointSizeF() * 0.75);
+  raised->setFont(small);
+  raised->adjustSize();
+  raised->move(x_, y_ - kRaise);
+  x_ += raised->width();
+}
+
+void EquationLine::RaisedTwoIn(const QLabel* label, int offset, const QString& text) {
+  const int saved = x_;
+  x_ = label->x() + offset;
+  RaisedTwo(text);
+  x_ = saved;
+}
+
+void EquationLine::LargeSign(const QString& sign) {
+  auto* label = new QLabel(sign, parent_);
+  QFont large = label->font();
+  large.setPointSizeF(large.pointSizeF() * 2.2);
+  large.setBold(true);
+  label->setFont(large);
+  label->adjustSize();
+  label->move(x_, y_ + (kLineHeight - label->height()) / 2);
+  x_ += label->width();
+}
+
+void LayOutFractionBars(QWidget* parent, int top, const QString& sign, EditField* eda, EditField* edb) {
+  const QString firstBar = "----------------------------";
+  const QString gap = "            ";
+  EquationLine bars(parent, kEquationLeft, top + 26);
+  bars.Text(firstBar + gap + "-----------------------------");
+  bars.Gap(12);
+  bars.Text("=   1");
+
+  const int quarterBar = bars.Advance(firstBar) / 4;
+  if (!sign.isEmpty()) {
+    EquationLine signLine(parent, kEquationLeft + bars.Advance(firstBar + "    "), top + 26);
+    signLine.LargeSign(sign);
+  }
+  EquationLine first(parent, kEquationLeft + quarterBar, top + 52);
+  first.Field(eda);
+  first.RaisedTwo();
+  EquationLine second(parent, kEquationLeft + bars.Advance(firstBar + gap) + quarterBar, top + 52);
+  second.Field(edb);
+  second.RaisedTwo();
+}
+
+ConicForm::ConicForm(const QString& className, const QString& formName, const QString& caption,
+                     const QString& title, std::vector<std::string_view> inputs)
+    : Form(className, formName, caption),
+      surface_(plot::SurfaceOf(ToEngineText(className))),
+      inputs_(std::move(inputs)) {
+  auto* heading = new QLabel(title, this);
+  QFont headingFont = heading->font();
+  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+  headingFont.setBold(true);
+  heading->setFont(headingFont);
+  heading->adjustSize();
+  heading->move(16, 8);
+
+  pictureTop_ = kEquationTop + 4 * kLineHeight;
+  GroupBox1 = new QGroupBox("GRAFIK", this);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(10, pictureTop_, surface_.width + 20, surface_.height + 32);
+  GAMBAR = new Picture(surface_.width, surface_.height, GroupBox1);
+  GAMBAR->move(10, 22);
+
+  const int right = GroupBox1->geometry().right() + 12;
+  const int buttonsTop = GroupBox1->geometry().bottom() - kButtonHeight;
+  OK = MakeButton("OK", "OK", [this] { OKClick(); });
+  Button1 = MakeButton("Button1", "SELESAI", [this] { Button1Click(); });
+  Button2 = MakeButton("Button2", FromEngineText(surface_.clearCaption), [this] { Button2Click(); });
+  OK->setGeometry(right, buttonsTop, kButtonWidth, kButtonHeight);
+  Button2->setGeometry(right + kButtonWidth + 10, buttonsTop, kButtonWidth + 16, kButtonHeight);
+  Button1->setGeometry(right + 2 * kButtonWidth + 36, buttonsTop, kButtonWidth, kButtonHeight);
+
+  setFixedSize(right + kDataWidth + 12, GroupBox1->geometry().bottom() + 12);
+}
+
+QGroupBox* ConicForm::MakeDataGroup(const QString& caption, int height) {
+  GroupBox2 = new QGroupBox(caption, this);
+  GroupBox2->setObjectName("GroupBox2");
+  GroupBox2->setGeometry(GroupBox1->geometry().right() + 12, pictureTop_, kDataWidth, height);
+  return GroupBox2;
+}
+
+QLabel* ConicForm::DataLabel(const QString& text, int x, int y) { return PlaceLabel(GroupBox2, text, x, y); }
+
+EditField* ConicForm::DataField(const QString& name, int x, int y, int width) {
+  EditField* field = MakeEdit(name, GroupBox2);
+  field->setGeometry(x, y, width, kLineHeight);
+  return field;
+}
+
+void ConicForm::MakeHyperbolaDataGroup(const HyperbolaLabels& labels) {
+  MakeDataGroup("DATA  BERKAITAN dg  HIPERBOLA", 330);
+  DataLabel("Focus1  =  (   ", 12, 28);
+  DataField("EDF1X", 130, 28);
+  DataLabel(",", 200, 28);
+  DataField("EDF1Y", 210, 28);
+  DataLabel("  )", 276, 28);
+  DataLabel("Focus2  =  (", 12, 58);
+  DataField("EDF2X", 130, 58);
+  DataField("EDF2Y", 210, 58);
+  DataLabel("  )", 276, 58);
+  DataLabel("Eksentrisitas", 12, 98);
+  DataField("EDEX", 130, 98);
+  DataLabel(labels.directrix, 12, 128);
+  DataLabel(labels.directrixAt1, 96, 128);
+  DataField("EDDIREK1", 130, 128);
+  DataLabel(labels.directrixAt2, 206, 128);
+  DataField("EDDIREK2", 240, 128);
+  DataLabel("Titik puncak", 12, 168);
+  DataLabel("X1  =", 96, 168);
+  DataField("EDP1X", 130, 168);
+  DataLabel("Y1  =", 206, 168);
+  DataField("EDP1Y", 240, 168);
+  DataLabel("X2  =", 96, 198);
+  DataField("EDP2X", 130, 198);
+  DataLabel("Y2  =", 206, 198);
+  DataField("EDP2Y", 240, 198);
+  DataLabel("Asimptot", 12, 238);
+  DataLabel(labels.asymptote1, 12, 268);
+  DataField("ASIMP1", 80, 268);
+  DataLabel("X   +  ", 150, 268);
+  DataField("EDCAS1", 196, 268);
+  DataLabel(labels.asymptote2, 12, 298);
+  DataField("ASIMP2", 80, 298);
+  DataLabel("X   +", 150, 298);
+  DataField("EDCAS2", 196, 298);
+}
+
+void ConicForm::FormCreate() {
+  for (const std::string_view name : surface_.emptiedFields) field(FromEngineText(name))->setEngineText("");
+  plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks);
+  GAMBAR->update();
+}
+
+void ConicForm::Button2Click() {
+  plot::ClearPicture(*GAMBAR);
+  FormCreate();
+}
+
+void ConicForm::OKClick() {
+  FieldTexts texts;
+  for (const std::string_view name : inputs_) texts.emplace(std::string(name), field(FromEngineText(name))->engineText());
+  const conic::ConicOutcome outcome = Compute(texts, UserSeparators());
+  conic::DrawOutcome(*GAMBAR, outcome);
+  GAMBAR->update();
+  ApplyOutcome(*this, outcome.data);
+}
+
+}  // namespace matematika
