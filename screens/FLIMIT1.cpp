@@ -67,7 +67,8 @@ ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separator
   });
 }
 
-TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("TFORMLIMIT"), QStringLiteral("FORMLIMIT"), QStringLiteral("LIMIT")) {
+TFORMLIMIT::TFORMLIMIT()
+    : Form(QStringLiteral("TFORMLIMIT"), QStringLiteral("FORMLIMIT"), QStringLiteral("LIMIT")) {
   EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
   SetUpFormulaField(EDFUNGSI);
   EDFUNGSI->setMinimumWidth(360);
@@ -81,7 +82,8 @@ TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("TFORMLIMIT"), QStringLiteral("FO
   // Results are right-justified: a fixed-pitch font keeps them aligned.
   edhasil1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-  QPushButton* JALANKAN = MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
+  QPushButton* JALANKAN =
+      MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 
@@ -113,8 +115,8 @@ TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("TFORMLIMIT"), QStringLiteral("FO
   page->addSpacing(12);
   page->addLayout(buttons);
   page->addSpacing(12);
-  page->addWidget(
-      new QLabel(QStringLiteral("Mengenai simbol operator dan fungsi silakan lihat pada menu umum,kalkulator"), this));
+  page->addWidget(new QLabel(
+      QStringLiteral("Mengenai simbol operator dan fungsi silakan lihat pada menu umum,kalkulator"), this));
   page->addStretch(1);
 
   SetEnterChain({{EDFUNGSI, EDX}});

@@ -18,10 +18,10 @@ ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separator
 
 class TFORMLIMIT : public Form {
   Q_OBJECT
-public:
+ public:
   TFORMLIMIT();
 
-private:
+ private:
   void JALANKANClick();
 
   EditField* EDFUNGSI;

@@ -36,7 +36,8 @@ SumScreen::SumScreen(const Captions& captions, SumMode mode)
   EDHASIL->setReadOnly(true);
   EDHASIL->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-  QPushButton* JALANKAN = MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
+  QPushButton* JALANKAN =
+      MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 

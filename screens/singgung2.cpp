@@ -21,9 +21,9 @@ namespace matematika {
 namespace {
 
 constexpr Real kFirstStep = 1e-14L;
-constexpr int kFirstCount = 2;      // the attempt counter starts here
-constexpr int kLastGrowing = 3;     // counts below 4 grow the step to the right
-constexpr int kLastAllowed = 6;     // counts above 6 give up
+constexpr int kFirstCount = 2;   // the attempt counter starts here
+constexpr int kLastGrowing = 3;  // counts below 4 grow the step to the right
+constexpr int kLastAllowed = 6;  // counts above 6 give up
 constexpr Real kGradientBias = 1e-5L;
 constexpr Real kInterceptBias = 1e-4L;
 constexpr Real kVertical = 100;
@@ -98,7 +98,8 @@ ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separat
 }
 
 TFORMSINGGUNG::TFORMSINGGUNG()
-    : Form(QStringLiteral("TFORMSINGGUNG"), QStringLiteral("FORMSINGGUNG"), QStringLiteral("GARIS  SINGGUNG")) {
+    : Form(QStringLiteral("TFORMSINGGUNG"), QStringLiteral("FORMSINGGUNG"),
+           QStringLiteral("GARIS  SINGGUNG")) {
   EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
   SetUpFormulaField(EDFUNGSI);
   EDFUNGSI->setMinimumWidth(360);
@@ -117,7 +118,8 @@ TFORMSINGGUNG::TFORMSINGGUNG()
     result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   }
 
-  QPushButton* JALANKAN = MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
+  QPushButton* JALANKAN =
+      MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 

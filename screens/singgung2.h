@@ -39,10 +39,10 @@ ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separat
 
 class TFORMSINGGUNG : public Form {
   Q_OBJECT
-public:
+ public:
   TFORMSINGGUNG();
 
-private:
+ private:
   void JALANKANClick();
 
   EditField* EDFUNGSI;

@@ -17,26 +17,26 @@ struct Sample {
 
 std::vector<Sample> Samples(std::string_view lower, std::string_view upper, std::string_view formula) {
   std::vector<Sample> samples;
-  SampleSum(lower, upper, formula, SumMode::Signed,
-            [&](std::string_view xText, double value) { samples.push_back({std::string(xText), value}); });
+  SampleSum(lower, upper, formula, SumMode::Signed, [&](std::string_view xText, double value) {
+    samples.push_back({std::string(xText), value});
+  });
   return samples;
 }
 
 // The sample points grow by rounded additions, so where the last one falls
-// depends on the rounding: 1.0000000000000007 is past 1, 1.9999999999998905
-// is not past 2.
+// depends on the rounding.
 TEST(SampleSum, SampleCounts) {
   struct Case {
     const char* lower;
     const char* upper;
     std::int64_t samples;
   } cases[] = {
-      {"0", "1", 1000},
-      {"0", "2", 2001},
-      {"1", "0", 1},        // reversed bounds: the lower bound alone
-      {"5", "5", 1},
-      {"", "", 1},          // empty bounds read as 0
-      {"0", "pi", 3142},
+      {"0", "1", 1000},   // the thousandth step gives 1.0000000000000007
+      {"0", "2", 2001},   // the two-thousandth gives 1.9999999999998905
+      {"1", "0", 1},      // reversed bounds: the lower bound alone
+      {"5", "5", 1},      // a bound of its own
+      {"", "", 1},        // empty bounds read as 0
+      {"0", "pi", 3142},  // up to 3.141
   };
   for (const auto& c : cases) {
     const SampleSumOutcome outcome = SampleSum(c.lower, c.upper, "1", SumMode::Absolute);
@@ -81,7 +81,7 @@ TEST(SampleSum, AbsoluteAndSignedSums) {
       {"0", "1", "x*x", 0.3338335, 0.3338335},
       {"0", "1", "x-0.5", 0.251, 0.0005},
       {"0", "1", "-1", 1.001, -0.999},
-      {"2", "1", "-x", 0.003, -0.001},    // one sample: 0.001 × f(lower) + 0.001
+      {"2", "1", "-x", 0.003, -0.001},  // one sample: 0.001 × f(lower) + 0.001
       {"-1", "1", "x*x", 0.667667, 0.667667},
       {"0", "1", "(x)^2", 0.3338335, 0.3338335},  // the zero group becomes 10^-12
       {"0", "1", "", 0.001, 0.001},
