@@ -2,11 +2,11 @@
 #include "app/screen_registry.h"
 #include "screens/FKALKULATOR1.h"
 // A screen joins the program with its include here and its line below.
-// #include "screens/F1paraBOLA.h"
-// #include "screens/F2hyperBOLA.h"
-// #include "screens/F2paraBOLA.h"
-// #include "screens/FBOLA.h"
-// #include "screens/FELIP.h"
+#include "screens/F1paraBOLA.h"
+#include "screens/F2hyperBOLA.h"
+#include "screens/F2paraBOLA.h"
+#include "screens/FBOLA.h"
+#include "screens/FELIP.h"
 #include "screens/FINVERS.h"
 #include "screens/FKMATRIK.h"
 #include "screens/FLINEAR.h"
@@ -18,7 +18,7 @@
 #include "screens/INTTENTU.h"
 #include "screens/FLIMIT1.h"
 #include "screens/AKARKUADRAD.h"
-// #include "screens/F1hyperBOLA.h"
+#include "screens/F1hyperBOLA.h"
 
 namespace matematika {
 
@@ -32,11 +32,11 @@ static Form* Create() {
 std::vector<ScreenEntry> CalculatorScreens() {
   return {
       {"TFRKALKULATOR", Create<TFRKALKULATOR>},
-      // {"TPARA1", Create<TPARA1>},
-      // {"Thyper2", Create<Thyper2>},
-      // {"TPARA2", Create<TPARA2>},
-      // {"TBOLA", Create<TBOLA>},
-      // {"TELIPS", Create<TELIPS>},
+      {"TPARA1", Create<TPARA1>},
+      {"Thyper2", Create<Thyper2>},
+      {"TPARA2", Create<TPARA2>},
+      {"TBOLA", Create<TBOLA>},
+      {"TELIPS", Create<TELIPS>},
       {"TINVERS", Create<TINVERS>},
       {"TKMATRIK", Create<TKMATRIK>},
       {"TLINEAR", Create<TLINEAR>, true},
@@ -48,7 +48,7 @@ std::vector<ScreenEntry> CalculatorScreens() {
       {"TFORMTENTU", Create<TFORMTENTU>},
       {"TFORMLIMIT", Create<TFORMLIMIT>},
       {"TFORMAKAR", Create<TFORMAKAR>, true},
-      // {"THYPER1", Create<THYPER1>},
+      {"THYPER1", Create<THYPER1>},
   };
 }
 
