@@ -11,7 +11,8 @@ namespace matematika {
 
 ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome([&](ScreenOutcome& out) {
-    for (const char* name : {"EDX1", "EDX2", "EDJUMLAH", "EDMAXI", "EdSIMETRI", "EDKALI"}) out.texts.emplace_back(name, " ");
+    for (const char* name : {"EDX1", "EDX2", "EDJUMLAH", "EDMAXI", "EdSIMETRI", "EDKALI"})
+      out.texts.emplace_back(name, " ");
     const double a = ReadDouble(fields, "EDa");
     const double c = ReadDouble(fields, "EDc");
     const double b = ReadDouble(fields, "EDb");
@@ -78,7 +79,8 @@ TFORMAKAR::TFORMAKAR() : Form("TFORMAKAR", "FORMAKAR", "AKAR  KUADRAD   DARI   F
   EditField* edkali = place("EDKALI", "X1  *  X2   =", 10, 100, 156, 100);
   EditField* edsimetri = place("EdSIMETRI", "SUMBU  SIMETRI   =", 230, 370, 126, 100);
   EditField* edmaxi = place("EDMAXI", "NILAI  KRITIS   =", 230, 370, 156, 100);
-  QPushButton* ok = MakeButton("Button1", "OK", [this] { Button1Click(); }, group);
+  QPushButton* ok = MakeButton(
+      "Button1", "OK", [this] { Button1Click(); }, group);
   ok->setGeometry(420, 56, 80, 28);
 
   QPushButton* btselesai = MakeButton("btselesai", "SELESAI", [this] { btselesaiClick(); });

@@ -14,10 +14,10 @@ ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separat
 
 class TFORMAKAR : public Form {
   Q_OBJECT
-public:
+ public:
   TFORMAKAR();
 
-private:
+ private:
   void Button1Click();
   void btselesaiClick() { CloseScreen(); }
   void Button2Click() { CloseScreen(); }

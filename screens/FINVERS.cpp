@@ -35,8 +35,10 @@ ScreenOutcome InverseOrder2(const FieldTexts& fields, const Separators& separato
       const char* adjointField;
       const char* inverseField;
       double adjoint;
-    } entries[] = {{"EDB11", "EDC11", a22}, {"EDB12", "EDC12", -a12}, {"EDB21", "EDC21", -a21}, {"EDB22", "EDC22", a11}};
-    for (const auto& e : entries) out.texts.emplace_back(e.adjointField, FormatDisplay("%4.2f", e.adjoint, separators));
+    } entries[] = {
+        {"EDB11", "EDC11", a22}, {"EDB12", "EDC12", -a12}, {"EDB21", "EDC21", -a21}, {"EDB22", "EDC22", a11}};
+    for (const auto& e : entries)
+      out.texts.emplace_back(e.adjointField, FormatDisplay("%4.2f", e.adjoint, separators));
     for (const auto& e : entries) {
       out.texts.emplace_back(e.inverseField, FormatDisplay("%4.2f", ToDouble(Div(e.adjoint, d)), separators));
     }
@@ -60,7 +62,9 @@ ScreenOutcome InverseOrder3(const FieldTexts& fields, const Separators& separato
     }
 
     // The transpose of the cofactor matrix, each entry a difference of two products.
-    const auto minor = [](double p, double q, double r, double s) { return ToDouble(Sub(Mul(p, q), Mul(r, s))); };
+    const auto minor = [](double p, double q, double r, double s) {
+      return ToDouble(Sub(Mul(p, q), Mul(r, s)));
+    };
     double b[4][4];
     b[1][1] = minor(a[2][2], a[3][3], a[3][2], a[2][3]);
     b[1][2] = -minor(a[1][2], a[3][3], a[1][3], a[3][2]);
@@ -82,7 +86,8 @@ ScreenOutcome InverseOrder3(const FieldTexts& fields, const Separators& separato
       }
     }
     for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j) out.texts.emplace_back(Cell('C', i, j), FormatDisplay("%4.2f", c[i][j], separators));
+      for (int j = 1; j <= 3; ++j)
+        out.texts.emplace_back(Cell('C', i, j), FormatDisplay("%4.2f", c[i][j], separators));
   });
 }
 
@@ -120,7 +125,8 @@ TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") 
   MakeLabel("D  =", order2, 10, 110);
   EditField* edd1 = MakeEdit("EDD1", order2);
   edd1->setGeometry(50, 106, 80, kCellHeight);
-  QPushButton* button3 = MakeButton("Button3", "OK", [this] { Button3Click(); }, order2);
+  QPushButton* button3 = MakeButton(
+      "Button3", "OK", [this] { Button3Click(); }, order2);
   button3->setGeometry(430, 104, 80, 28);
 
   // Order 3: three 3 x 3 group boxes, the determinant below.
@@ -156,8 +162,8 @@ TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") 
   }
 
   std::vector<QWidget*> order;
-  for (const char* name : {"EDA11", "EDD1", "EDC21", "EDC22", "EDC11", "EDC12", "EDB22", "EDB21", "EDB12", "EDB11",
-                           "EDA22", "EDA21", "EDA12"})
+  for (const char* name : {"EDA11", "EDD1", "EDC21", "EDC22", "EDC11", "EDC12", "EDB22", "EDB21", "EDB12",
+                           "EDB11", "EDA22", "EDA21", "EDA12"})
     order.push_back(field(name));
   order.insert(order.end(), {button3, edD});
   for (const char grid : {'A', 'C', 'B'})
@@ -175,12 +181,14 @@ void TINVERS::FormCreate() {
 }
 
 void TINVERS::Button3Click() {
-  ApplyOutcome(*this, InverseOrder2(ReadFields(*this, {"EDA11", "EDA12", "EDA21", "EDA22"}), UserSeparators()));
+  ApplyOutcome(*this,
+               InverseOrder2(ReadFields(*this, {"EDA11", "EDA12", "EDA21", "EDA22"}), UserSeparators()));
 }
 
 void TINVERS::BTOKClick() {
-  ApplyOutcome(*this, InverseOrder3(ReadFields(*this, {"A11", "A12", "A13", "A21", "A22", "A23", "A31", "A32", "A33"}),
-                                    UserSeparators()));
+  ApplyOutcome(
+      *this, InverseOrder3(ReadFields(*this, {"A11", "A12", "A13", "A21", "A22", "A23", "A31", "A32", "A33"}),
+                           UserSeparators()));
 }
 
 }  // namespace matematika

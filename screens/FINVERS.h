@@ -18,11 +18,11 @@ ScreenOutcome InverseOrder3(const FieldTexts& fields, const Separators& separato
 
 class TINVERS : public Form {
   Q_OBJECT
-public:
+ public:
   TINVERS();
   void FormCreate() override;
 
-private:
+ private:
   void Button3Click();
   void BTOKClick();
   void Button2Click() { FormCreate(); }

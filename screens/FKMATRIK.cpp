@@ -25,14 +25,16 @@ std::optional<int> OrderOrNone(const FieldTexts& fields, std::string_view name) 
 // Rows below `rows` and columns right of `columns` black; an order of 5, one
 // outside 1 to 5 or none paints nothing black in its dimension.
 void PaintOutside(ScreenOutcome& out, char grid, std::optional<int> rows, std::optional<int> columns) {
-  const auto limits = [](const std::optional<int>& order) { return order && *order >= 1 && *order <= 4; };
-  if (limits(rows)) {
+  const auto cutsOff = [](const std::optional<int>& order) { return order && *order >= 1 && *order <= 4; };
+  if (cutsOff(rows)) {
     for (int i = *rows + 1; i <= kSize; ++i)
-      for (int j = 1; j <= kSize; ++j) out.colours.emplace_back(MatrixCellName(grid, i, j), CellColour::Black);
+      for (int j = 1; j <= kSize; ++j)
+        out.colours.emplace_back(MatrixCellName(grid, i, j), CellColour::Black);
   }
-  if (limits(columns)) {
+  if (cutsOff(columns)) {
     for (int i = 1; i <= kSize; ++i)
-      for (int j = *columns + 1; j <= kSize; ++j) out.colours.emplace_back(MatrixCellName(grid, i, j), CellColour::Black);
+      for (int j = *columns + 1; j <= kSize; ++j)
+        out.colours.emplace_back(MatrixCellName(grid, i, j), CellColour::Black);
   }
 }
 
@@ -187,7 +189,8 @@ TKMATRIK::TKMATRIK() : Form("TKMATRIK", "KMATRIK", "PERKALIAN  MATRIK") {
   order.insert(order.end() - 2, field("A45"));
   for (const char grid : {'C', 'B'})
     for (int i = 1; i <= kSize; ++i)
-      for (int j = 1; j <= kSize; ++j) order.push_back(field(QString::fromStdString(MatrixCellName(grid, i, j))));
+      for (int j = 1; j <= kSize; ++j)
+        order.push_back(field(QString::fromStdString(MatrixCellName(grid, i, j))));
   order.insert(order.end(), {selesai, ok, batal});
   for (size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
@@ -197,7 +200,8 @@ void TKMATRIK::FormCreate() {
   for (const char* name : {"EDM", "edn", "edn2", "edo"}) field(name)->setEngineText("");
   for (const char grid : {'A', 'B', 'C'})
     for (int i = 1; i <= kSize; ++i)
-      for (int j = 1; j <= kSize; ++j) field(QString::fromStdString(MatrixCellName(grid, i, j)))->setEngineText(" ");
+      for (int j = 1; j <= kSize; ++j)
+        field(QString::fromStdString(MatrixCellName(grid, i, j)))->setEngineText(" ");
 }
 
 FieldTexts TKMATRIK::OrderAndCellTexts() const {

@@ -25,11 +25,11 @@ ScreenOutcome MatrixProduct(const FieldTexts& fields, const Separators& separato
 
 class TKMATRIK : public Form {
   Q_OBJECT
-public:
+ public:
   TKMATRIK();
   void FormCreate() override;
 
-private:
+ private:
   void EDMExit();
   void ednExit();
   void edoExit();

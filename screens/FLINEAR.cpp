@@ -64,9 +64,10 @@ ScreenOutcome LinearSystem3(const FieldTexts& fields, const Separators& separato
       out.message = kNoUniqueSolution;
       return;
     }
-    const double values[] = {ToDouble(Div(detX, det)), ToDouble(Div(detY, det)), ToDouble(Div(detZ, det)),
-                             det, detX, detY, detZ};
-    for (int k = 0; k < 7; ++k) out.texts.emplace_back(results[k], FormatDisplay("%5.2n", values[k], separators));
+    const double values[] = {
+        ToDouble(Div(detX, det)), ToDouble(Div(detY, det)), ToDouble(Div(detZ, det)), det, detX, detY, detZ};
+    for (int k = 0; k < 7; ++k)
+      out.texts.emplace_back(results[k], FormatDisplay("%5.2n", values[k], separators));
   });
 }
 
@@ -110,7 +111,8 @@ TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
   place("ED1X", group1, 420, 26, 100);
   MakeLabel("NILAI  Y  =", group1, 340, 59);
   place("ED1Y", group1, 420, 56, 100);
-  QPushButton* bt1 = MakeButton("BT1", "OK", [this] { BT1Click(); }, group1);
+  QPushButton* bt1 = MakeButton(
+      "BT1", "OK", [this] { BT1Click(); }, group1);
   bt1->setGeometry(420, 90, 80, 28);
 
   // Three unknowns.
@@ -138,7 +140,8 @@ TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
     MakeLabel(detLabels[k], group2, 10 + k * 120, 169);
     place(detNames[k], group2, 50 + k * 120, 166, 70);
   }
-  QPushButton* button1 = MakeButton("Button1", "OK", [this] { Button1Click(); }, group2);
+  QPushButton* button1 = MakeButton(
+      "Button1", "OK", [this] { Button1Click(); }, group2);
   button1->setGeometry(500, 124, 80, 28);
 
   QPushButton* btselesai = MakeButton("btselesai", "SELESAI", [this] { btselesaiClick(); });
@@ -152,7 +155,8 @@ TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
   for (int k = 0; k + 1 < 6; ++k) field(chain2[k])->setEnterTarget(field(chain2[k + 1]));
   std::vector<EditField*> chain3;
   for (int i = 1; i <= 3; ++i)
-    for (const char column : {'A', 'B', 'C', 'D'}) chain3.push_back(field(QString("ED2%1%2").arg(QChar(column)).arg(i)));
+    for (const char column : {'A', 'B', 'C', 'D'})
+      chain3.push_back(field(QString("ED2%1%2").arg(QChar(column)).arg(i)));
   for (size_t k = 0; k + 1 < chain3.size(); ++k) chain3[k]->setEnterTarget(chain3[k + 1]);
 
   // Tab order as laid out: column by column in each group.
@@ -183,8 +187,8 @@ void TLINEAR::BT1Click() {
 }
 
 void TLINEAR::Button1Click() {
-  ApplyOutcome(*this, LinearSystem3(ReadFields(*this, {"ED2A1", "ED2B1", "ED2C1", "ED2D1", "ED2A2", "ED2B2", "ED2C2",
-                                                       "ED2D2", "ED2A3", "ED2B3", "ED2C3", "ED2D3"}),
+  ApplyOutcome(*this, LinearSystem3(ReadFields(*this, {"ED2A1", "ED2B1", "ED2C1", "ED2D1", "ED2A2", "ED2B2",
+                                                       "ED2C2", "ED2D2", "ED2A3", "ED2B3", "ED2C3", "ED2D3"}),
                                     UserSeparators()));
 }
 

@@ -17,11 +17,11 @@ ScreenOutcome LinearSystem3(const FieldTexts& fields, const Separators& separato
 
 class TLINEAR : public Form {
   Q_OBJECT
-public:
+ public:
   TLINEAR();
   void FormCreate() override;
 
-private:
+ private:
   void BT1Click();
   void Button1Click();
   void Button2Click() { FormCreate(); }

@@ -85,7 +85,8 @@ TFORMPOTONG::TFORMPOTONG() : Form("TFORMPOTONG", "FORMPOTONG", "TITIK  POTONG") 
     edit->setGeometry(x, y, 70, 22);
     return edit;
   };
-  const auto coefficientRow = [&](const char* label, const char* aName, const char* bName, const char* cName, int y) {
+  const auto coefficientRow = [&](const char* label, const char* aName, const char* bName, const char* cName,
+                                  int y) {
     MakeLabel(label, group, 10, y + 3);
     EditField* a = place(aName, 80, y);
     MakeLabel("X*X   +", group, 156, y + 3);
@@ -105,7 +106,8 @@ TFORMPOTONG::TFORMPOTONG() : Form("TFORMPOTONG", "FORMPOTONG", "TITIK  POTONG") 
   EditField* edx2 = place("EDX2", 80, 136);
   MakeLabel("Y2   =", group, 170, 139);
   EditField* edy2 = place("EDY2", 220, 136);
-  QPushButton* ok = MakeButton("Button1", "OK", [this] { Button1Click(); }, group);
+  QPushButton* ok = MakeButton(
+      "Button1", "OK", [this] { Button1Click(); }, group);
   ok->setGeometry(440, 106, 80, 28);
 
   QPushButton* btselesai = MakeButton("btselesai", "SELESAI", [this] { btselesaiClick(); });
@@ -121,7 +123,8 @@ TFORMPOTONG::TFORMPOTONG() : Form("TFORMPOTONG", "FORMPOTONG", "TITIK  POTONG") 
 }
 
 void TFORMPOTONG::Button1Click() {
-  ApplyOutcome(*this, CrossingPoints(ReadFields(*this, {"EDa1", "EDb1", "EDc1", "EDA2", "EDB2", "EDC2"}), UserSeparators()));
+  ApplyOutcome(*this, CrossingPoints(ReadFields(*this, {"EDa1", "EDb1", "EDc1", "EDA2", "EDB2", "EDC2"}),
+                                     UserSeparators()));
 }
 
 }  // namespace matematika

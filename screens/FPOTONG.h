@@ -14,10 +14,10 @@ ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separat
 
 class TFORMPOTONG : public Form {
   Q_OBJECT
-public:
+ public:
   TFORMPOTONG();
 
-private:
+ private:
   void Button1Click();
   void btselesaiClick() { CloseScreen(); }
 };

@@ -13,7 +13,8 @@ namespace {
 
 EditField& FieldOf(const Form& form, std::string_view name) {
   EditField* field = form.field(FromEngineText(name));
-  if (field == nullptr) qFatal("screen %s has no field %s", qPrintable(form.className()), std::string(name).c_str());
+  if (field == nullptr)
+    qFatal("screen %s has no field %s", qPrintable(form.className()), std::string(name).c_str());
   return *field;
 }
 
@@ -21,7 +22,8 @@ EditField& FieldOf(const Form& form, std::string_view name) {
 
 FieldTexts ReadFields(const Form& form, std::initializer_list<std::string_view> names) {
   FieldTexts texts;
-  for (const std::string_view name : names) texts.emplace(std::string(name), FieldOf(form, name).engineText());
+  for (const std::string_view name : names)
+    texts.emplace(std::string(name), FieldOf(form, name).engineText());
   return texts;
 }
 

@@ -25,9 +25,9 @@ struct ScreenOutcome {
   // order between a colour change and a text write.
   std::vector<std::pair<std::string, CellColour>> colours;
   std::vector<std::pair<std::string, std::string>> texts;
-  std::optional<std::string> message;   // the screen's own message box
-  std::optional<FaultKind> fault;       // an arithmetic fault ended the handler
-  std::optional<std::string> error;     // a platform error ended it (a bad whole number)
+  std::optional<std::string> message;  // the screen's own message box
+  std::optional<FaultKind> fault;      // an arithmetic fault ended the handler
+  std::optional<std::string> error;    // a platform error ended it (a bad whole number)
 };
 
 // Field texts by control name; a name that is absent reads as the empty text.
