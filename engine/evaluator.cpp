@@ -1,5 +1,10 @@
 #include "engine/evaluator.h"
 
+#include <emmintrin.h>
+#include <string.h>
+
+#include <cstring>
+
 #include "engine/evaluator_number_text.h"
 #include "engine/evaluator_settings.h"
 #include "engine/evaluator_steps.h"
@@ -26,35 +31,157 @@ using namespace evaluator_steps;
 
 constexpr size_t kNone = std::string::npos;
 
-bool HasSignPair(const std::string& text) {
-  for (size_t i = 1; i < text.size(); ++i) {
-    const char a = text[i - 1];
-    const char b = text[i];
-    if ((a == '+' || a == '-') && (b == '+' || b == '-')) return true;
-  }
-  return false;
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// The scans below look at 16 characters at a time (SSE2 belongs to x86-64,
+// which the extended Real requires anyway): a run whose x text brings "(" and
+// "x" can rescan group texts of many thousand characters in each of its
+// thousands of rounds before the run's limits stop it.
+constexpr size_t kChunk = 16;
+
+__m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+int SignMask(__m128i chunk) {
+  return _mm_movemask_epi8(
+      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
 }
 
-// The first position from `from` on that holds a or b (std::string's
-// find_first_of calls memchr for every character).
+// The first position from `from` on that holds a or b.
 size_t FindEither(std::string_view text, size_t from, char a, char b) {
-  for (size_t i = from; i < text.size(); ++i) {
-    if (text[i] == a || text[i] == b) return i;
+  const char* data = text.data();
+  size_t i = from;
+  const __m128i va = _mm_set1_epi8(a);
+  const __m128i vb = _mm_set1_epi8(b);
+  for (; i + kChunk <= text.size(); i += kChunk) {
+    const __m128i chunk = Load(data + i);
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, va), _mm_cmpeq_epi8(chunk, vb)));
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+  for (; i < text.size(); ++i) {
+    if (data[i] == a || data[i] == b) return i;
   }
   return kNone;
 }
 
-bool HasLowerCaseLetter(const std::string& text) {
-  for (char c : text) {
-    if (c >= 'a' && c <= 'z') return true;
+// The first occurrence of a function name (two to five letters): 16
+// positions at a time are tested for its first two letters, and only those
+// candidates compared in full (std::string::find calls memcmp for every
+// occurrence of the first letter, and a text such as «lnlnln...» has many).
+size_t FindName(std::string_view text, std::string_view name) {
+  if (text.size() < name.size()) return kNone;
+  const char* data = text.data();
+  const size_t last = text.size() - name.size();  // the last possible start
+  const __m128i first = _mm_set1_epi8(name[0]);
+  const __m128i second = _mm_set1_epi8(name[1]);
+  size_t i = 0;
+  for (; i + kChunk + 1 <= text.size() && i <= last; i += kChunk) {
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(Load(data + i), first), _mm_cmpeq_epi8(Load(data + i + 1), second))));
+    while (mask != 0) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
+      if (at <= last && text.compare(at, name.size(), name) == 0) return at;
+      mask &= mask - 1;
+    }
+  }
+  for (; i <= last; ++i) {
+    if (text.compare(i, name.size(), name) == 0) return i;
+  }
+  return kNone;
+}
+
+// Which characters that some step acts on occur in a group text: the first
+// letters of the function names and the operators "^", "*" and "/". The
+// steps only ever remove these characters, so a step whose character is
+// absent has nothing to do for the rest of the group.
+struct Census {
+  bool s = false, c = false, t = false, l = false;  // sin, sec; cosec, cos, cot; tan; ln, log
+  bool power = false;
+  bool productOrQuotient = false;
+
+  bool HasFirstLetterOf(std::string_view name) const {
+    switch (name.front()) {
+      case 's':
+        return s;
+      case 'c':
+        return c;
+      case 't':
+        return t;
+      default:
+        return l;
+    }
+  }
+};
+
+Census TakeCensus(std::string_view text) {
+  const char* data = text.data();
+  __m128i s = _mm_setzero_si128(), c = s, t = s, l = s, power = s, product = s;
+  size_t i = 0;
+  for (; i + kChunk <= text.size(); i += kChunk) {
+    const __m128i chunk = Load(data + i);
+    s = _mm_or_si128(s, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('s')));
+    c = _mm_or_si128(c, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('c')));
+    t = _mm_or_si128(t, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('t')));
+    l = _mm_or_si128(l, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('l')));
+    power = _mm_or_si128(power, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('^')));
+    product = _mm_or_si128(product, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
+                                                 _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
+  }
+  Census census;
+  census.s = _mm_movemask_epi8(s) != 0;
+  census.c = _mm_movemask_epi8(c) != 0;
+  census.t = _mm_movemask_epi8(t) != 0;
+  census.l = _mm_movemask_epi8(l) != 0;
+  census.power = _mm_movemask_epi8(power) != 0;
+  census.productOrQuotient = _mm_movemask_epi8(product) != 0;
+  for (; i < text.size(); ++i) {
+    const char ch = data[i];
+    census.s |= ch == 's';
+    census.c |= ch == 'c';
+    census.t |= ch == 't';
+    census.l |= ch == 'l';
+    census.power |= ch == '^';
+    census.productOrQuotient |= ch == '*' || ch == '/';
+  }
+  return census;
+}
+
+bool HasSignPair(std::string_view text) {
+  const char* data = text.data();
+  size_t i = 0;
+  for (; i + kChunk + 1 <= text.size(); i += kChunk) {
+    if ((SignMask(Load(data + i)) & SignMask(Load(data + i + 1))) != 0) return true;
+  }
+  for (; i + 1 < text.size(); ++i) {
+    if (IsSign(data[i]) && IsSign(data[i + 1])) return true;
   }
   return false;
 }
 
-template <typename IsEnd>
-size_t FindEnd(const std::string& g, size_t from, IsEnd isEnd) {
-  for (size_t i = from; i < g.size(); ++i) {
-    if (isEnd(g[i])) return i;
+// The last position below `end` that holds c.
+size_t LastBefore(std::string_view text, char c, size_t end) {
+  const void* at = memrchr(text.data(), c, end);
+  return at == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(at) - text.data());
+}
+
+// The first position from `from` on that ends an operand: one of "+", "-",
+// ")", and with `productEnds` also "*" and "/".
+size_t FindEnd(std::string_view g, size_t from, bool productEnds) {
+  const char* data = g.data();
+  size_t i = from;
+  for (; i + kChunk <= g.size(); i += kChunk) {
+    const __m128i chunk = Load(data + i);
+    __m128i end = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(')')),
+                               _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')),
+                                            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
+    if (productEnds) {
+      end = _mm_or_si128(end, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
+                                           _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
+    }
+    const int mask = _mm_movemask_epi8(end);
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+  for (; i < g.size(); ++i) {
+    if (productEnds ? IsProductEnd(data[i]) : IsSumEnd(data[i])) return i;
   }
   return kNone;
 }
@@ -78,8 +205,72 @@ std::string_view WithoutParentheses(const std::string& g) {
   return g.size() >= 2 ? std::string_view(g).substr(1, g.size() - 2) : std::string_view();
 }
 
+// The formula text, with free room on both sides so that a splice moves
+// whichever part beside the group is shorter. A run that grows round after
+// round keeps its innermost group near one end of a long text; moving the
+// long part at every round would make such runs slow.
+class FormulaBuffer {
+public:
+  void Wrap(std::string_view formula) {
+    begin_ = end_ = 0;
+    Recenter(formula.size() + 2);
+    data_[begin_] = '(';
+    if (!formula.empty()) std::memcpy(data_.data() + begin_ + 1, formula.data(), formula.size());
+    data_[begin_ + 1 + formula.size()] = ')';
+    end_ = begin_ + formula.size() + 2;
+  }
+
+  std::string_view View() const { return {data_.data() + begin_, end_ - begin_}; }
+  size_t size() const { return end_ - begin_; }
+
+  // Replaces [pos, pos + count) by piece, which must not point into this text.
+  void Replace(size_t pos, size_t count, std::string_view piece) {
+    const size_t suffix = size() - pos - count;
+    const bool movePrefix = pos <= suffix;
+    if (piece.size() > count) {
+      const size_t grow = piece.size() - count;
+      if (movePrefix ? begin_ < grow : data_.size() - end_ < grow) Recenter(grow);
+    }
+    char* data = data_.data();
+    if (piece.size() != count) {
+      if (movePrefix) {
+        const size_t newBegin = begin_ + count - piece.size();
+        std::memmove(data + newBegin, data + begin_, pos);
+        begin_ = newBegin;
+      } else {
+        std::memmove(data + begin_ + pos + piece.size(), data + begin_ + pos + count, suffix);
+        end_ = end_ + piece.size() - count;
+      }
+    }
+    if (!piece.empty()) std::memcpy(data + begin_ + pos, piece.data(), piece.size());
+  }
+
+private:
+  // Puts the text in the middle of a buffer with at least `extra` free
+  // characters on each side.
+  void Recenter(size_t extra) {
+    const size_t length = size();
+    const size_t slack = extra + length / 2 + 32;
+    if (data_.size() < length + 2 * slack) {
+      std::string bigger(length + 2 * slack, '\0');
+      std::memcpy(bigger.data() + slack, data_.data() + begin_, length);
+      data_.swap(bigger);
+      begin_ = slack;
+    } else {
+      const size_t offset = (data_.size() - length) / 2;
+      std::memmove(data_.data() + offset, data_.data() + begin_, length);
+      begin_ = offset;
+    }
+    end_ = begin_ + length;
+  }
+
+  std::string data_;
+  size_t begin_ = 0;
+  size_t end_ = 0;
+};
+
 struct Workspace {
-  std::string text;
+  FormulaBuffer text;
   std::string group;
   std::string piReplaced;
   std::string number;
@@ -100,13 +291,14 @@ public:
 
   void Reduce() {
     CleanUp(SignFoldOrder::Standard);
-    // Without a lower-case letter no function name can occur, and on a clean
-    // text the function scans change nothing else.
-    if (!clean_ || HasLowerCaseLetter(g_)) {
-      for (int f = 0; f < kFunctionCount; ++f) FunctionScan(static_cast<Function>(f));
+    // On a clean text a scan whose name or operator is absent changes nothing
+    // (its clean-ups included), so it is left out.
+    const Census census = TakeCensus(g_);
+    for (int f = 0; f < kFunctionCount; ++f) {
+      if (!clean_ || census.HasFirstLetterOf(kFunctionNames[f])) FunctionScan(static_cast<Function>(f));
     }
-    PowerScan();
-    ProductScan();
+    if (!clean_ || census.power) PowerScan();
+    if (!clean_ || census.productOrQuotient) ProductScan();
     SumScan();
   }
 
@@ -120,12 +312,13 @@ private:
   void CleanUp(SignFoldOrder order) {
     pendingBlanks_ = 0;  // the blanks that the rules' clean-up would strip here
     if (clean_) return;
-    if (mayHoldBlanks_) {
-      StripSpacesInPlace(g_);
-      mayHoldBlanks_ = false;
+    if (std::memchr(g_.data(), ' ', g_.size()) != nullptr) StripSpacesInPlace(g_);
+    if (HasSignPair(g_)) {
+      FoldSignsInPlace(g_, order);
+      clean_ = !HasSignPair(g_);
+    } else {
+      clean_ = true;
     }
-    FoldSignsInPlace(g_, order);
-    clean_ = !HasSignPair(g_);
   }
 
   // Replaces [at, at + count) by the number text of y; its padding blanks are
@@ -150,7 +343,6 @@ private:
     if (pendingBlanks_ == 0) return;
     g_.insert(pendingAt_, pendingBlanks_, ' ');
     pendingBlanks_ = 0;
-    mayHoldBlanks_ = true;
     clean_ = false;
   }
 
@@ -159,9 +351,9 @@ private:
     size_t p = 0;
     while (p < Length()) {
       CleanUp(SignFoldOrder::Standard);
-      const size_t s = g_.find(name);
+      const size_t s = FindName(g_, name);
       if (s == p) {
-        const size_t e = FindEnd(g_, s + name.size() + 1, IsProductEnd);
+        const size_t e = FindEnd(g_, s + name.size() + 1, true);
         if (e != kNone) {
           const std::string_view argument = std::string_view(g_).substr(s + name.size(), e - s - name.size());
           const Real a = ReadOperand(argument, settings_.precision);
@@ -186,7 +378,7 @@ private:
       CleanUp(SignFoldOrder::Standard);
       if (p < g_.size() && g_[p] == '^') {
         const size_t h = p;
-        size_t r = FindEnd(g_, h + 2, IsProductEnd);
+        size_t r = FindEnd(g_, h + 2, true);
         if (r == kNone) r = MissingOperandEnd(g_);
         const size_t l = LeftOperandStart(g_, h);
         const std::string_view text(g_);
@@ -212,7 +404,7 @@ private:
       const char op = p < g_.size() ? g_[p] : '\0';
       if (op == '*' || op == '/') {
         const size_t h = p;
-        size_t r = FindEnd(g_, h + 2, IsProductEnd);
+        size_t r = FindEnd(g_, h + 2, true);
         if (r == kNone) r = MissingOperandEnd(g_);
         const size_t l = LeftOperandStart(g_, h);
         const std::string_view text(g_);
@@ -238,7 +430,7 @@ private:
       const char op = p < g_.size() ? g_[p] : '\0';
       if (op == '+' || op == '-') {
         const size_t h = p;
-        size_t r = FindEnd(g_, h + 2, IsSumEnd);
+        size_t r = FindEnd(g_, h + 2, false);
         if (r == kNone) r = MissingOperandEnd(g_);
         const std::string_view text(g_);
         const Real a = ReadOperand(text.substr(1, h - 1), settings_.precision);
@@ -261,7 +453,6 @@ private:
   const AngleUnit unit_;
   const EvaluatorSettings& settings_;
   bool clean_ = false;  // free of blanks and sign pairs: the clean-up would change nothing
-  bool mayHoldBlanks_ = true;
   size_t pendingBlanks_ = 0;
   size_t pendingAt_ = 0;
   bool hasLast_ = false;
@@ -270,15 +461,18 @@ private:
 
 void AppendPiReplaced(std::string& out, std::string_view text) {
   static constexpr std::string_view kPi = "3.141592653589793";
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (i + 1 < text.size() &&
-        ((text[i] == 'p' && text[i + 1] == 'i') || (text[i] == 'P' && text[i + 1] == 'I'))) {
+  size_t from = 0;
+  for (size_t i = FindEither(text, 0, 'p', 'P'); i != kNone; i = FindEither(text, i, 'p', 'P')) {
+    if (i + 1 < text.size() && ((text[i] == 'p' && text[i + 1] == 'i') || (text[i] == 'P' && text[i + 1] == 'I'))) {
+      out.append(text.substr(from, i - from));
       out += kPi;
-      ++i;
+      from = i + 2;
+      i += 2;
     } else {
-      out += text[i];
+      ++i;
     }
   }
+  out.append(text.substr(from));
 }
 
 // Puts the x text in for every "x" of `source`, appending to `g`. Returns
@@ -322,10 +516,10 @@ class RepeatWatch {
 public:
   explicit RepeatWatch(std::string& remembered) : remembered_(remembered) {}
 
-  bool Repeats(const std::string& text, size_t previousOpen) {
+  bool Repeats(std::string_view text, size_t previousOpen) {
     if (seen_ && previousOpen == previousOpen_ && text == remembered_) return true;
     if (++steps_ == span_) {
-      remembered_ = text;
+      remembered_.assign(text);
       previousOpen_ = previousOpen;
       seen_ = true;
       steps_ = 0;
@@ -355,41 +549,32 @@ Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUn
                            const EvaluatorSettings& settings) {
   const AngleUnit unit = EffectiveUnit(callerUnit, settings);
   Workspace& w = ThreadWorkspace();
-  std::string& text = w.text;
+  FormulaBuffer& text = w.text;
   std::string& g = w.group;
-  text.clear();
-  text += '(';
-  text += formula;
-  text += ')';
+  text.Wrap(formula);
+  g.clear();
   Evaluation result;
   size_t previousOpen = 0;
   int reductions = 0;
   RepeatWatch watch(w.remembered);
-  while (text.find('(') != kNone) {
-    if (reductions == kMaxGroupReductions || watch.Repeats(text, previousOpen)) {
+  while (text.View().find('(') != kNone) {
+    const std::string_view formulaText = text.View();
+    if (reductions == kMaxGroupReductions || watch.Repeats(formulaText, previousOpen)) {
       return Stop(std::string(kUnendingMessage));
     }
     ++reductions;
 
     // The innermost group: the last "(" before the first ")".
-    size_t open = kNone;
-    size_t close = kNone;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '(') {
-        open = i;
-      } else if (text[i] == ')') {
-        close = i;
-        break;
-      }
-    }
-    if (close == kNone) close = text.size() - 1;
+    size_t close = formulaText.find(')');
+    if (close == kNone) close = formulaText.size() - 1;
+    size_t open = LastBefore(formulaText, '(', close + 1);
     if (open == kNone) open = previousOpen;
     previousOpen = open;
     // A group that starts behind its end (possible only after an unbalanced
     // ")") is empty, and so is its place in the text.
     const bool inText = open <= close;
     const size_t groupLength = inText ? close - open + 1 : 0;
-    const std::string_view located = std::string_view(text).substr(inText ? open : 0, groupLength);
+    const std::string_view located = formulaText.substr(inText ? open : 0, groupLength);
 
     std::string_view source = located;
     if (settings.replacePiInGroups && FindEither(located, 0, 'p', 'P') != kNone) {
@@ -406,7 +591,7 @@ Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUn
     GroupReducer reducer(g, w.number, unit, settings);
     reducer.Reduce();
 
-    if (close + 1 < text.size() && text[close + 1] == '^') {
+    if (close + 1 < formulaText.size() && formulaText[close + 1] == '^') {
       const Real last = reducer.last();
       switch (TestPowerBase(reducer.hasLast() ? &last : nullptr, WithoutParentheses(g), settings)) {
         case PowerBaseVerdict::NegativeMessage:
@@ -423,14 +608,11 @@ Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUn
     }
 
     const std::string_view inner = WithoutParentheses(g);
-    result.text.assign(inner);
-    if (inText) {
-      text.replace(open, groupLength, inner);
-    } else {
-      text.insert(std::min(open, text.size()), inner);
-    }
+    text.Replace(inText ? open : std::min(open, text.size()), groupLength, inner);
     if (text.size() > kMaxFormulaLength) return Stop(std::string(kUnendingMessage));
   }
+  // The result is the last group reduced, without its parentheses.
+  result.text.assign(WithoutParentheses(g));
   return result;
 }
 

@@ -1,0 +1,86 @@
+// Feeds arbitrary formula and x texts to the evaluator under every screen's
+// settings. An input is the formula, a newline, and the x text. Every run
+// must end, without a crash or a sanitizer report; where the input is small
+// enough for the rule-by-rule evaluator to keep up, both evaluators must
+// give the same outcome.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "engine/checked_arithmetic.h"
+#include "engine/evaluator.h"
+#include "engine/evaluator_literal.h"
+#include "engine/evaluator_settings.h"
+
+namespace {
+
+using namespace matematika;
+
+// The formula field holds at most 300 characters; the x texts that screens
+// prepare are short number texts, but the area bound is typed freely.
+constexpr size_t kMaxFormula = 300;
+constexpr size_t kMaxX = 64;
+
+using Evaluator = Evaluation (*)(std::string_view, std::string_view, AngleUnit, const EvaluatorSettings&);
+
+std::string Outcome(Evaluator evaluate, std::string_view formula, std::string_view x, AngleUnit unit,
+                    const EvaluatorSettings& settings) {
+  try {
+    const Evaluation e = evaluate(formula, x, unit, settings);
+    return e.stopped ? "message: " + e.message : "text: " + e.text;
+  } catch (const ArithmeticFault& fault) {
+    return std::string("fault: ") + fault.what();
+  }
+}
+
+// The rule-by-rule evaluator cleans the whole group at every position, so
+// its time grows with the square of the group; compare only where it stays
+// small. An x text with "(" can make the formula grow round after round.
+bool ReferenceAffordable(std::string_view formula, std::string_view x) {
+  if (x.find('(') != std::string_view::npos) return false;
+  size_t xs = 0;
+  for (char c : formula) xs += c == 'x';
+  return formula.size() + xs * x.size() <= 120;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const size_t split = input.find('\n');
+  const std::string_view formula = input.substr(0, split);
+  const std::string_view x = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+  if (formula.size() > kMaxFormula || x.size() > kMaxX) return 0;
+
+  const bool compare = ReferenceAffordable(formula, x);
+  struct Run {
+    const EvaluatorSettings* settings;
+    AngleUnit unit;
+  } const runs[] = {
+      {&CalculatorSettings(), AngleUnit::Radian}, {&GraphSettings(), AngleUnit::Degree},
+      {&LimitSettings(), AngleUnit::Radian},      {&AreaSettings(), AngleUnit::Radian},
+      {&TangentSettings(), AngleUnit::Radian},    {&CalculatorSettings(), AngleUnit::Degree},
+  };
+  // An x text with "(" and "x" can make a run grow until its limits stop it,
+  // which takes long under the sanitizers; two settings suffice there.
+  const size_t runCount = x.find('(') == std::string_view::npos ? std::size(runs) : 2;
+  // The reference runs on two of the six settings, a different pair for
+  // different inputs.
+  const size_t referenceRun = std::hash<std::string_view>{}(input) % 3;
+  for (size_t i = 0; i < runCount; ++i) {
+    const Run& run = runs[i];
+    const std::string fast = Outcome(&EvaluateFormula, formula, x, run.unit, *run.settings);
+    if (!compare || i % 3 != referenceRun) continue;
+    const std::string literal = Outcome(&EvaluateFormulaLiteral, formula, x, run.unit, *run.settings);
+    if (fast != literal) {
+      std::fprintf(stderr, "fast and literal differ\n fast:    %s\n literal: %s\n", fast.c_str(), literal.c_str());
+      std::abort();
+    }
+  }
+  return 0;
+}
