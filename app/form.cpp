@@ -49,6 +49,14 @@ void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
+  // The first of the order has the focus when the screen first shows. Qt
+  // would pick the first in its chain, which the order cannot always move to
+  // the front (it leaves a chain alone that is already right when read round
+  // the window).
+  if (order.size() > 0) {
+    QWidget* first = *order.begin();
+    if (!first->window()->focusWidget()) first->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form::SetEnterChain(std::initializer_list<std::pair<EditField*, QWidget*>> chain) {

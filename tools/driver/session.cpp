@@ -46,6 +46,11 @@ void BoxRecorder::Error(const QString& title, const QString& text) {
 
 std::vector<Box> BoxRecorder::Take() { return std::exchange(boxes_, {}); }
 
+void PrintTo(const Box& box, std::ostream* out) {
+  *out << (box.kind == Box::Kind::Message ? "message box" : "error box") << " \"" << box.title.toStdString()
+       << "\": \"" << box.text.toStdString() << '"';
+}
+
 QJsonArray BoxesJson(const std::vector<Box>& boxes) {
   QJsonArray array;
   for (const Box& box : boxes) {
@@ -63,7 +68,7 @@ QJsonArray BoxesJson(const std::vector<Box>& boxes) {
 
 Session::Session() : Session(CalculatorScreens()) {}
 
-Session::Session(const std::vector<ScreenEntry>& screens) {
+Session::Session(const std::vector<ScreenEntry>& screens) : previousService_(&Messages()) {
   HeadlessApplication();
   InstallMessageService(&recorder_);
   ConfigureApplication();
@@ -75,7 +80,7 @@ Session::Session(const std::vector<ScreenEntry>& screens) {
 Session::~Session() {
   shell_.reset();
   Settle();
-  InstallMessageService(nullptr);
+  InstallMessageService(previousService_);
 }
 
 void Session::Settle() {

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Box {
 
   bool operator==(const Box&) const = default;
 };
+// How test failures show a box.
+void PrintTo(const Box& box, std::ostream* out);
 
 // Records every box and answers it with OK at once.
 class BoxRecorder : public MessageService {
@@ -66,6 +69,7 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   Shell& shell() { return *shell_; }
+  const Shell& shell() const { return *shell_; }
   Form& form(const QString& className) const;
   QWidget& control(const QString& className, const QString& name) const;
 
@@ -105,6 +109,7 @@ class Session {
   QWidget& FocusControl(const QString& className, const QString& name);
 
   BoxRecorder recorder_;
+  MessageService* previousService_;
   std::unique_ptr<Shell> shell_;
 };
 

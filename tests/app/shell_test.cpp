@@ -1,0 +1,208 @@
+// Start-up, the main menu, hiding and showing screens, and the end of the
+// program, with stand-in screens so that every menu command has a target.
+#include <QJsonDocument>
+#include <QMenuBar>
+#include <map>
+
+#include "tools/driver/window_test.h"
+
+namespace matematika::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+// A screen with one field, counting its creation setups.
+class StandIn : public Form {
+ public:
+  explicit StandIn(const QString& className) : Form(className, className.mid(1), className) {
+    MakeEdit(QStringLiteral("EDA"));
+    MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
+  }
+  void FormCreate() override { ++creations; }
+  int creations = 0;
+};
+
+// Every screen of the start-up table after the main menu, in order.
+const char* const kStartUpOrder[] = {"TFRKALKULATOR", "TPARA1",        "Thyper2",   "TPARA2",  "TBOLA",
+                                     "TELIPS",        "TINVERS",       "TKMATRIK",  "TLINEAR", "TFORMPOTONG",
+                                     "TFORMLUAS",     "TFORMSINGGUNG", "TGTRIGONO", "TSATUAN", "TFORMTENTU",
+                                     "TFORMLIMIT",    "TFORMAKAR",     "THYPER1"};
+
+bool VisibleFromCreation(const QString& name) {
+  return name == "TLINEAR" || name == "TFORMPOTONG" || name == "TFORMAKAR";
+}
+
+std::vector<ScreenEntry> StandIns() {
+  std::vector<ScreenEntry> entries;
+  for (const char* name : kStartUpOrder) {
+    const QString className = QString::fromLatin1(name);
+    entries.push_back(
+        {className, [className] { return new StandIn(className); }, VisibleFromCreation(className)});
+  }
+  return entries;
+}
+
+class ShellTest : public WindowTest {
+ protected:
+  ShellTest() : WindowTest(StandIns()) {}
+  StandIn& Screen(const char* name) { return static_cast<StandIn&>(session.form(name)); }
+};
+
+TEST_F(ShellTest, StartsWithTheIntroInFrontOfTheThreeScreensVisibleFromCreation) {
+  EXPECT_THAT(Visible(), ElementsAre("TFRMKUNCI", "TFORMAKAR", "TFORMPOTONG", "TLINEAR"));
+  EXPECT_FALSE(session.DumpApp()["quit"].toBool());
+
+  std::vector<std::string> created;
+  for (const Form* f : session.shell().screens()) created.push_back(f->className().toStdString());
+  std::vector<std::string> expected{"TFRMKUNCI", "TPROGUT"};
+  expected.insert(expected.end(), std::begin(kStartUpOrder), std::end(kStartUpOrder));
+  EXPECT_EQ(created, expected);
+  for (const char* name : kStartUpOrder) EXPECT_EQ(Screen(name).creations, 1) << name;
+}
+
+TEST_F(ShellTest, MenuShowsItsCaptionsAndCommandsInOrder) {
+  const QJsonArray menu = session.DumpForm("TPROGUT")["menu"].toArray();
+  const QJsonArray expected = QJsonDocument::fromJson(R"js([
+      ["UMUM", ["KALKULATOR", "LIMIT"]],
+      ["  KALKULUS", ["LUAS/INT TERTENTU", "GARIS  SINGGUNG", "INTEGRAL  TERTENTU"]],
+      ["MATRIK", ["PEKALIAN MATRIK", "INVERS MATRIK"]],
+      ["IRISAN  KERUCUT", ["ELIPS", "HYPERBOLA  1", "HYPERBOLA  2", "PARABOLA  1", "PARABOLA  2", "BOLA"]],
+      ["PERSAMAAN  LINEAR", ["DUA DAN TIGA VARIABEL"]],
+      ["STATISTIKA", ["DATA  TUNGGAL", "DISTRIBUSI  FREKUENSI"]],
+      ["GRAFIK", ["SKALA SATU SATUAN", "SKALA Pi SATUAN"]],
+      ["PERSAMAAN KUADRAD", ["AKAR-AKAR PERSAMAAN KUADRAD"]],
+      ["TITIK  POTONG", ["TITIK POTONG DUA FUNGSI X"]]])js")
+                                  .array();
+  EXPECT_EQ(menu, expected);
+
+  std::vector<std::string> menuNames;
+  for (QAction* top : session.form("TPROGUT").findChild<QMenuBar*>("menuutama")->actions()) {
+    menuNames.push_back(top->menu()->objectName().toStdString());
+  }
+  EXPECT_THAT(menuNames, ElementsAre("UM", "KAL", "MATRIK1", "IRISANKERUCUT1", "PERSAMAANLINEAR1",
+                                     "STATISTIKA1", "GRAFIK1", "PERSAMAANKUADRAD1", "TITIKPOTONG1"));
+}
+
+TEST_F(ShellTest, EachMenuCommandBringsItsScreenToTheFront) {
+  const std::map<QString, QString> commands = {
+      {"KALKUL", "TFRKALKULATOR"},
+      {"LIMIT1", "TFORMLIMIT"},
+      {"LUASINTTERTENTU1", "TFORMLUAS"},
+      {"GARISSINGGUNG1", "TFORMSINGGUNG"},
+      {"INTEGRALTERTENTU1", "TFORMTENTU"},
+      {"PEKALIANMATRIK1", "TKMATRIK"},
+      {"INVERSMATRIK1", "TINVERS"},
+      {"ELIPS1", "TELIPS"},
+      {"HYPERBOLA1", "THYPER1"},
+      {"HYPERBOLA21", "Thyper2"},
+      {"PARABOLA11", "TPARA1"},
+      {"PARABOLA21", "TPARA2"},
+      {"BOLA1", "TBOLA"},
+      {"DUADANTIGAVARIABEL1", "TLINEAR"},
+      {"SKALASATUSATUAN1", "TSATUAN"},
+      {"SKALAPiSATUAN1", "TGTRIGONO"},
+      {"AKARAKARPERSAMAANKUADRAD1", "TFORMAKAR"},
+      {"TITIKPOTONGDUAFUNGSIX1", "TFORMPOTONG"},
+  };
+  for (const auto& [command, screen] : commands) {
+    Open(command);
+    EXPECT_EQ(Visible().front(), screen.toStdString()) << command.toStdString();
+  }
+}
+
+TEST_F(ShellTest, StatisticsCommandsChangeNothing) {
+  Open("KALKUL");
+  std::vector<std::string> expected = Visible();
+  session.Menu("DATATUNGGAL1");
+  session.Menu("DISTRIBUSIFREKUENSI1");
+  // The menu comes to the front as it is used; nothing else changes.
+  std::swap(expected[0], expected[1]);
+  EXPECT_EQ(Visible(), expected);
+  EXPECT_THROW(session.Menu("UM"), DriverError);  // a menu, not a command
+}
+
+TEST_F(ShellTest, HiddenScreensKeepTheirTextsAndShowOnceAgain) {
+  Open("KALKUL");
+  session.Type("TFRKALKULATOR", "EDA", "abc");
+  session.Click("TFRKALKULATOR", "BTSELESAI");
+  EXPECT_THAT(Visible(), Not(Contains("TFRKALKULATOR")));
+  Open("KALKUL");
+  Open("KALKUL");
+  EXPECT_THAT(Visible(),
+              ElementsAre("TFRKALKULATOR", "TPROGUT", "TFRMKUNCI", "TFORMAKAR", "TFORMPOTONG", "TLINEAR"));
+  EXPECT_EQ(Text("TFRKALKULATOR", "EDA"), "abc");
+
+  session.Close("TFRKALKULATOR");
+  EXPECT_THAT(Visible(), Not(Contains("TFRKALKULATOR")));
+  EXPECT_FALSE(session.DumpApp()["quit"].toBool());
+  Open("KALKUL");
+  EXPECT_EQ(Text("TFRKALKULATOR", "EDA"), "abc");
+  EXPECT_EQ(Screen("TFRKALKULATOR").creations, 1);
+}
+
+TEST_F(ShellTest, ClosingTheMainMenuOnlyHidesIt) {
+  session.Click("TFRMKUNCI", "Button2");
+  session.Close("TPROGUT");
+  EXPECT_THAT(Visible(), Not(Contains("TPROGUT")));
+  EXPECT_FALSE(session.shell().ended());
+  session.Click("TFRMKUNCI", "Button2");
+  EXPECT_EQ(Visible().front(), "TPROGUT");
+}
+
+TEST(AbsentScreens, TheirMenuCommandsDoNothing) {
+  Session session(std::vector<ScreenEntry>{});
+  session.Click("TFRMKUNCI", "Button2");
+  session.Menu("KALKUL");
+  session.Menu("TITIKPOTONGDUAFUNGSIX1");
+  EXPECT_EQ(session.DumpApp()["visible"].toArray(), (QJsonArray{"TPROGUT", "TFRMKUNCI"}));
+  EXPECT_TRUE(session.TakeBoxes().empty());
+}
+
+// The three ways the program ends; each leaves no screen open.
+TEST(ProgramEnd, SelesaiOnTheIntroTheMenuOrTheIntrosCloseBoxEndsIt) {
+  struct Way {
+    const char* name;
+    void (*end)(Session&);
+  };
+  const Way ways[] = {
+      {"intro SELESAI", [](Session& s) { s.Click("TFRMKUNCI", "Button1"); }},
+      {"intro close box", [](Session& s) { s.Close("TFRMKUNCI"); }},
+      {"menu selesai with a screen open",
+       [](Session& s) {
+         s.Click("TFRMKUNCI", "Button2");
+         s.Menu("KALKUL");
+         s.Click("TPROGUT", "Button1");
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Session session(StandIns());
+    way.end(session);
+    EXPECT_EQ(session.DumpApp(), (QJsonObject{{"visible", QJsonArray{}}, {"quit", true}}));
+    EXPECT_TRUE(session.TakeBoxes().empty());
+  }
+}
+
+TEST_F(ShellTest, IntroShowsItsTextsWithSelesaiFirstInTabOrder) {
+  const QJsonObject intro = session.DumpForm("TFRMKUNCI");
+  EXPECT_EQ(intro["caption"].toString(), "");
+  EXPECT_EQ(intro["buttons"].toObject(), (QJsonObject{{"Button1", "SELESAI"}, {"Button2", "OK"}}));
+  std::vector<std::string> labels;
+  for (const QJsonValue& v : intro["labels"].toArray()) labels.push_back(v.toString().toStdString());
+  labels.resize(std::max<size_t>(labels.size(), 5));
+  EXPECT_THAT(
+      std::vector(labels.begin(), labels.begin() + 5),
+      ElementsAre("tARVOLIN  6.10", "Apabila anda menginginkan :", "- Penambahan materi dari SD sampai SMA",
+                  "- Pemasangan logo nama, sekolah, produk susu/minuman suplemen (bagi sponsor)",
+                  "- Kode program"));
+  EXPECT_THAT(labels, Contains("PROGRAMMER  :"));
+
+  EXPECT_EQ(Focus("TFRMKUNCI"), "Button1");
+  session.Key("TFRMKUNCI", "Button1", Qt::Key_Tab);
+  EXPECT_EQ(Focus("TFRMKUNCI"), "Button2");
+}
+
+}  // namespace
+}  // namespace matematika::testing
