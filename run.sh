@@ -6,4 +6,5 @@ source "$ROOT/scripts/setup.sh"
 if [ -x "$BUILD/app/matematika" ]; then
   exec "$BUILD/app/matematika" "$@"
 fi
-echo "Built the engine; the program matematika is not part of this build yet."
+echo "The program matematika was not built: configure with -DMATEMATIKA_GUI=ON." >&2
+exit 1

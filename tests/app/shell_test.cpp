@@ -2,6 +2,7 @@
 // program, with stand-in screens so that every menu command has a target.
 #include <QJsonDocument>
 #include <QMenuBar>
+#include <algorithm>
 #include <map>
 
 #include "tools/driver/window_test.h"
@@ -149,6 +150,40 @@ TEST_F(ShellTest, ClosingTheMainMenuOnlyHidesIt) {
   EXPECT_FALSE(session.shell().ended());
   session.Click("TFRMKUNCI", "Button2");
   EXPECT_EQ(Visible().front(), "TPROGUT");
+}
+
+// The start-up list holds the screens built so far, in the table's order,
+// with exactly the three visible from their creation marked so.
+TEST(StartUpList, FollowsTheTableOrder) {
+  std::vector<std::string> listed;
+  for (const ScreenEntry& entry : CalculatorScreens()) {
+    EXPECT_EQ(entry.visibleAtStart, VisibleFromCreation(entry.className)) << entry.className.toStdString();
+    ASSERT_TRUE(entry.create) << entry.className.toStdString();
+    listed.push_back(entry.className.toStdString());
+  }
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.front(), "TFRKALKULATOR");
+  const std::vector<std::string> table(std::begin(kStartUpOrder), std::end(kStartUpOrder));
+  auto next = table.begin();
+  for (const std::string& name : listed) {
+    next = std::find(next, table.end(), name);
+    ASSERT_NE(next, table.end()) << name << " is unknown or out of order";
+    ++next;
+  }
+}
+
+TEST(RealStart, ShowsTheIntroInFrontOfTheScreensVisibleFromCreation) {
+  Session session;
+  std::vector<std::string> expected;
+  for (const ScreenEntry& entry : CalculatorScreens()) {
+    if (entry.visibleAtStart) expected.insert(expected.begin(), entry.className.toStdString());
+  }
+  expected.insert(expected.begin(), "TFRMKUNCI");
+  std::vector<std::string> visible;
+  for (const QJsonValue& v : session.DumpApp()["visible"].toArray())
+    visible.push_back(v.toString().toStdString());
+  EXPECT_EQ(visible, expected);
+  EXPECT_TRUE(session.TakeBoxes().empty());
 }
 
 TEST(AbsentScreens, TheirMenuCommandsDoNothing) {
