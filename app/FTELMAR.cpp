@@ -49,6 +49,7 @@ TFRMKUNCI::TFRMKUNCI(Shell& shell)
 
   // The intro screen fills the work area of the desktop.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  setWindowState(Qt::WindowMaximized);
 }
 
 void TFRMKUNCI::Button2Click() { shell_.Show(QStringLiteral("TPROGUT")); }

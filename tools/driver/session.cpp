@@ -146,7 +146,11 @@ void Session::Type(const QString& className, const QString& name, const QString&
   edit->end(false);
   for (const QChar c : text) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : edit;
-    QTest::keyClick(target, c.toLatin1());
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(target, static_cast<char>(c.unicode()));  // "\r" is Enter, "\t" Tab
+    } else {
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
     Settle();
   }
 }
