@@ -1,13 +1,12 @@
 #include "engine/evaluator.h"
 
-#include <emmintrin.h>
-#include <string.h>
-
 #include <cstring>
 
 #include "engine/evaluator_number_text.h"
 #include "engine/evaluator_settings.h"
 #include "engine/evaluator_steps.h"
+#include "engine/formula_buffer.h"
+#include "engine/formula_scan.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 
@@ -18,173 +17,20 @@
 //    has changed since it was last found free of blanks and sign pairs;
 //  - on such an unchanged text a scan jumps straight to the next position
 //    where its step can act, instead of stepping through every position;
+//  - a scan whose name or operator does not occur in the clean group is left
+//    out altogether;
 //  - number texts are written without their padding blanks, which the next
 //    clean-up would strip anyway (they are put back in the rare case that no
 //    clean-up follows);
-//  - all texts live in buffers reused from run to run.
+//  - all texts live in buffers reused from run to run, and the searches look
+//    at 16 characters at a time.
 // Positions here are 0-based.
 namespace matematika {
 
 namespace {
 
 using namespace evaluator_steps;
-
-constexpr size_t kNone = std::string::npos;
-
-bool IsSign(char c) { return c == '+' || c == '-'; }
-
-// The scans below look at 16 characters at a time (SSE2 belongs to x86-64,
-// which the extended Real requires anyway): a run whose x text brings "(" and
-// "x" can rescan group texts of many thousand characters in each of its
-// thousands of rounds before the run's limits stop it.
-constexpr size_t kChunk = 16;
-
-__m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-
-int SignMask(__m128i chunk) {
-  return _mm_movemask_epi8(
-      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
-}
-
-// The first position from `from` on that holds a or b.
-size_t FindEither(std::string_view text, size_t from, char a, char b) {
-  const char* data = text.data();
-  size_t i = from;
-  const __m128i va = _mm_set1_epi8(a);
-  const __m128i vb = _mm_set1_epi8(b);
-  for (; i + kChunk <= text.size(); i += kChunk) {
-    const __m128i chunk = Load(data + i);
-    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, va), _mm_cmpeq_epi8(chunk, vb)));
-    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-  }
-  for (; i < text.size(); ++i) {
-    if (data[i] == a || data[i] == b) return i;
-  }
-  return kNone;
-}
-
-// The first occurrence of a function name (two to five letters): 16
-// positions at a time are tested for its first two letters, and only those
-// candidates compared in full (std::string::find calls memcmp for every
-// occurrence of the first letter, and a text such as «lnlnln...» has many).
-size_t FindName(std::string_view text, std::string_view name) {
-  if (text.size() < name.size()) return kNone;
-  const char* data = text.data();
-  const size_t last = text.size() - name.size();  // the last possible start
-  const __m128i first = _mm_set1_epi8(name[0]);
-  const __m128i second = _mm_set1_epi8(name[1]);
-  size_t i = 0;
-  for (; i + kChunk + 1 <= text.size() && i <= last; i += kChunk) {
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_and_si128(_mm_cmpeq_epi8(Load(data + i), first), _mm_cmpeq_epi8(Load(data + i + 1), second))));
-    while (mask != 0) {
-      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      if (at <= last && text.compare(at, name.size(), name) == 0) return at;
-      mask &= mask - 1;
-    }
-  }
-  for (; i <= last; ++i) {
-    if (text.compare(i, name.size(), name) == 0) return i;
-  }
-  return kNone;
-}
-
-// Which characters that some step acts on occur in a group text: the first
-// letters of the function names and the operators "^", "*" and "/". The
-// steps only ever remove these characters, so a step whose character is
-// absent has nothing to do for the rest of the group.
-struct Census {
-  bool s = false, c = false, t = false, l = false;  // sin, sec; cosec, cos, cot; tan; ln, log
-  bool power = false;
-  bool productOrQuotient = false;
-
-  bool HasFirstLetterOf(std::string_view name) const {
-    switch (name.front()) {
-      case 's':
-        return s;
-      case 'c':
-        return c;
-      case 't':
-        return t;
-      default:
-        return l;
-    }
-  }
-};
-
-Census TakeCensus(std::string_view text) {
-  const char* data = text.data();
-  __m128i s = _mm_setzero_si128(), c = s, t = s, l = s, power = s, product = s;
-  size_t i = 0;
-  for (; i + kChunk <= text.size(); i += kChunk) {
-    const __m128i chunk = Load(data + i);
-    s = _mm_or_si128(s, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('s')));
-    c = _mm_or_si128(c, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('c')));
-    t = _mm_or_si128(t, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('t')));
-    l = _mm_or_si128(l, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('l')));
-    power = _mm_or_si128(power, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('^')));
-    product = _mm_or_si128(product, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
-                                                 _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
-  }
-  Census census;
-  census.s = _mm_movemask_epi8(s) != 0;
-  census.c = _mm_movemask_epi8(c) != 0;
-  census.t = _mm_movemask_epi8(t) != 0;
-  census.l = _mm_movemask_epi8(l) != 0;
-  census.power = _mm_movemask_epi8(power) != 0;
-  census.productOrQuotient = _mm_movemask_epi8(product) != 0;
-  for (; i < text.size(); ++i) {
-    const char ch = data[i];
-    census.s |= ch == 's';
-    census.c |= ch == 'c';
-    census.t |= ch == 't';
-    census.l |= ch == 'l';
-    census.power |= ch == '^';
-    census.productOrQuotient |= ch == '*' || ch == '/';
-  }
-  return census;
-}
-
-bool HasSignPair(std::string_view text) {
-  const char* data = text.data();
-  size_t i = 0;
-  for (; i + kChunk + 1 <= text.size(); i += kChunk) {
-    if ((SignMask(Load(data + i)) & SignMask(Load(data + i + 1))) != 0) return true;
-  }
-  for (; i + 1 < text.size(); ++i) {
-    if (IsSign(data[i]) && IsSign(data[i + 1])) return true;
-  }
-  return false;
-}
-
-// The last position below `end` that holds c.
-size_t LastBefore(std::string_view text, char c, size_t end) {
-  const void* at = memrchr(text.data(), c, end);
-  return at == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(at) - text.data());
-}
-
-// The first position from `from` on that ends an operand: one of "+", "-",
-// ")", and with `productEnds` also "*" and "/".
-size_t FindEnd(std::string_view g, size_t from, bool productEnds) {
-  const char* data = g.data();
-  size_t i = from;
-  for (; i + kChunk <= g.size(); i += kChunk) {
-    const __m128i chunk = Load(data + i);
-    __m128i end = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(')')),
-                               _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')),
-                                            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
-    if (productEnds) {
-      end = _mm_or_si128(end, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
-                                           _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
-    }
-    const int mask = _mm_movemask_epi8(end);
-    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-  }
-  for (; i < g.size(); ++i) {
-    if (productEnds ? IsProductEnd(data[i]) : IsSumEnd(data[i])) return i;
-  }
-  return kNone;
-}
+using namespace formula_scan;
 
 // Where a right operand ends when no end character follows the operator: at
 // the group's closing parenthesis, else at the end of the text.
@@ -204,70 +50,6 @@ size_t LeftOperandStart(const std::string& g, size_t h) {
 std::string_view WithoutParentheses(const std::string& g) {
   return g.size() >= 2 ? std::string_view(g).substr(1, g.size() - 2) : std::string_view();
 }
-
-// The formula text, with free room on both sides so that a splice moves
-// whichever part beside the group is shorter. A run that grows round after
-// round keeps its innermost group near one end of a long text; moving the
-// long part at every round would make such runs slow.
-class FormulaBuffer {
-public:
-  void Wrap(std::string_view formula) {
-    begin_ = end_ = 0;
-    Recenter(formula.size() + 2);
-    data_[begin_] = '(';
-    if (!formula.empty()) std::memcpy(data_.data() + begin_ + 1, formula.data(), formula.size());
-    data_[begin_ + 1 + formula.size()] = ')';
-    end_ = begin_ + formula.size() + 2;
-  }
-
-  std::string_view View() const { return {data_.data() + begin_, end_ - begin_}; }
-  size_t size() const { return end_ - begin_; }
-
-  // Replaces [pos, pos + count) by piece, which must not point into this text.
-  void Replace(size_t pos, size_t count, std::string_view piece) {
-    const size_t suffix = size() - pos - count;
-    const bool movePrefix = pos <= suffix;
-    if (piece.size() > count) {
-      const size_t grow = piece.size() - count;
-      if (movePrefix ? begin_ < grow : data_.size() - end_ < grow) Recenter(grow);
-    }
-    char* data = data_.data();
-    if (piece.size() != count) {
-      if (movePrefix) {
-        const size_t newBegin = begin_ + count - piece.size();
-        std::memmove(data + newBegin, data + begin_, pos);
-        begin_ = newBegin;
-      } else {
-        std::memmove(data + begin_ + pos + piece.size(), data + begin_ + pos + count, suffix);
-        end_ = end_ + piece.size() - count;
-      }
-    }
-    if (!piece.empty()) std::memcpy(data + begin_ + pos, piece.data(), piece.size());
-  }
-
-private:
-  // Puts the text in the middle of a buffer with at least `extra` free
-  // characters on each side.
-  void Recenter(size_t extra) {
-    const size_t length = size();
-    const size_t slack = extra + length / 2 + 32;
-    if (data_.size() < length + 2 * slack) {
-      std::string bigger(length + 2 * slack, '\0');
-      std::memcpy(bigger.data() + slack, data_.data() + begin_, length);
-      data_.swap(bigger);
-      begin_ = slack;
-    } else {
-      const size_t offset = (data_.size() - length) / 2;
-      std::memmove(data_.data() + offset, data_.data() + begin_, length);
-      begin_ = offset;
-    }
-    end_ = begin_ + length;
-  }
-
-  std::string data_;
-  size_t begin_ = 0;
-  size_t end_ = 0;
-};
 
 struct Workspace {
   FormulaBuffer text;
@@ -353,7 +135,7 @@ private:
       CleanUp(SignFoldOrder::Standard);
       const size_t s = FindName(g_, name);
       if (s == p) {
-        const size_t e = FindEnd(g_, s + name.size() + 1, true);
+        const size_t e = FindOperandEnd(g_, s + name.size() + 1, true);
         if (e != kNone) {
           const std::string_view argument = std::string_view(g_).substr(s + name.size(), e - s - name.size());
           const Real a = ReadOperand(argument, settings_.precision);
@@ -378,7 +160,7 @@ private:
       CleanUp(SignFoldOrder::Standard);
       if (p < g_.size() && g_[p] == '^') {
         const size_t h = p;
-        size_t r = FindEnd(g_, h + 2, true);
+        size_t r = FindOperandEnd(g_, h + 2, true);
         if (r == kNone) r = MissingOperandEnd(g_);
         const size_t l = LeftOperandStart(g_, h);
         const std::string_view text(g_);
@@ -404,7 +186,7 @@ private:
       const char op = p < g_.size() ? g_[p] : '\0';
       if (op == '*' || op == '/') {
         const size_t h = p;
-        size_t r = FindEnd(g_, h + 2, true);
+        size_t r = FindOperandEnd(g_, h + 2, true);
         if (r == kNone) r = MissingOperandEnd(g_);
         const size_t l = LeftOperandStart(g_, h);
         const std::string_view text(g_);
@@ -430,7 +212,7 @@ private:
       const char op = p < g_.size() ? g_[p] : '\0';
       if (op == '+' || op == '-') {
         const size_t h = p;
-        size_t r = FindEnd(g_, h + 2, false);
+        size_t r = FindOperandEnd(g_, h + 2, false);
         if (r == kNone) r = MissingOperandEnd(g_);
         const std::string_view text(g_);
         const Real a = ReadOperand(text.substr(1, h - 1), settings_.precision);
