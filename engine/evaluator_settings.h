@@ -43,6 +43,7 @@ enum class Precision {
 };
 
 struct EvaluatorSettings {
+  // The number texts that each step writes back into the group.
   NumberTextShape sinCosecSecCos;
   NumberTextShape cot;
   NumberTextShape tan;
@@ -50,12 +51,16 @@ struct EvaluatorSettings {
   NumberTextShape power;
   NumberTextShape productQuotient;
   NumberTextShape sumDifference;
+  // The unit of the six trigonometric functions.
   AngleSource angleSource = AngleSource::FromCaller;
-  bool replacePiInGroups = true;  // ReplacePi on each group before x is put in
+  // ReplacePi on each group after it is located and before x is put in.
+  bool replacePiInGroups = true;
   XBeforePower xBeforePower = XBeforePower::MessageWhenNegativeText;
   PowerBaseTest powerBaseTest = PowerBaseTest::MessageOrReplaceZero;
+  // MessageOrReplaceZero: the group becomes "(" + FixedText(value, shape) + ")".
   Real zeroBaseReplacement = 1e-18L;
   NumberTextShape zeroBaseReplacementShape{20, 30};
+  // The fault kind of the two fault variants of the power-base test.
   FaultKind powerBaseFault = FaultKind::InvalidOperation;
   Precision precision = Precision::Extended;
 };
