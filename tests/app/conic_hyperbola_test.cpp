@@ -86,6 +86,10 @@ TEST_F(HyperbolaWindow, ZeroSemiAxisAShowsTheErrorBoxAndKeepsTheData) {
     EXPECT_EQ(Press(form, "OK"), std::vector{ErrorBox("Invalid floating point operation.")}) << form;
     EXPECT_EQ(DataTexts(form), earlier) << form;
   }
+  // Before the fault, hyperbola II with a = 0 (and b = 4) drew its arms and
+  // asymptotes as the line y = q; hyperbola I's samples all faulted.
+  EXPECT_TRUE(RowIsBlack(Black("Thyper2"), 180, 400));
+  EXPECT_FALSE(RowIsBlack(Black("THYPER1"), 180, 400));
 }
 
 // Hyperbola II with b = 0 stops at the asymptotes' slopes: the data before
