@@ -38,11 +38,18 @@ std::string Outcome(Evaluator evaluate, std::string_view formula, std::string_vi
   }
 }
 
+// An x text that holds "x" puts new x's into the formula at every round. With
+// a parenthesis besides, a run can go on growing for thousands of rounds until
+// the run's limits stop it, which takes long under the sanitizers.
+bool MayRunLong(std::string_view x) {
+  return x.find('x') != std::string_view::npos && x.find_first_of("()") != std::string_view::npos;
+}
+
 // The rule-by-rule evaluator cleans the whole group at every position, so
-// its time grows with the square of the group; compare only where it stays
-// small. An x text with "(" can make the formula grow round after round.
+// its time grows with the square of the group; compare only where the group
+// stays small.
 bool ReferenceAffordable(std::string_view formula, std::string_view x) {
-  if (x.find('(') != std::string_view::npos) return false;
+  if (x.find('x') != std::string_view::npos) return false;
   size_t xs = 0;
   for (char c : formula) xs += c == 'x';
   return formula.size() + xs * x.size() <= 120;
@@ -66,9 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       {&LimitSettings(), AngleUnit::Radian},      {&AreaSettings(), AngleUnit::Radian},
       {&TangentSettings(), AngleUnit::Radian},    {&CalculatorSettings(), AngleUnit::Degree},
   };
-  // An x text with "(" and "x" can make a run grow until its limits stop it,
-  // which takes long under the sanitizers; two settings suffice there.
-  const size_t runCount = x.find('(') == std::string_view::npos ? std::size(runs) : 2;
+  const size_t runCount = MayRunLong(x) ? 2 : std::size(runs);
   // The reference runs on two of the six settings, a different pair for
   // different inputs.
   const size_t referenceRun = std::hash<std::string_view>{}(input) % 3;
