@@ -37,27 +37,41 @@ size_t FindEither(std::string_view text, size_t from, char a, char b) {
   return kNone;
 }
 
-// Sixteen positions at a time are tested for the first two letters, and only
-// those candidates compared in full (std::string::find calls memcmp for every
-// occurrence of the first letter, and a text such as «lnlnln...» has many).
+namespace {
+
+bool NameAt(const char* at, std::string_view name) {
+  for (size_t k = 0; k < name.size(); ++k) {
+    if (at[k] != name[k]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Sixteen positions at a time are tested for the first two letters and the
+// last one, and only those candidates compared in full: a text such as
+// «coscoscos...» holds thousands of candidates for "cosec" and "cot" that
+// the first two letters alone would let through.
 size_t FindName(std::string_view text, std::string_view name) {
   if (text.size() < name.size()) return kNone;
   const char* data = text.data();
-  const size_t last = text.size() - name.size();  // the last possible start
+  const size_t lastOffset = name.size() - 1;
+  const size_t lastStart = text.size() - name.size();
   const __m128i first = _mm_set1_epi8(name[0]);
   const __m128i second = _mm_set1_epi8(name[1]);
+  const __m128i final = _mm_set1_epi8(name[lastOffset]);
   size_t i = 0;
-  for (; i + kChunk + 1 <= text.size() && i <= last; i += kChunk) {
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_and_si128(_mm_cmpeq_epi8(Load(data + i), first), _mm_cmpeq_epi8(Load(data + i + 1), second))));
-    while (mask != 0) {
+  for (; i + kChunk + lastOffset <= text.size(); i += kChunk) {
+    const __m128i candidates =
+        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(Load(data + i), first), _mm_cmpeq_epi8(Load(data + i + 1), second)),
+                      _mm_cmpeq_epi8(Load(data + i + lastOffset), final));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(candidates)); mask != 0; mask &= mask - 1) {
       const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      if (at <= last && text.compare(at, name.size(), name) == 0) return at;
-      mask &= mask - 1;
+      if (NameAt(data + at, name)) return at;
     }
   }
-  for (; i <= last; ++i) {
-    if (text.compare(i, name.size(), name) == 0) return i;
+  for (; i <= lastStart; ++i) {
+    if (NameAt(data + i, name)) return i;
   }
   return kNone;
 }
