@@ -1,5 +1,7 @@
 #include "app/edit_field.h"
 
+#include <QFontDatabase>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPalette>
@@ -57,6 +59,8 @@ void EditField::setBackground(const QColor& colour) {
   p.setColor(QPalette::Base, colour);
   setPalette(p);
 }
+
+void EditField::setFixedPitch() { setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)); }
 
 QColor EditField::background() const { return palette().color(QPalette::Base); }
 

@@ -29,6 +29,8 @@ class EditField : public QLineEdit {
   void setLeaveHandler(std::function<void()> handler);
 
   void setBackground(const QColor& colour);
+  // Right-justified number texts line up only in a fixed-pitch font.
+  void setFixedPitch();
   QColor background() const;
 
   // The text as the engine reads it, and writing an engine text.

@@ -43,6 +43,21 @@ EditField* Form::MakeEdit(const QString& name, QWidget* parent) {
   return new EditField(name, parent ? parent : this);
 }
 
+QLabel* MakeLabelAt(const QString& text, QWidget* parent, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->move(x, y);
+  return label;
+}
+
+QLabel* Form::MakeTitle(const QString& text, QWidget* parent) {
+  auto* title = new QLabel(text, parent ? parent : this);
+  QFont font = title->font();
+  font.setPointSizeF(font.pointSizeF() * 1.5);
+  font.setBold(true);
+  title->setFont(font);
+  return title;
+}
+
 void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
   QWidget* previous = nullptr;
   for (QWidget* w : order) {

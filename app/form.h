@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,9 @@
 // A screen: one top-level window, created once at start-up and kept; shown by
 // its menu command and hidden by "SELESAI" or its close box, never destroyed.
 namespace matematika {
+
+// A label at a fixed place on `parent`, for screens laid out by position.
+QLabel* MakeLabelAt(const QString& text, QWidget* parent, int x, int y);
 
 class Form : public QWidget {
   Q_OBJECT
@@ -43,6 +47,8 @@ class Form : public QWidget {
                           QWidget* parent = nullptr);
   // An edit field named `name`; `parent` defaults to the form.
   EditField* MakeEdit(const QString& name, QWidget* parent = nullptr);
+  // The screen's title label: bold, half as large again as the body text.
+  QLabel* MakeTitle(const QString& text, QWidget* parent = nullptr);
   // Tab order, first to last.
   static void SetTabOrder(std::initializer_list<QWidget*> order);
   // The screen's Enter chains in one place: Enter in `first` focuses `second`.

@@ -9,7 +9,7 @@ namespace matematika {
 
 namespace {
 
-struct FormatSpec {
+struct FormatShape {
   int width = 0;
   int decimals = 0;
   bool grouped = false;
@@ -21,21 +21,21 @@ int ReadInt(std::string_view text, size_t& i) {
   return value;
 }
 
-FormatSpec ParseFormat(std::string_view format) {
-  FormatSpec spec;
+FormatShape ParseFormat(std::string_view format) {
+  FormatShape shape;
   size_t i = 0;
   if (i < format.size() && format[i] == '%') ++i;
-  spec.width = ReadInt(format, i);
+  shape.width = ReadInt(format, i);
   if (i < format.size() && format[i] == '.') {
     ++i;
-    spec.decimals = ReadInt(format, i);
+    shape.decimals = ReadInt(format, i);
   }
   if (i + 1 != format.size() || (format[i] != 'f' && format[i] != 'n')) {
     throw std::invalid_argument("unknown display format");
   }
-  spec.grouped = format[i] == 'n';
-  spec.decimals = std::min(spec.decimals, 216);
-  return spec;
+  shape.grouped = format[i] == 'n';
+  shape.decimals = std::min(shape.decimals, 216);
+  return shape;
 }
 
 // Characters, not bytes: a separator may be a multi-byte UTF-8 character.
@@ -47,19 +47,19 @@ int CharacterCount(std::string_view text) {
 }  // namespace
 
 std::string FormatDisplay(std::string_view format, Real v, const Separators& separators) {
-  const FormatSpec spec = ParseFormat(format);
+  const FormatShape shape = ParseFormat(format);
   const DecimalDigits d = ToDecimalDigits(v);
 
   // Integer digits and decimals as the number texts round them; digits past the
   // significant ones are zeros.
   const int integerDigits = d.IntegerDigits();
-  const int wanted = integerDigits + spec.decimals;
+  const int wanted = integerDigits + shape.decimals;
   std::string digits(static_cast<size_t>(std::max(wanted, d.count)), '0');
   std::copy(d.digits, d.digits + d.count, digits.begin());
   const bool carried = RoundDigitsHalfUp(digits.data(), d.count, wanted);
   digits.resize(static_cast<size_t>(wanted));
   if (carried) digits.insert(digits.begin(), '1');
-  std::string integerPart = digits.substr(0, digits.size() - static_cast<size_t>(spec.decimals));
+  std::string integerPart = digits.substr(0, digits.size() - static_cast<size_t>(shape.decimals));
   const std::string decimalPart = digits.substr(integerPart.size());
   // Leading zeros of the integer part go, one "0" stays.
   const size_t firstNonZero = integerPart.find_first_not_of('0');
@@ -69,14 +69,14 @@ std::string FormatDisplay(std::string_view format, Real v, const Separators& sep
   std::string body;
   if (d.negative && !allZero) body += '-';
   for (size_t i = 0; i < integerPart.size(); ++i) {
-    if (spec.grouped && i > 0 && (integerPart.size() - i) % 3 == 0) body += separators.thousands;
+    if (shape.grouped && i > 0 && (integerPart.size() - i) % 3 == 0) body += separators.thousands;
     body += integerPart[i];
   }
-  if (spec.decimals > 0) {
+  if (shape.decimals > 0) {
     body += separators.decimal;
     body += decimalPart;
   }
-  const int padding = spec.width - CharacterCount(body);
+  const int padding = shape.width - CharacterCount(body);
   return padding > 0 ? std::string(static_cast<size_t>(padding), ' ') + body : body;
 }
 

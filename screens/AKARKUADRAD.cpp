@@ -49,23 +49,13 @@ ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separat
 
 // The form.
 
-namespace {
-
-QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->move(x, y);
-  return label;
-}
-
-}  // namespace
-
 TFORMAKAR::TFORMAKAR() : Form("TFORMAKAR", "FORMAKAR", "AKAR  KUADRAD   DARI   FUNGSI  KUADRAD  F(X)") {
-  MakeLabel("RUMUS  AKAR   KUADRAT", this, 220, 8);
+  MakeLabelAt("RUMUS  AKAR   KUADRAT", this, 220, 8);
   auto* group = new QGroupBox(this);
   group->setGeometry(10, 30, 600, 230);
 
   const auto place = [&](const char* name, const QString& label, int labelX, int x, int y, int width) {
-    MakeLabel(label, group, labelX, y + 3);
+    MakeLabelAt(label, group, labelX, y + 3);
     EditField* edit = MakeEdit(name, group);
     edit->setGeometry(x, y, width, 22);
     return edit;

@@ -98,22 +98,17 @@ namespace {
 constexpr int kCellWidth = 56;
 constexpr int kCellHeight = 22;
 
-QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->move(x, y);
-  return label;
-}
 
 }  // namespace
 
 TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") {
-  MakeLabel("INVERS  DARI  SUATU  MATRIK", this, 230, 8);
+  MakeLabelAt("INVERS  DARI  SUATU  MATRIK", this, 230, 8);
 
   // Order 2: entries, adjoint and inverse side by side, the determinant below.
   auto* order2 = new QGroupBox("INVERS  MATRIK  BERORDO  2", this);
   order2->setGeometry(10, 30, 640, 140);
   const auto makeBlock = [&](const QString& title, const char* prefix, int x) {
-    MakeLabel(title, order2, x, 24);
+    MakeLabelAt(title, order2, x, 24);
     for (int i = 1; i <= 2; ++i)
       for (int j = 1; j <= 2; ++j)
         MakeEdit(QString("%1%2%3").arg(prefix).arg(i).arg(j), order2)
@@ -122,7 +117,7 @@ TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") 
   makeBlock("MATRIK  A", "EDA", 10);
   makeBlock("MATRIK  ADJ", "EDB", 220);
   makeBlock("MATRIK  INVERS  A", "EDC", 430);
-  MakeLabel("D  =", order2, 10, 110);
+  MakeLabelAt("D  =", order2, 10, 110);
   EditField* edd1 = MakeEdit("EDD1", order2);
   edd1->setGeometry(50, 106, 80, kCellHeight);
   QPushButton* button3 = MakeButton(
@@ -130,7 +125,7 @@ TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") 
   button3->setGeometry(430, 104, 80, 28);
 
   // Order 3: three 3 x 3 group boxes, the determinant below.
-  MakeLabel("INVERS  MATRIK  BERORDO  3 ", this, 230, 182);
+  MakeLabelAt("INVERS  MATRIK  BERORDO  3 ", this, 230, 182);
   const auto makeGrid = [&](const QString& title, char grid, int x) {
     auto* box = new QGroupBox(title, this);
     box->setGeometry(x, 202, 3 * (kCellWidth + 6) + 14, 3 * 28 + 34);
@@ -142,7 +137,7 @@ TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") 
   makeGrid("MATRIK   A", 'A', 10);
   makeGrid("MATRIK  ADJ", 'B', 220);
   makeGrid("INVERS  MATRIK  A", 'C', 430);
-  MakeLabel("D  =", this, 20, 334);
+  MakeLabelAt("D  =", this, 20, 334);
   EditField* edD = MakeEdit("edD");
   edD->setGeometry(60, 330, 80, kCellHeight);
   QPushButton* btok = MakeButton("BTOK", "OK", [this] { BTOKClick(); });

@@ -1,6 +1,5 @@
 #include "screens/FKALKULATOR1.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -42,8 +41,7 @@ TFRKALKULATOR::TFRKALKULATOR()
 
   edhasil1 = MakeEdit(QStringLiteral("edhasil1"));
   edhasil1->setReadOnly(true);
-  // Results are right-justified in 20 characters: a fixed-pitch font keeps them aligned.
-  edhasil1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  edhasil1->setFixedPitch();
   edhasil1->setMinimumWidth(edhasil1->fontMetrics().horizontalAdvance(QString(22, u'0')));
 
   satuan = new QLabel(kRadian, this);
@@ -56,11 +54,7 @@ TFRKALKULATOR::TFRKALKULATOR()
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 
-  auto* title = Label("KALKULATOR  FUNGSI  X", this);
-  QFont titleFont = title->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  auto* title = MakeTitle(QStringLiteral("KALKULATOR  FUNGSI  X"));
 
   auto* fields = new QGridLayout;
   fields->addWidget(Label("Nilai  x", this), 0, 0);

@@ -126,24 +126,19 @@ constexpr int kCellWidth = 64;
 constexpr int kCellHeight = 22;
 constexpr int kCellStep = 68;
 
-QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->move(x, y);
-  return label;
-}
 
 }  // namespace
 
 TKMATRIK::TKMATRIK() : Form("TKMATRIK", "KMATRIK", "PERKALIAN  MATRIK") {
   // The order line: m x n for matrix 1, n x o for matrix 2; edn2 shows edn.
-  MakeLabel("m", this, 100, 8);
-  MakeLabel("n", this, 170, 8);
-  MakeLabel("n", this, 460, 8);
-  MakeLabel("o", this, 530, 8);
-  MakeLabel("MATRIK  1", this, 10, 28);
-  MakeLabel("X ", this, 146, 28);
-  MakeLabel("MATRIK  2", this, 370, 28);
-  MakeLabel("X", this, 510, 28);
+  MakeLabelAt("m", this, 100, 8);
+  MakeLabelAt("n", this, 170, 8);
+  MakeLabelAt("n", this, 460, 8);
+  MakeLabelAt("o", this, 530, 8);
+  MakeLabelAt("MATRIK  1", this, 10, 28);
+  MakeLabelAt("X ", this, 146, 28);
+  MakeLabelAt("MATRIK  2", this, 370, 28);
+  MakeLabelAt("X", this, 510, 28);
   EditField* edm = MakeEdit("EDM");
   EditField* edn = MakeEdit("edn");
   EditField* edn2 = MakeEdit("edn2");

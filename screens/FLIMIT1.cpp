@@ -1,6 +1,5 @@
 #include "screens/FLIMIT1.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,19 +78,14 @@ TFORMLIMIT::TFORMLIMIT()
 
   edhasil1 = MakeEdit(QStringLiteral("edhasil1"));
   edhasil1->setReadOnly(true);
-  // Results are right-justified: a fixed-pitch font keeps them aligned.
-  edhasil1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  edhasil1->setFixedPitch();
 
   QPushButton* JALANKAN =
       MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 
-  auto* title = new QLabel(QStringLiteral("LIMIT SUATU FUNGSI "), this);
-  QFont titleFont = title->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  auto* title = MakeTitle(QStringLiteral("LIMIT SUATU FUNGSI "));
 
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel(QStringLiteral("Limit  F(x)"), this), 0, 0);

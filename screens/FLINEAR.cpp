@@ -78,16 +78,11 @@ namespace {
 constexpr int kFieldWidth = 60;
 constexpr int kFieldHeight = 22;
 
-QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->move(x, y);
-  return label;
-}
 
 }  // namespace
 
 TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
-  MakeLabel("PENYELESAIAN  FUNGSI  LINEAR", this, 200, 8);
+  MakeLabelAt("PENYELESAIAN  FUNGSI  LINEAR", this, 200, 8);
   const auto place = [this](const QString& name, QWidget* parent, int x, int y, int width = kFieldWidth) {
     EditField* edit = MakeEdit(name, parent);
     edit->setGeometry(x, y, width, kFieldHeight);
@@ -102,14 +97,14 @@ TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
     const int y = 26 + i * 30;
     const QString row = QString::number(i + 1);
     place("ED1A" + row, group1, 10, y);
-    MakeLabel("X     +", group1, 76, y + 3);
+    MakeLabelAt("X     +", group1, 76, y + 3);
     place("ED1B" + row, group1, 130, y);
-    MakeLabel(yLabels[i], group1, 196, y + 3);
+    MakeLabelAt(yLabels[i], group1, 196, y + 3);
     place("ED1C" + row, group1, 260, y);
   }
-  MakeLabel("NILAI  X  =", group1, 340, 29);
+  MakeLabelAt("NILAI  X  =", group1, 340, 29);
   place("ED1X", group1, 420, 26, 100);
-  MakeLabel("NILAI  Y  =", group1, 340, 59);
+  MakeLabelAt("NILAI  Y  =", group1, 340, 59);
   place("ED1Y", group1, 420, 56, 100);
   QPushButton* bt1 = MakeButton(
       "BT1", "OK", [this] { BT1Click(); }, group1);
@@ -125,7 +120,7 @@ TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
     const QString row = QString::number(i + 1);
     for (int k = 0; k < 4; ++k) {
       place(QString("ED2") + QChar("ABCD"[k]) + row, group2, 10 + k * 110, y);
-      if (k < 3) MakeLabel(labels[i][k], group2, 76 + k * 110, y + 3);
+      if (k < 3) MakeLabelAt(labels[i][k], group2, 76 + k * 110, y + 3);
     }
   }
   const char* const resultNames[] = {"ED2X", "ED2Y", "ED2Z"};
@@ -133,11 +128,11 @@ TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
   const char* const detNames[] = {"edd", "eddx", "eddy", "eddz"};
   const char* const detLabels[] = {"D  =", "Dx  =", "Dy  =", "Dz   ="};
   for (int k = 0; k < 3; ++k) {
-    MakeLabel(resultLabels[k], group2, 10 + k * 150, 129);
+    MakeLabelAt(resultLabels[k], group2, 10 + k * 150, 129);
     place(resultNames[k], group2, 80 + k * 150, 126, 70);
   }
   for (int k = 0; k < 4; ++k) {
-    MakeLabel(detLabels[k], group2, 10 + k * 120, 169);
+    MakeLabelAt(detLabels[k], group2, 10 + k * 120, 169);
     place(detNames[k], group2, 50 + k * 120, 166, 70);
   }
   QPushButton* button1 = MakeButton(

@@ -64,18 +64,8 @@ ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separat
 
 // The form.
 
-namespace {
-
-QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->move(x, y);
-  return label;
-}
-
-}  // namespace
-
 TFORMPOTONG::TFORMPOTONG() : Form("TFORMPOTONG", "FORMPOTONG", "TITIK  POTONG") {
-  MakeLabel("TITIK  POTONG  DUA  FUNGSI  F(X)", this, 200, 8);
+  MakeLabelAt("TITIK  POTONG  DUA  FUNGSI  F(X)", this, 200, 8);
   auto* group = new QGroupBox(
       "TITIK  POTONG FUNGSI KUADRAT DAN FUNGSI KUADRAT,  KUADRAT DAN LINEAR,  LINEAR DAN LINEAR", this);
   group->setGeometry(10, 30, 640, 200);
@@ -87,24 +77,24 @@ TFORMPOTONG::TFORMPOTONG() : Form("TFORMPOTONG", "FORMPOTONG", "TITIK  POTONG") 
   };
   const auto coefficientRow = [&](const char* label, const char* aName, const char* bName, const char* cName,
                                   int y) {
-    MakeLabel(label, group, 10, y + 3);
+    MakeLabelAt(label, group, 10, y + 3);
     EditField* a = place(aName, 80, y);
-    MakeLabel("X*X   +", group, 156, y + 3);
+    MakeLabelAt("X*X   +", group, 156, y + 3);
     EditField* b = place(bName, 210, y);
-    MakeLabel("X   +", group, 286, y + 3);
+    MakeLabelAt("X   +", group, 286, y + 3);
     EditField* c = place(cName, 330, y);
     return std::array<EditField*, 3>{a, b, c};
   };
   const auto [eda1, edb1, edc1] = coefficientRow("F1(X)   =", "EDa1", "EDb1", "EDc1", 26);
   const auto [eda2, edb2, edc2] = coefficientRow("F2(X)   =", "EDA2", "EDB2", "EDC2", 56);
 
-  MakeLabel(" X1    =", group, 10, 109);
+  MakeLabelAt(" X1    =", group, 10, 109);
   EditField* edx1 = place("EDX1", 80, 106);
-  MakeLabel("Y1   =", group, 170, 109);
+  MakeLabelAt("Y1   =", group, 170, 109);
   EditField* edy1 = place("EDY1", 220, 106);
-  MakeLabel("X2   =", group, 10, 139);
+  MakeLabelAt("X2   =", group, 10, 139);
   EditField* edx2 = place("EDX2", 80, 136);
-  MakeLabel("Y2   =", group, 170, 139);
+  MakeLabelAt("Y2   =", group, 170, 139);
   EditField* edy2 = place("EDY2", 220, 136);
   QPushButton* ok = MakeButton(
       "Button1", "OK", [this] { Button1Click(); }, group);

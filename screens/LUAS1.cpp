@@ -1,6 +1,5 @@
 #include "screens/LUAS1.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,18 +33,14 @@ SumScreen::SumScreen(const Captions& captions, SumMode mode)
   EDFUNGSI->setMinimumWidth(360);
   EDHASIL = MakeEdit(QStringLiteral("EDHASIL"));
   EDHASIL->setReadOnly(true);
-  EDHASIL->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  EDHASIL->setFixedPitch();
 
   QPushButton* JALANKAN =
       MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 
-  auto* title = new QLabel(captions.title, this);
-  QFont titleFont = title->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  auto* title = MakeTitle(captions.title);
 
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel(QStringLiteral("Dari  X  ="), this), 0, 0);

@@ -30,11 +30,8 @@ GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
     : Form(QString::fromLatin1(surface.className.data(), static_cast<qsizetype>(surface.className.size())),
            texts.formName, texts.caption),
       surface_(surface) {
-  QLabel* Label4 = NamedLabel(QStringLiteral("Label4"), texts.title, this);
-  QFont titleFont = Label4->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-  titleFont.setBold(true);
-  Label4->setFont(titleFont);
+  QLabel* Label4 = MakeTitle(texts.title);
+  Label4->setObjectName(QStringLiteral("Label4"));
   QPalette titlePalette = Label4->palette();
   titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));  // navy
   Label4->setPalette(titlePalette);

@@ -1,6 +1,5 @@
 #include "screens/singgung2.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,9 +112,8 @@ TFORMSINGGUNG::TFORMSINGGUNG()
   EDA = MakeEdit(QStringLiteral("EDA"), GroupBox1);
   EDB = MakeEdit(QStringLiteral("EDB"), GroupBox1);
   EDC = MakeEdit(QStringLiteral("EDC"), GroupBox1);
-  // Results are right-justified: a fixed-pitch font keeps them aligned.
   for (EditField* result : {edhasil, EDA, EDB, EDC}) {
-    result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    result->setFixedPitch();
   }
 
   QPushButton* JALANKAN =
@@ -123,11 +121,7 @@ TFORMSINGGUNG::TFORMSINGGUNG()
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 
-  auto* title = new QLabel(QStringLiteral("GARIS  SINGGUNG  SUATU  FUNGSI"), this);
-  QFont titleFont = title->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  auto* title = MakeTitle(QStringLiteral("GARIS  SINGGUNG  SUATU  FUNGSI"));
 
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel(QStringLiteral("F(x)   ="), this), 0, 0);
