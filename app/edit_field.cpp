@@ -1,8 +1,7 @@
 #include "app/edit_field.h"
 
-#include <QFontDatabase>
-
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QValidator>

@@ -31,8 +31,8 @@ void Run(benchmark::State& state, Evaluator evaluate, const EvaluatorSettings* s
     Evaluation e = evaluate(formula, "1.5", AngleUnit::Radian, *settings);
     benchmark::DoNotOptimize(e.text.data());
   }
-  state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
+  state.counters["evaluations/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK_CAPTURE(Run, Graph, &EvaluateFormula, &GraphSettings())->DenseRange(0, 4);

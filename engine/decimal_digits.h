@@ -11,10 +11,10 @@
 namespace matematika {
 
 struct DecimalDigits {
-  bool negative = false;   // the sign bit, so −0 counts as negative
-  char digits[19] = {};    // an optional leading '1' then the 18 digits of N
-  int count = 0;           // 18, or 19 when N reached 10^18
-  int exponent = 0;        // the sum of the powers of ten divided out (e)
+  bool negative = false;  // the sign bit, so −0 counts as negative
+  char digits[19] = {};   // an optional leading '1' then the 18 digits of N
+  int count = 0;          // 18, or 19 when N reached 10^18
+  int exponent = 0;       // the sum of the powers of ten divided out (e)
 
   // Digits before the point: e + 1, one more with the leading '1'.
   int IntegerDigits() const { return exponent + 1 + (count - 18); }

@@ -67,7 +67,7 @@ Workspace& ThreadWorkspace() {
 // Reduces one group text in place: functions, powers, products and
 // quotients, sums and differences.
 class GroupReducer {
-public:
+ public:
   GroupReducer(std::string& g, std::string& number, AngleUnit unit, const EvaluatorSettings& settings)
       : g_(g), number_(number), unit_(unit), settings_(settings) {}
 
@@ -87,7 +87,7 @@ public:
   bool hasLast() const { return hasLast_; }
   Real last() const { return last_; }
 
-private:
+ private:
   // The length the text would have with the padding blanks of the last number.
   size_t Length() const { return g_.size() + pendingBlanks_; }
 
@@ -245,7 +245,8 @@ void AppendPiReplaced(std::string& out, std::string_view text) {
   static constexpr std::string_view kPi = "3.141592653589793";
   size_t from = 0;
   for (size_t i = FindEither(text, 0, 'p', 'P'); i != kNone; i = FindEither(text, i, 'p', 'P')) {
-    if (i + 1 < text.size() && ((text[i] == 'p' && text[i + 1] == 'i') || (text[i] == 'P' && text[i + 1] == 'I'))) {
+    if (i + 1 < text.size() &&
+        ((text[i] == 'p' && text[i + 1] == 'i') || (text[i] == 'P' && text[i + 1] == 'I'))) {
       out.append(text.substr(from, i - from));
       out += kPi;
       from = i + 2;
@@ -295,7 +296,7 @@ bool AppendSubstituted(std::string& g, std::string_view source, std::string_view
 // Remembers the run's state at rounds 1, 2, 4, 8, ... and reports when a
 // later round meets the remembered one again: the run would go round for ever.
 class RepeatWatch {
-public:
+ public:
   explicit RepeatWatch(std::string& remembered) : remembered_(remembered) {}
 
   bool Repeats(std::string_view text, size_t previousOpen) {
@@ -310,7 +311,7 @@ public:
     return false;
   }
 
-private:
+ private:
   std::string& remembered_;
   size_t previousOpen_ = 0;
   bool seen_ = false;

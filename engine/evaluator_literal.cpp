@@ -183,7 +183,7 @@ bool SubstituteX(std::string& g, std::string_view x, const EvaluatorSettings& se
 // later round meets the remembered one again: the run would then go round
 // for ever.
 class RepeatWatch {
-public:
+ public:
   bool Repeats(const std::string& text, int previousOpen) {
     if (seen_ && text == text_ && previousOpen == previousOpen_) return true;
     if (++steps_ == span_) {
@@ -196,7 +196,7 @@ public:
     return false;
   }
 
-private:
+ private:
   std::string text_;
   int previousOpen_ = 0;
   bool seen_ = false;

@@ -89,9 +89,7 @@ Real ApplyFunction(Function f, Real a, AngleUnit unit, Precision precision) {
   return StoreResult(FunctionValue(f, a, unit), precision);
 }
 
-Real ApplyPower(Real b, Real q, Precision precision) {
-  return StoreResult(Exp(Mul(q, Ln(b))), precision);
-}
+Real ApplyPower(Real b, Real q, Precision precision) { return StoreResult(Exp(Mul(q, Ln(b))), precision); }
 
 Real ApplyOperator(char op, Real left, Real right, Precision precision) {
   Real y = 0;

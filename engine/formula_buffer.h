@@ -11,7 +11,7 @@ namespace matematika {
 // round after round keeps its innermost group near one end of a long text;
 // moving the long part at every round would make such runs slow.
 class FormulaBuffer {
-public:
+ public:
   // The text becomes "(" + formula + ")".
   void Wrap(std::string_view formula);
 
@@ -21,7 +21,7 @@ public:
   // Replaces [pos, pos + count) by piece, which must not point into this text.
   void Replace(size_t pos, size_t count, std::string_view piece);
 
-private:
+ private:
   // Puts the text in the middle of the buffer with at least `extra` free
   // characters on each side.
   void Recenter(size_t extra);

@@ -62,9 +62,9 @@ size_t FindName(std::string_view text, std::string_view name) {
   const __m128i final = _mm_set1_epi8(name[lastOffset]);
   size_t i = 0;
   for (; i + kChunk + lastOffset <= text.size(); i += kChunk) {
-    const __m128i candidates =
-        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(Load(data + i), first), _mm_cmpeq_epi8(Load(data + i + 1), second)),
-                      _mm_cmpeq_epi8(Load(data + i + lastOffset), final));
+    const __m128i candidates = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(Load(data + i), first), _mm_cmpeq_epi8(Load(data + i + 1), second)),
+        _mm_cmpeq_epi8(Load(data + i + lastOffset), final));
     for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(candidates)); mask != 0; mask &= mask - 1) {
       const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
       if (NameAt(data + at, name)) return at;
@@ -144,9 +144,9 @@ size_t FindOperandEnd(std::string_view text, size_t from, bool productEnds) {
   size_t i = from;
   for (; i + kChunk <= text.size(); i += kChunk) {
     const __m128i chunk = Load(data + i);
-    __m128i end = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(')')),
-                               _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')),
-                                            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
+    __m128i end = _mm_or_si128(
+        _mm_cmpeq_epi8(chunk, _mm_set1_epi8(')')),
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
     if (productEnds) {
       end = _mm_or_si128(end, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
                                            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));

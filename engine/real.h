@@ -18,12 +18,12 @@ const char* FaultText(FaultKind kind) noexcept;
 // handler guard, which shows the general error box; the limit and tangent
 // retries and the per-sample catches of the plots catch it.
 class ArithmeticFault : public std::exception {
-public:
+ public:
   explicit ArithmeticFault(FaultKind kind) noexcept : kind_(kind) {}
   FaultKind kind() const noexcept { return kind_; }
   const char* what() const noexcept override { return FaultText(kind_); }
 
-private:
+ private:
   FaultKind kind_;
 };
 

@@ -29,8 +29,8 @@ void StripSpacesInPlace(std::string& text);
 // Collapses adjacent signs to the sign of their product. Each rule runs on the
 // first occurrence of its pair until the pair is gone, then the next rule.
 enum class SignFoldOrder {
-  Standard,     // "+-"→"-", "++"→"+", "-+"→"-", "--"→"+"
-  SumsFirst     // "--"→"+" first, then the three others (the sum step's order)
+  Standard,  // "+-"→"-", "++"→"+", "-+"→"-", "--"→"+"
+  SumsFirst  // "--"→"+" first, then the three others (the sum step's order)
 };
 std::string FoldSigns(std::string_view text, SignFoldOrder order = SignFoldOrder::Standard);
 void FoldSignsInPlace(std::string& text, SignFoldOrder order = SignFoldOrder::Standard);

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!compare || i % 3 != referenceRun) continue;
     const std::string literal = Outcome(&EvaluateFormulaLiteral, formula, x, run.unit, *run.settings);
     if (fast != literal) {
-      std::fprintf(stderr, "fast and literal differ\n fast:    %s\n literal: %s\n", fast.c_str(), literal.c_str());
+      std::fprintf(stderr, "fast and literal differ\n fast:    %s\n literal: %s\n", fast.c_str(),
+                   literal.c_str());
       std::abort();
     }
   }

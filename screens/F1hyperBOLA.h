@@ -13,10 +13,10 @@ conic::ConicOutcome HyperbolaIOK(const FieldTexts& fields, const Separators& sep
 
 class THYPER1 : public ConicForm {
   Q_OBJECT
-public:
+ public:
   THYPER1();
 
-private:
+ private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
     return HyperbolaIOK(fields, separators);
   }

@@ -23,7 +23,8 @@ conic::ConicOutcome ParabolaIOK(const FieldTexts& fields, const Separators& sepa
   });
 }
 
-TPARA1::TPARA1() : ConicForm("TPARA1", "PARA1", "PARABOLA  I", "MENGGAMBAR  PARABOLA   1", {"EDA", "EDB", "EDP"}) {
+TPARA1::TPARA1()
+    : ConicForm("TPARA1", "PARA1", "PARABOLA  I", "MENGGAMBAR  PARABOLA   1", {"EDA", "EDB", "EDP"}) {
   // (Y - b)^2 = 4p (X - a) on one line.
   EditField* edb = MakeEdit("EDB");
   EditField* edp = MakeEdit("EDP");

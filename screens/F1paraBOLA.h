@@ -11,10 +11,10 @@ conic::ConicOutcome ParabolaIOK(const FieldTexts& fields, const Separators& sepa
 
 class TPARA1 : public ConicForm {
   Q_OBJECT
-public:
+ public:
   TPARA1();
 
-private:
+ private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
     return ParabolaIOK(fields, separators);
   }

@@ -14,10 +14,10 @@ conic::ConicOutcome HyperbolaIIOK(const FieldTexts& fields, const Separators& se
 
 class Thyper2 : public ConicForm {
   Q_OBJECT
-public:
+ public:
   Thyper2();
 
-private:
+ private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
     return HyperbolaIIOK(fields, separators);
   }

@@ -22,7 +22,8 @@ conic::ConicOutcome ParabolaIIOK(const FieldTexts& fields, const Separators& sep
   });
 }
 
-TPARA2::TPARA2() : ConicForm("TPARA2", "PARA2", "PARABOLA  ", "MENGGAMBAR  PARABOLA   II", {"EDA", "EDB", "EDP"}) {
+TPARA2::TPARA2()
+    : ConicForm("TPARA2", "PARA2", "PARABOLA  ", "MENGGAMBAR  PARABOLA   II", {"EDA", "EDB", "EDP"}) {
   // (X - a)^2 = 4p (Y - b) on one line.
   EditField* eda = MakeEdit("EDA");
   EditField* edp = MakeEdit("EDP");

@@ -12,10 +12,10 @@ conic::ConicOutcome ParabolaIIOK(const FieldTexts& fields, const Separators& sep
 
 class TPARA2 : public ConicForm {
   Q_OBJECT
-public:
+ public:
   TPARA2();
 
-private:
+ private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
     return ParabolaIIOK(fields, separators);
   }

@@ -11,10 +11,10 @@ conic::ConicOutcome SphereOK(const FieldTexts& fields, const Separators& separat
 
 class TBOLA : public ConicForm {
   Q_OBJECT
-public:
+ public:
   TBOLA();
 
-private:
+ private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
     return SphereOK(fields, separators);
   }

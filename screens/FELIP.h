@@ -14,10 +14,10 @@ conic::ConicOutcome EllipseOK(const FieldTexts& fields, const Separators& separa
 
 class TELIPS : public ConicForm {
   Q_OBJECT
-public:
+ public:
   TELIPS();
 
-private:
+ private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
     return EllipseOK(fields, separators);
   }

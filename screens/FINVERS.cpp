@@ -98,7 +98,6 @@ namespace {
 constexpr int kCellWidth = 56;
 constexpr int kCellHeight = 22;
 
-
 }  // namespace
 
 TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") {

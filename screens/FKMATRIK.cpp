@@ -126,7 +126,6 @@ constexpr int kCellWidth = 64;
 constexpr int kCellHeight = 22;
 constexpr int kCellStep = 68;
 
-
 }  // namespace
 
 TKMATRIK::TKMATRIK() : Form("TKMATRIK", "KMATRIK", "PERKALIAN  MATRIK") {

@@ -78,7 +78,6 @@ namespace {
 constexpr int kFieldWidth = 60;
 constexpr int kFieldHeight = 22;
 
-
 }  // namespace
 
 TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {

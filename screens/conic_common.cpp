@@ -12,7 +12,9 @@ void Recorder::Write(std::string_view field, Real value) {
   outcome_.data.texts.emplace_back(std::string(field), FormatDisplay("%3.2f", value, separators_));
 }
 
-void Recorder::Empty(std::string_view field) { outcome_.data.texts.emplace_back(std::string(field), std::string()); }
+void Recorder::Empty(std::string_view field) {
+  outcome_.data.texts.emplace_back(std::string(field), std::string());
+}
 
 void Recorder::Empty(std::initializer_list<std::string_view> fields) {
   for (const std::string_view field : fields) Empty(field);
@@ -52,7 +54,8 @@ ThreeNumbers ReadThreeNumbers(const FieldTexts& fields) {
   return numbers;
 }
 
-void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, double c, AsymptoteSlope slope) {
+void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, double c,
+                   AsymptoteSlope slope) {
   const double e = ToDouble(Div(c, h.a));
   const double d = ToDouble(std::fabs(Div(h.a, e)));
 

@@ -42,7 +42,7 @@ struct ConicOutcome {
 
 // The running record of an OK press; results are written with "%3.2f".
 class Recorder {
-public:
+ public:
   explicit Recorder(const Separators& separators) : separators_(separators) {}
 
   void Write(std::string_view field, Real value);
@@ -53,7 +53,7 @@ public:
 
   ConicOutcome& outcome() { return outcome_; }
 
-private:
+ private:
   Separators separators_;
   ConicOutcome outcome_;
 };

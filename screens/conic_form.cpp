@@ -26,7 +26,9 @@ QLabel* PlaceLabel(QWidget* parent, const QString& text, int x, int y) {
 
 }  // namespace
 
-int EquationLine::Advance(const QString& text) const { return QFontMetrics(parent_->font()).horizontalAdvance(text); }
+int EquationLine::Advance(const QString& text) const {
+  return QFontMetrics(parent_->font()).horizontalAdvance(text);
+}
 
 QLabel* EquationLine::Text(const QString& text) {
   QLabel* label = PlaceLabel(parent_, text, x_, y_);
@@ -186,7 +188,8 @@ void ConicForm::Button2Click() {
 
 void ConicForm::OKClick() {
   FieldTexts texts;
-  for (const std::string_view name : inputs_) texts.emplace(std::string(name), field(FromEngineText(name))->engineText());
+  for (const std::string_view name : inputs_)
+    texts.emplace(std::string(name), field(FromEngineText(name))->engineText());
   const conic::ConicOutcome outcome = Compute(texts, UserSeparators());
   conic::DrawOutcome(*GAMBAR, outcome);
   GAMBAR->update();

@@ -23,7 +23,7 @@ inline constexpr int kEquationLeft = 24;
 
 // Places the labels and fields of one line of an equation from left to right.
 class EquationLine {
-public:
+ public:
   EquationLine(QWidget* parent, int x, int y) : parent_(parent), x_(x), y_(y) {}
 
   QLabel* Text(const QString& text);
@@ -40,7 +40,7 @@ public:
   int y() const { return y_; }
   int Advance(const QString& text) const;
 
-private:
+ private:
   QWidget* parent_;
   int x_;
   int y_;
@@ -54,12 +54,12 @@ void LayOutFractionBars(QWidget* parent, int top, const QString& sign, EditField
 
 class ConicForm : public Form {
   Q_OBJECT
-public:
+ public:
   // The creation routine: empties the surface's input fields, then draws the
   // axes and ticks.
   void FormCreate() override;
 
-protected:
+ protected:
   // `inputs` are the equation's fields that OK reads.
   ConicForm(const QString& className, const QString& formName, const QString& caption, const QString& title,
             std::vector<std::string_view> inputs);
@@ -75,7 +75,7 @@ protected:
     QString directrix;     // the heading of the directrix row
     QString directrixAt1;  // "X  =  " or "Y  =  "
     QString directrixAt2;
-    QString asymptote1;    // before the first slope
+    QString asymptote1;  // before the first slope
     QString asymptote2;
   };
   void MakeHyperbolaDataGroup(const HyperbolaLabels& labels);
@@ -97,7 +97,7 @@ protected:
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
 
-private:
+ private:
   const plot::Surface& surface_;
   std::vector<std::string_view> inputs_;
   int pictureTop_ = 0;

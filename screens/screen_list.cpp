@@ -2,6 +2,8 @@
 #include "app/screen_registry.h"
 #include "screens/FKALKULATOR1.h"
 // A screen joins the program with its include here and its line below.
+#include "screens/AKARKUADRAD.h"
+#include "screens/F1hyperBOLA.h"
 #include "screens/F1paraBOLA.h"
 #include "screens/F2hyperBOLA.h"
 #include "screens/F2paraBOLA.h"
@@ -9,16 +11,14 @@
 #include "screens/FELIP.h"
 #include "screens/FINVERS.h"
 #include "screens/FKMATRIK.h"
+#include "screens/FLIMIT1.h"
 #include "screens/FLINEAR.h"
 #include "screens/FPOTONG.h"
+#include "screens/GRAFIK1.h"
+#include "screens/GRAFIKTRIGONO1.h"
+#include "screens/INTTENTU.h"
 #include "screens/LUAS1.h"
 #include "screens/singgung2.h"
-#include "screens/GRAFIKTRIGONO1.h"
-#include "screens/GRAFIK1.h"
-#include "screens/INTTENTU.h"
-#include "screens/FLIMIT1.h"
-#include "screens/AKARKUADRAD.h"
-#include "screens/F1hyperBOLA.h"
 
 namespace matematika {
 

@@ -3,11 +3,11 @@
 namespace matematika {
 namespace {
 
-const QStringList kEllipseData{"EDMAYOR", "EDMINOR", "EDEX",  "EDDIREK1", "EDDIREK2", "DIREKTRIS1",
-                               "DIREKTRIS2", "EDF1X", "EDF1Y", "EDF2X",   "EDF2Y"};
+const QStringList kEllipseData{"EDMAYOR",    "EDMINOR", "EDEX",  "EDDIREK1", "EDDIREK2", "DIREKTRIS1",
+                               "DIREKTRIS2", "EDF1X",   "EDF1Y", "EDF2X",    "EDF2Y"};
 
 class EllipseWindow : public ConicWindow {
-protected:
+ protected:
   EllipseWindow() { Open("ELIPS1"); }
 
   void Ellipse(const char* a, const char* b, const char* p, const char* q) {
@@ -22,9 +22,9 @@ TEST_F(EllipseWindow, HorizontalMajorAxis) {
   EXPECT_TRUE(Press("TELIPS", "OK").empty());
 
   const std::pair<const char*, const char*> expected[] = {
-      {"EDMAYOR", "8.00"}, {"EDMINOR", "4.00"}, {"EDEX", "0.87"},  {"EDDIREK1", "4.62"}, {"EDDIREK2", "-4.62"},
-      {"DIREKTRIS1", ""},  {"DIREKTRIS2", ""},  {"EDF1X", "3.46"}, {"EDF1Y", "0.00"},    {"EDF2X", "-3.46"},
-      {"EDF2Y", "0.00"}};
+      {"EDMAYOR", "8.00"},   {"EDMINOR", "4.00"}, {"EDEX", "0.87"},   {"EDDIREK1", "4.62"},
+      {"EDDIREK2", "-4.62"}, {"DIREKTRIS1", ""},  {"DIREKTRIS2", ""}, {"EDF1X", "3.46"},
+      {"EDF1Y", "0.00"},     {"EDF2X", "-3.46"},  {"EDF2Y", "0.00"}};
   for (const auto& [field, text] : expected) EXPECT_EQ(Text("TELIPS", field), Number(text)) << field;
 
   const Pixels black = Black("TELIPS");
@@ -37,7 +37,8 @@ TEST_F(EllipseWindow, HorizontalMajorAxis) {
     EXPECT_GE(column, 121);
     EXPECT_LE(column, 279);
   }
-  for (const std::pair<int, int> point : {std::pair{121, 194}, {121, 206}, {210, 161}, {210, 239}, {279, 194}}) {
+  for (const std::pair<int, int> point :
+       {std::pair{121, 194}, {121, 206}, {210, 161}, {210, 239}, {279, 194}}) {
     EXPECT_TRUE(black.contains(point)) << point.first << ',' << point.second;
   }
 }
@@ -48,9 +49,9 @@ TEST_F(EllipseWindow, VerticalMajorAxis) {
   EXPECT_TRUE(Press("TELIPS", "OK").empty());
 
   const std::pair<const char*, const char*> expected[] = {
-      {"EDMAYOR", "8.00"},    {"EDMINOR", "4.00"},     {"EDEX", "0.87"},  {"EDDIREK1", ""},  {"EDDIREK2", ""},
-      {"DIREKTRIS1", "5.62"}, {"DIREKTRIS2", "-3.62"}, {"EDF1X", "1.00"}, {"EDF1Y", "4.46"}, {"EDF2X", "1.00"},
-      {"EDF2Y", "-2.46"}};
+      {"EDMAYOR", "8.00"}, {"EDMINOR", "4.00"},    {"EDEX", "0.87"},        {"EDDIREK1", ""},
+      {"EDDIREK2", ""},    {"DIREKTRIS1", "5.62"}, {"DIREKTRIS2", "-3.62"}, {"EDF1X", "1.00"},
+      {"EDF1Y", "4.46"},   {"EDF2X", "1.00"},      {"EDF2Y", "-2.46"}};
   for (const auto& [field, text] : expected) EXPECT_EQ(Text("TELIPS", field), Number(text)) << field;
 
   const Pixels added = Added("TELIPS", before);

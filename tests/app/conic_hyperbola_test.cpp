@@ -3,11 +3,12 @@
 namespace matematika {
 namespace {
 
-const QStringList kHyperbolaData{"EDF1X", "EDF1Y", "EDF2X", "EDF2Y", "EDEX",   "EDDIREK1", "EDDIREK2", "EDP1X",
-                                 "EDP1Y", "EDP2X", "EDP2Y", "ASIMP1", "ASIMP2", "EDCAS1", "EDCAS2"};
+const QStringList kHyperbolaData{"EDF1X",    "EDF1Y",    "EDF2X",  "EDF2Y",  "EDEX",
+                                 "EDDIREK1", "EDDIREK2", "EDP1X",  "EDP1Y",  "EDP2X",
+                                 "EDP2Y",    "ASIMP1",   "ASIMP2", "EDCAS1", "EDCAS2"};
 
 class HyperbolaWindow : public ConicWindow {
-protected:
+ protected:
   void Hyperbola(const char* form, const char* a, const char* b, const char* p, const char* q) {
     Enter(form, {{"EDA", a}, {"EDB", b}, {"EDP", p}, {"EDQ", q}});
   }
@@ -29,8 +30,8 @@ TEST_F(HyperbolaWindow, OpeningLeftAndRight) {
   Open("HYPERBOLA1");
   Hyperbola("THYPER1", "3", "4", "0", "0");
   EXPECT_TRUE(Press("THYPER1", "OK").empty());
-  EXPECT_EQ(DataTexts("THYPER1"), Numbers({"5.00", "0.00", "-5.00", "0.00", "1.67", "1.80", "-1.80", "3.00", "0.00",
-                                           "-3.00", "0.00", "1.33", "-1.33", "0.00", "0.00"}));
+  EXPECT_EQ(DataTexts("THYPER1"), Numbers({"5.00", "0.00", "-5.00", "0.00", "1.67", "1.80", "-1.80", "3.00",
+                                           "0.00", "-3.00", "0.00", "1.33", "-1.33", "0.00", "0.00"}));
 
   // d is the double just below 1.8: columns 235 and 165, not 236 and 164.
   const Pixels black = Black("THYPER1");
@@ -39,7 +40,8 @@ TEST_F(HyperbolaWindow, OpeningLeftAndRight) {
   EXPECT_FALSE(ColumnIsBlack(black, 236, 400));
   EXPECT_FALSE(ColumnIsBlack(black, 164, 400));
   // Arms at x = +-5 (y = +-16/3) and asymptotes y = +-4x/3 at x = 6.
-  for (const std::pair<int, int> point : {std::pair{300, 94}, {300, 306}, {100, 94}, {100, 306}, {320, 40}, {320, 360}}) {
+  for (const std::pair<int, int> point :
+       {std::pair{300, 94}, {300, 306}, {100, 94}, {100, 306}, {320, 40}, {320, 360}}) {
     EXPECT_TRUE(black.contains(point)) << point.first << ',' << point.second;
   }
 }
@@ -49,8 +51,8 @@ TEST_F(HyperbolaWindow, OpeningUpAndDownOverTheWholeWidth) {
   const Pixels before = Black("Thyper2");
   Hyperbola("Thyper2", "3", "4", "0", "0");
   EXPECT_TRUE(Press("Thyper2", "OK").empty());
-  EXPECT_EQ(DataTexts("Thyper2"), Numbers({"0.00", "5.00", "0.00", "-5.00", "1.67", "1.80", "-1.80", "0.00", "3.00",
-                                           "0.00", "-3.00", "0.75", "-0.75", "0.00", "0.00"}));
+  EXPECT_EQ(DataTexts("Thyper2"), Numbers({"0.00", "5.00", "0.00", "-5.00", "1.67", "1.80", "-1.80", "0.00",
+                                           "3.00", "0.00", "-3.00", "0.75", "-0.75", "0.00", "0.00"}));
 
   const Pixels black = Black("Thyper2");
   EXPECT_TRUE(RowIsBlack(black, 165, 400));
@@ -100,8 +102,8 @@ TEST_F(HyperbolaWindow, ZeroSemiAxisBStopsAtTheAsymptotes) {
   Press("Thyper2", "OK");
   Hyperbola("Thyper2", "2", "0", "1", "2");
   EXPECT_EQ(Press("Thyper2", "OK"), std::vector{ErrorBox("Floating point division by zero.")});
-  EXPECT_EQ(DataTexts("Thyper2"), Numbers({"1.00", "4.00", "1.00", "0.00", "1.00", "4.00", "0.00", "1.00", "4.00",
-                                           "1.00", "0.00", "0.50", "-0.50", "1.50", "2.50"}));
+  EXPECT_EQ(DataTexts("Thyper2"), Numbers({"1.00", "4.00", "1.00", "0.00", "1.00", "4.00", "0.00", "1.00",
+                                           "4.00", "1.00", "0.00", "0.50", "-0.50", "1.50", "2.50"}));
 
   // Hyperbola I with b = 0 draws the flat arms and asymptotes along y = q.
   Open("HYPERBOLA1");
@@ -115,7 +117,8 @@ TEST_F(HyperbolaWindow, ZeroSemiAxisBStopsAtTheAsymptotes) {
 }
 
 TEST_F(HyperbolaWindow, ClearEmptiesAllInputsButQ) {
-  const std::pair<const char*, const char*> screens[] = {{"THYPER1", "HAPUS GAMBAR"}, {"Thyper2", "HAPUS  GAMBAR"}};
+  const std::pair<const char*, const char*> screens[] = {{"THYPER1", "HAPUS GAMBAR"},
+                                                         {"Thyper2", "HAPUS  GAMBAR"}};
   for (const auto& [form, caption] : screens) {
     Open(form == QStringLiteral("THYPER1") ? "HYPERBOLA1" : "HYPERBOLA21");
     Hyperbola(form, "3", "4", "1", "2");

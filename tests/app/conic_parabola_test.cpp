@@ -4,7 +4,7 @@ namespace matematika {
 namespace {
 
 class ParabolaWindow : public ConicWindow {
-protected:
+ protected:
   void Parabola(const char* form, const char* a, const char* b, const char* p) {
     Enter(form, {{"EDA", a}, {"EDB", b}, {"EDP", p}});
   }

@@ -11,19 +11,39 @@ struct ScreenCase {
   const char* caption;
   Chain enterChain;
   const char* noEnter;  // the last field, where Enter does nothing
-  QStringList groups;  // sorted
+  QStringList groups;   // sorted
 };
 
 const ScreenCase kScreens[] = {
-    {"ELIPS1", "TELIPS", "ELIPS", {{"EDP", "EDQ"}, {"EDQ", "EDA"}, {"EDA", "EDB"}}, "EDB",
+    {"ELIPS1",
+     "TELIPS",
+     "ELIPS",
+     {{"EDP", "EDQ"}, {"EDQ", "EDA"}, {"EDA", "EDB"}},
+     "EDB",
      {"DATA  BERKAITAN  dg  ELIPS", "GRAFIK"}},
-    {"HYPERBOLA1", "THYPER1", "HYPERBOLA", {{"EDP", "EDQ"}, {"EDQ", "EDA"}, {"EDA", "EDB"}}, "EDB",
+    {"HYPERBOLA1",
+     "THYPER1",
+     "HYPERBOLA",
+     {{"EDP", "EDQ"}, {"EDQ", "EDA"}, {"EDA", "EDB"}},
+     "EDB",
      {"DATA  BERKAITAN dg  HIPERBOLA", "GRAFIK"}},
-    {"HYPERBOLA21", "Thyper2", "HYPERBOLA", {{"EDQ", "EDP"}, {"EDP", "EDA"}, {"EDA", "EDB"}}, "EDB",
+    {"HYPERBOLA21",
+     "Thyper2",
+     "HYPERBOLA",
+     {{"EDQ", "EDP"}, {"EDP", "EDA"}, {"EDA", "EDB"}},
+     "EDB",
      {"DATA  BERKAITAN dg  HIPERBOLA", "GRAFIK"}},
-    {"PARABOLA11", "TPARA1", "PARABOLA  I", {{"EDB", "EDP"}, {"EDP", "EDA"}}, "EDA",
+    {"PARABOLA11",
+     "TPARA1",
+     "PARABOLA  I",
+     {{"EDB", "EDP"}, {"EDP", "EDA"}},
+     "EDA",
      {"DATA  BERKAITAN dg  PARABOLA", "GRAFIK"}},
-    {"PARABOLA21", "TPARA2", "PARABOLA  ", {{"EDA", "EDP"}, {"EDP", "EDB"}}, "EDB",
+    {"PARABOLA21",
+     "TPARA2",
+     "PARABOLA  ",
+     {{"EDA", "EDP"}, {"EDP", "EDB"}},
+     "EDB",
      {"DATA  BERKAITAN dg  PARABOLA", "GRAFIK"}},
     {"BOLA1", "TBOLA", "BOLA", {{"EDA", "EDB"}, {"EDB", "EDP"}}, "EDP", {"GRAFIK"}},
 };

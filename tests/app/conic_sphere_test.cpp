@@ -4,7 +4,7 @@ namespace matematika {
 namespace {
 
 class SphereWindow : public ConicWindow {
-protected:
+ protected:
   SphereWindow() { Open("BOLA1"); }
 
   Pixels Circle(const char* a, const char* b, const char* r) {
@@ -27,16 +27,15 @@ TEST_F(SphereWindow, CircleOfRadiusFourAroundTheOrigin) {
   for (const auto& [column, row] : added) {
     EXPECT_TRUE(column > 150 && column < 350 && row > 150 && row < 350) << column << ',' << row;
   }
-  for (const std::pair<int, int> point : {std::pair{151, 236}, {151, 264}, {349, 236}, {251, 151}, {251, 349}}) {
+  for (const std::pair<int, int> point :
+       {std::pair{151, 236}, {151, 264}, {349, 236}, {251, 151}, {251, 349}}) {
     EXPECT_TRUE(added.contains(point)) << point.first << ',' << point.second;
   }
   // The sign of r does not matter.
   EXPECT_EQ(Circle("0", "0", "-4"), added);
 }
 
-TEST_F(SphereWindow, ZeroRadiusIsOnePoint) {
-  EXPECT_EQ(Circle("1", "1", "0"), (Pixels{{275, 225}}));
-}
+TEST_F(SphereWindow, ZeroRadiusIsOnePoint) { EXPECT_EQ(Circle("1", "1", "0"), (Pixels{{275, 225}})); }
 
 TEST_F(SphereWindow, CirclesAccumulateAndFarAwayOnesLeaveNoMark) {
   const Pixels first = Circle("0", "0", "4");

@@ -28,7 +28,7 @@ namespace matematika {
 using Pixels = std::set<std::pair<int, int>>;
 
 class ConicWindow : public ::testing::Test {
-protected:
+ protected:
   ConicWindow() : session_(Screens()) {
     session_.Click("TFRMKUNCI", "Button2");  // the intro's OK shows the main menu
     session_.TakeBoxes();
@@ -108,7 +108,9 @@ protected:
 
   // A result text as written with the user's decimal separator.
   static std::string Number(const char* pointText) {
-    return QString::fromLatin1(pointText).replace('.', FromEngineText(UserSeparators().decimal)).toStdString();
+    return QString::fromLatin1(pointText)
+        .replace('.', FromEngineText(UserSeparators().decimal))
+        .toStdString();
   }
 
   static testing::Box ErrorBox(const char* text) {

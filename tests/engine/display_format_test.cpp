@@ -35,7 +35,8 @@ TEST(DisplayFormat, Table) {
       {"%5.2n", 1000, Separators{",", "\u00a0"}, "1\u00a0000,00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatDisplay(c.format, c.v, c.separators), c.text) << c.format << ' ' << static_cast<double>(c.v);
+    EXPECT_EQ(FormatDisplay(c.format, c.v, c.separators), c.text)
+        << c.format << ' ' << static_cast<double>(c.v);
   }
 }
 

@@ -35,7 +35,8 @@ std::string Outcome(Evaluator evaluate, std::string_view formula, std::string_vi
 // before any clean-up strips its blanks.
 EvaluatorSettings ShortTexts(int width, int decimals, Precision precision) {
   EvaluatorSettings s = CalculatorSettings();
-  s.sinCosecSecCos = s.cot = s.tan = s.lnLog = s.power = s.productQuotient = s.sumDifference = {width, decimals};
+  s.sinCosecSecCos = s.cot = s.tan = s.lnLog = s.power = s.productQuotient =
+      s.sumDifference = {width, decimals};
   s.zeroBaseReplacement = 0.5L;
   s.zeroBaseReplacementShape = {width, decimals};
   s.replacePiInGroups = false;
@@ -84,14 +85,14 @@ TEST(EvaluatorDifferential, FuzzSeedCorpus) {
 // Random texts built from the pieces that mean something to the rewriter,
 // with a few that mean nothing.
 class FormulaGenerator {
-public:
+ public:
   explicit FormulaGenerator(std::uint32_t seed) : random_(seed) {}
 
   std::string Formula(int pieces) {
     static const char* const kPieces[] = {
-        "x", "x", "x", "1", "2", "3", "0", "0.5", "10", "7.25", "1e3", ".", "+", "-", "*", "/", "^", "^",
-        "(", "(", ")", ")", "sin", "cosec", "sec", "cos", "cot", "tan", "ln", "log", "pi", " ", "--", "E",
-        "+-", "abc", "9999999999", "1e40", "0.000001",
+        "x",   "x",   "x",  "1",   "2",  "3", "0",  "0.5", "10", "7.25", "1e3",        ".",    "+",
+        "-",   "*",   "/",  "^",   "^",  "(", "(",  ")",   ")",  "sin",  "cosec",      "sec",  "cos",
+        "cot", "tan", "ln", "log", "pi", " ", "--", "E",   "+-", "abc",  "9999999999", "1e40", "0.000001",
     };
     std::string out;
     for (int i = 0; i < pieces; ++i) out += Pick(kPieces);
@@ -100,8 +101,12 @@ public:
 
   std::string X() {
     static const char* const kTexts[] = {
-        "1.5", "3", "0", "-2", "-0.5", "", "2*3", "1+2", "pi/2", " 3", "+-3", "0.00000001", "-10.00000000",
-        "1e-40", "100000", "x", "(x)", "2^", "-", "1.00000000000000000E+0040", "12.5x",
+        "1.5",          "3",     "0",      "-2",
+        "-0.5",         "",      "2*3",    "1+2",
+        "pi/2",         " 3",    "+-3",    "0.00000001",
+        "-10.00000000", "1e-40", "100000", "x",
+        "(x)",          "2^",    "-",      "1.00000000000000000E+0040",
+        "12.5x",
     };
     if (Below(3) == 0) return Formula(1 + Below(3));
     return Pick(kTexts);
@@ -109,7 +114,7 @@ public:
 
   int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
-private:
+ private:
   template <size_t N>
   const char* Pick(const char* const (&items)[N]) {
     return items[Below(static_cast<int>(N))];

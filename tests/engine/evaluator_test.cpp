@@ -49,9 +49,8 @@ class EvaluatorTest : public ::testing::TestWithParam<Evaluator> {};
 // The presets side by side, on the rows where they differ.
 TEST_P(EvaluatorTest, PresetsDiffer) {
   enum { kCalculator, kLimit, kArea, kTangent, kGraph };
-  const std::array<const EvaluatorSettings*, 5> presets = {&CalculatorSettings(), &LimitSettings(),
-                                                           &AreaSettings(), &TangentSettings(),
-                                                           &GraphSettings()};
+  const std::array<const EvaluatorSettings*, 5> presets = {
+      &CalculatorSettings(), &LimitSettings(), &AreaSettings(), &TangentSettings(), &GraphSettings()};
   struct Row {
     const char* x;
     const char* formula;
@@ -61,49 +60,71 @@ TEST_P(EvaluatorTest, PresetsDiffer) {
   const std::string tiny = "0." + std::string(39, '0') + "1";  // 10^-40
   const Row rows[] = {
       // Angle unit from the caller only on the calculator; extended or double precision.
-      {"30", "sin(x)", AngleUnit::Degree,
+      {"30",
+       "sin(x)",
+       AngleUnit::Degree,
        {Text("0", "49999999999999997", 30), Text("-0", "98803162409286179", 30),
         Text("-0", "98803162409286183", 30), Text("-0", "98803162409286179", 30),
         Text("-0", "98803162409286183", 30)}},
       // Decimals of tan (10 on the calculator) and of the product step.
-      {"1", "tan(x)*100000000", AngleUnit::Radian,
+      {"1",
+       "tan(x)*100000000",
+       AngleUnit::Radian,
        {Text("155740772", "47", 30), Text("155740772", "465490223", 120), Text("155740772", "465490222", 30),
         Text("155740772", "465490223", 80), Text("155740772", "465490222", 30)}},
-      {"1", "x/3", AngleUnit::Radian,
+      {"1",
+       "x/3",
+       AngleUnit::Radian,
        {Text("0", "33333333333333333", 30), Text("0", "33333333333333333", 120),
         Text("0", "33333333333333331", 30), Text("0", "33333333333333333", 80),
         Text("0", "33333333333333331", 30)}},
       // "pi" in a group counts on every screen.
-      {"", "2*pi", AngleUnit::Radian,
-       {Text("6", "283185307179586", 30), Text("6", "283185307179586", 120), Text("6", "28318530717958623", 30),
-        Text("6", "283185307179586", 80), Text("6", "28318530717958623", 30)}},
+      {"",
+       "2*pi",
+       AngleUnit::Radian,
+       {Text("6", "283185307179586", 30), Text("6", "283185307179586", 120),
+        Text("6", "28318530717958623", 30), Text("6", "283185307179586", 80),
+        Text("6", "28318530717958623", 30)}},
       // Beyond 2^120 the number text takes the exponent form, whose "E+" the
       // sum step then splits: 12 digits at width 20, 2 digits at width 2.
-      {tiny.c_str(), "cosec(x)", AngleUnit::Radian,
-       {Text("100000000040", "", 30), Text("100000000040", "", 120), Text("50", "", 30),
-        Text("50", "", 80), Text("50", "", 30)}},
+      {tiny.c_str(),
+       "cosec(x)",
+       AngleUnit::Radian,
+       {Text("100000000040", "", 30), Text("100000000040", "", 120), Text("50", "", 30), Text("50", "", 80),
+        Text("50", "", 30)}},
       // Beyond the double range.
-      {"1e200", "x*x", AngleUnit::Radian,
+      {"1e200",
+       "x*x",
+       AngleUnit::Radian,
        {Text("100000000000000400", "", 30), Text("100000000000000400", "", 120), kOverflow,
         Text("100000000000000400", "", 80), kOverflow}},
       // An x before "^": message, or "0" in its place (for a text beginning
       // with "-", or for any x that reads as 0 or less).
       {"-1", "x^2", AngleUnit::Radian, {kM1, kDivByZero, kM1, kDivByZero, kDivByZero}},
-      {" -3", "x^2", AngleUnit::Radian,
+      {" -3",
+       "x^2",
+       AngleUnit::Radian,
        {Text("-9", "", 30), kDivByZero, Text("-9", "", 30), kDivByZero, Text("-9", "", 30)}},
       // A group followed by "^": message and replacement of a zero, or a fault.
       {"-1", "(x)^2", AngleUnit::Radian, {M2("(x)"), kDivByZero, M2("(x)"), kDivByZero, kInvalid}},
-      {"1", "(x-x)^0.5", AngleUnit::Radian,
+      {"1",
+       "(x-x)^0.5",
+       AngleUnit::Radian,
        {kDivByZero, kDivByZero, Text("0", "000001", 30), kDivByZero, kInvalid}},
       // The last operation's value and the group's own value differ in sign.
-      {"", "(-2*3)^2", AngleUnit::Radian,
+      {"",
+       "(-2*3)^2",
+       AngleUnit::Radian,
        {Text("-36", "", 30), kDivByZero, Text("-36", "", 30), kDivByZero, kInvalid}},
-      {"", "(-2*-3)^2", AngleUnit::Radian,
+      {"",
+       "(-2*-3)^2",
+       AngleUnit::Radian,
        {M2("(-2*-3)"), Text("+36", "", 120), M2("(-2*-3)"), Text("+36", "", 80), kInvalid}},
   };
   for (const Row& row : rows) {
     for (int p = kCalculator; p <= kGraph; ++p) {
-      SCOPED_TRACE(std::string("x «") + row.x + "» formula «" + row.formula + "» preset " + std::to_string(p));
+      SCOPED_TRACE(std::string("x «") + row.x + "» formula «" + row.formula + "» preset " +
+                   std::to_string(p));
       EXPECT_EQ(Outcome(GetParam(), *presets[p], row.x, row.formula, row.unit), row.expected[p]);
     }
   }
@@ -141,9 +162,9 @@ TEST_P(EvaluatorTest, EndlessRunsStop) {
     const char* x;
     const char* formula;
   } cases[] = {
-      {"(x)", "x"},              // the same formula text again at every round
-      {"((x)", "x"},             // one more "(" at every round
-      {manyOpen.c_str(), "x"},   // fifty more at every round
+      {"(x)", "x"},             // the same formula text again at every round
+      {"((x)", "x"},            // one more "(" at every round
+      {manyOpen.c_str(), "x"},  // fifty more at every round
       {"(x)", "sin(x)+x*2"},
   };
   for (const auto* settings : {&CalculatorSettings(), &GraphSettings(), &LimitSettings()}) {

@@ -12,7 +12,7 @@ TEST(TextOps, PositionsAreOneBasedAndClamped) {
   EXPECT_EQ(Pos("z", "abc"), 0);
 
   EXPECT_EQ(Copy("abcdef", 2, 3), "bcd");
-  EXPECT_EQ(Copy("abcdef", 0, 3), "abc");   // a start below 1 counts from 1, count unchanged
+  EXPECT_EQ(Copy("abcdef", 0, 3), "abc");  // a start below 1 counts from 1, count unchanged
   EXPECT_EQ(Copy("abcdef", -5, 2), "ab");
   EXPECT_EQ(Copy("abcdef", 7, 1), "");
   EXPECT_EQ(Copy("abcdef", 3, 0), "");

@@ -13,14 +13,22 @@ TEST(ParabolaIOK, FocusVertexAndDirectrix) {
     const char *a, *b, *p;
     Writes texts;
   } cases[] = {
-      {"0", "0", "2",
+      {"0",
+       "0",
+       "2",
        {{"EDF1Y", "0.00"}, {"EDF1X", "2.00"}, {"EDP1X", "0.00"}, {"EDP1Y", "0.00"}, {"EDDIREK1", "-2.00"}}},
-      {"0", "0", "-2",
+      {"0",
+       "0",
+       "-2",
        {{"EDF1Y", "0.00"}, {"EDF1X", "-2.00"}, {"EDP1X", "0.00"}, {"EDP1Y", "0.00"}, {"EDDIREK1", "2.00"}}},
       // p = 0: the focus is the vertex and the directrix passes through it.
-      {"1", "2", "0",
+      {"1",
+       "2",
+       "0",
        {{"EDF1Y", "2.00"}, {"EDF1X", "1.00"}, {"EDP1X", "1.00"}, {"EDP1Y", "2.00"}, {"EDDIREK1", "1.00"}}},
-      {"-1.5", "3", "0.25",
+      {"-1.5",
+       "3",
+       "0.25",
        {{"EDF1Y", "3.00"}, {"EDF1X", "-1.25"}, {"EDP1X", "-1.50"}, {"EDP1Y", "3.00"}, {"EDDIREK1", "-1.75"}}},
   };
   for (const auto& c : cases) {

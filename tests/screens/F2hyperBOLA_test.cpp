@@ -14,11 +14,21 @@ FieldTexts Hyperbola(const char* a, const char* b, const char* p, const char* q)
 
 TEST(HyperbolaIIOK, DataAlongTheVerticalAxis) {
   const conic::ConicOutcome out = HyperbolaIIOK(Hyperbola("3", "4", "0", "0"), kPoint);
-  EXPECT_EQ(out.data.texts,
-            (Writes{{"EDEX", "1.67"},  {"EDDIREK1", "1.80"}, {"EDDIREK2", "-1.80"}, {"EDF1X", "0.00"},
-                    {"EDF1Y", "5.00"}, {"EDF2X", "0.00"},    {"EDF2Y", "-5.00"},    {"EDP1X", "0.00"},
-                    {"EDP1Y", "3.00"}, {"EDP2X", "0.00"},    {"EDP2Y", "-3.00"},    {"ASIMP1", "0.75"},
-                    {"ASIMP2", "-0.75"}, {"EDCAS1", "0.00"}, {"EDCAS2", "0.00"}}));
+  EXPECT_EQ(out.data.texts, (Writes{{"EDEX", "1.67"},
+                                    {"EDDIREK1", "1.80"},
+                                    {"EDDIREK2", "-1.80"},
+                                    {"EDF1X", "0.00"},
+                                    {"EDF1Y", "5.00"},
+                                    {"EDF2X", "0.00"},
+                                    {"EDF2Y", "-5.00"},
+                                    {"EDP1X", "0.00"},
+                                    {"EDP1Y", "3.00"},
+                                    {"EDP2X", "0.00"},
+                                    {"EDP2Y", "-3.00"},
+                                    {"ASIMP1", "0.75"},
+                                    {"ASIMP2", "-0.75"},
+                                    {"EDCAS1", "0.00"},
+                                    {"EDCAS2", "0.00"}}));
   EXPECT_FALSE(out.data.fault);
   EXPECT_EQ(out.curves.size(), 2u);
   ASSERT_EQ(out.guides.size(), 2u);
@@ -38,10 +48,17 @@ TEST(HyperbolaIIOK, OffCentreIntercepts) {
 TEST(HyperbolaIIOK, ZeroSemiAxisBStopsAtTheAsymptotes) {
   const conic::ConicOutcome out = HyperbolaIIOK(Hyperbola("2", "0", "1", "2"), kPoint);
   EXPECT_EQ(out.data.fault, FaultKind::DivisionByZero);
-  EXPECT_EQ(out.data.texts,
-            (Writes{{"EDEX", "1.00"}, {"EDDIREK1", "4.00"}, {"EDDIREK2", "0.00"}, {"EDF1X", "1.00"},
-                    {"EDF1Y", "4.00"}, {"EDF2X", "1.00"}, {"EDF2Y", "0.00"}, {"EDP1X", "1.00"},
-                    {"EDP1Y", "4.00"}, {"EDP2X", "1.00"}, {"EDP2Y", "0.00"}}));
+  EXPECT_EQ(out.data.texts, (Writes{{"EDEX", "1.00"},
+                                    {"EDDIREK1", "4.00"},
+                                    {"EDDIREK2", "0.00"},
+                                    {"EDF1X", "1.00"},
+                                    {"EDF1Y", "4.00"},
+                                    {"EDF2X", "1.00"},
+                                    {"EDF2Y", "0.00"},
+                                    {"EDP1X", "1.00"},
+                                    {"EDP1Y", "4.00"},
+                                    {"EDP2X", "1.00"},
+                                    {"EDP2Y", "0.00"}}));
   EXPECT_EQ(out.guides.size(), 2u);
 }
 
