@@ -7,11 +7,6 @@
 
 namespace matematika {
 
-// The x field's reduction shared by the calculator, limit and tangent screens:
-// "pi" replaced, then only products and quotients evaluated from left to right,
-// each written back as FixedText(y, width, decimals). Throws ArithmeticFault.
-std::string PreEvaluateX(std::string_view x, int width, int decimals);
-
 // The calculator's OK: the text for its result field ("tak hingga",
 // "- tak hingga" or the value with four decimals in 20 characters), or a stop
 // with the message box text. Throws ArithmeticFault.

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "app/text_bridge.h"
-#include "engine/calculator.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
 #include "engine/number_text.h"
+#include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
 
 namespace matematika {
