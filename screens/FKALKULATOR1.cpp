@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/message_service.h"
-#include "engine/calculator.h"
+#include "engine/evaluator_settings.h"
+#include "engine/number_text.h"
 #include "engine/text_ops.h"
+#include "engine/x_reduction.h"
+#include "screens/apply_outcome.h"
 
 namespace matematika {
 
@@ -27,6 +29,28 @@ QLabel* Label(const char* caption, QWidget* parent) {
 }
 
 }  // namespace
+
+ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit) {
+  return RecordOutcome([&](ScreenOutcome& outcome) {
+    const std::string x = PreEvaluateX(TextOf(fields, "EDX"), 30, 20);
+    Evaluation run = EvaluateFormula(TextOf(fields, "EDFUNGSI"), x, unit, CalculatorSettings());
+    if (run.stopped) {
+      outcome.message = std::move(run.message);
+      return;
+    }
+    constexpr Real kBound = 1e11L;
+    const Real v = ParseNumber(run.text);
+    std::string result;
+    if (v > kBound) {
+      result = "tak hingga";
+    } else if (v < -kBound) {
+      result = "- tak hingga";
+    } else {
+      result = FixedText(v, 20, 4);
+    }
+    outcome.texts.emplace_back("edhasil1", std::move(result));
+  });
+}
 
 TFRKALKULATOR::TFRKALKULATOR()
     : Form(QStringLiteral("TFRKALKULATOR"), QStringLiteral("FRKALKULATOR"), QStringLiteral("KALKULATOR")) {
@@ -112,12 +136,7 @@ TFRKALKULATOR::TFRKALKULATOR()
 
 void TFRKALKULATOR::JALANKANClick() {
   const AngleUnit unit = satuan->text() == kDegree ? AngleUnit::Degree : AngleUnit::Radian;
-  const CalculatorOutcome outcome = CalculatorCompute(EDX->engineText(), EDFUNGSI->engineText(), unit);
-  if (outcome.stopped) {
-    ShowMessage(outcome.message);
-    return;
-  }
-  edhasil1->setEngineText(outcome.result);
+  ApplyOutcome(*this, FunctionValue(ReadFields(*this, {"EDX", "EDFUNGSI"}), unit));
 }
 
 void TFRKALKULATOR::Button1Click() { satuan->setText(satuan->text() == kRadian ? kDegree : kRadian); }

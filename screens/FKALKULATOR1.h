@@ -3,10 +3,17 @@
 #include <QLabel>
 
 #include "app/form.h"
+#include "engine/evaluator.h"
+#include "screens/screen_outcome.h"
 
 // The calculator: the value of a formula in x at one x, with four decimals,
 // and the legend of the formula language's symbols.
 namespace matematika {
+
+// OK on the calculator, from the texts of EDX and EDFUNGSI: the text for
+// edhasil1 ("tak hingga", "- tak hingga" or the value with four decimals in
+// 20 characters), or the evaluator's message, or the fault that ended it.
+ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit);
 
 class TFRKALKULATOR : public Form {
   Q_OBJECT
