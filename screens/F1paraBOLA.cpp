@@ -5,7 +5,8 @@
 namespace matematika {
 
 conic::ConicOutcome ParabolaIOK(const FieldTexts& fields, const Separators& separators) {
-  return conic::Record(separators, [&](conic::Recorder& out) {
+  return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
+    conic::Recorder out(outcome, separators);
     const auto [a, b, p] = conic::ReadThreeNumbers(fields);
 
     // R = (x - a) * (4 * p); y = b +- sqrt(R). Behind the vertex R < 0.

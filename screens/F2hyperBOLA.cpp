@@ -7,7 +7,8 @@
 namespace matematika {
 
 conic::ConicOutcome HyperbolaIIOK(const FieldTexts& fields, const Separators& separators) {
-  return conic::Record(separators, [&](conic::Recorder& out) {
+  return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
+    conic::Recorder out(outcome, separators);
     const conic::CentredConic h = conic::ReadCentredConic(fields);
     const auto [a, b, p, q] = h;
     const Real aa = Mul(a, a);

@@ -5,7 +5,8 @@
 namespace matematika {
 
 conic::ConicOutcome ParabolaIIOK(const FieldTexts& fields, const Separators& separators) {
-  return conic::Record(separators, [&](conic::Recorder& out) {
+  return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
+    conic::Recorder out(outcome, separators);
     const auto [a, b, p] = conic::ReadThreeNumbers(fields);
 
     // y = ((x - a) * (x - a)) / (4 * p) + b: one branch, a point in every column.

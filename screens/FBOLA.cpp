@@ -5,7 +5,8 @@
 namespace matematika {
 
 conic::ConicOutcome SphereOK(const FieldTexts& fields, const Separators& separators) {
-  return conic::Record(separators, [&](conic::Recorder& out) {
+  return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
+    conic::Recorder out(outcome, separators);
     const auto [a, b, r] = conic::ReadThreeNumbers(fields);
 
     // R = r * r - (x - a) * (x - a); y = b +- sqrt(R). Outside the circle R < 0.

@@ -7,7 +7,8 @@
 namespace matematika {
 
 conic::ConicOutcome EllipseOK(const FieldTexts& fields, const Separators& separators) {
-  return conic::Record(separators, [&](conic::Recorder& out) {
+  return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
+    conic::Recorder out(outcome, separators);
     out.Empty({"EDDIREK1", "EDDIREK2", "DIREKTRIS1", "DIREKTRIS2"});
     const auto [a, b, p, q] = conic::ReadCentredConic(fields);
     if (a == b) {

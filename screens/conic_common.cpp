@@ -9,11 +9,11 @@
 namespace matematika::conic {
 
 void Recorder::Write(std::string_view field, Real value) {
-  outcome_.data.texts.emplace_back(std::string(field), FormatDisplay("%3.2f", value, separators_));
+  outcome_.texts.emplace_back(std::string(field), FormatDisplay("%3.2f", value, separators_));
 }
 
 void Recorder::Empty(std::string_view field) {
-  outcome_.data.texts.emplace_back(std::string(field), std::string());
+  outcome_.texts.emplace_back(std::string(field), std::string());
 }
 
 void Recorder::Empty(std::initializer_list<std::string_view> fields) {

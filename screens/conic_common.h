@@ -30,20 +30,21 @@ struct Guide {
   plot::GuideUnit unit = plot::GuideUnit::Width;
 };
 
-// Everything one OK press does. Drawing never faults (faulting samples lie on
-// the axis, far-away points and lines leave no mark), so the curves and guides
-// are those drawn before the fault, if any, and `data` holds the field writes
-// made before it.
-struct ConicOutcome {
+// Everything one OK press does: the field writes of a screen outcome, and
+// the curves and guides it draws. Drawing never faults (faulting samples lie
+// on the axis, far-away points and lines leave no mark), so the curves and
+// guides are those drawn before the fault, if any.
+struct ConicOutcome : ScreenOutcome {
   std::vector<Curve> curves;
   std::vector<Guide> guides;
-  ScreenOutcome data;
 };
 
-// The running record of an OK press; results are written with "%3.2f".
+// Writes the record of an OK press into `outcome`; results are written with
+// "%3.2f". Used inside RecordOutcome<ConicOutcome>, which keeps the fault.
 class Recorder {
  public:
-  explicit Recorder(const Separators& separators) : separators_(separators) {}
+  Recorder(ConicOutcome& outcome, const Separators& separators)
+      : outcome_(outcome), separators_(separators) {}
 
   void Write(std::string_view field, Real value);
   void Empty(std::string_view field);
@@ -51,25 +52,10 @@ class Recorder {
   void Draw(Curve curve);
   void DrawGuide(Guide guide);
 
-  ConicOutcome& outcome() { return outcome_; }
-
  private:
+  ConicOutcome& outcome_;
   Separators separators_;
-  ConicOutcome outcome_;
 };
-
-// Runs `body(recorder)`; an arithmetic fault ends it and is kept in the
-// outcome together with everything recorded before it.
-template <class Body>
-ConicOutcome Record(const Separators& separators, Body&& body) {
-  Recorder recorder(separators);
-  try {
-    body(recorder);
-  } catch (const ArithmeticFault& fault) {
-    recorder.outcome().data.fault = fault.kind();
-  }
-  return std::move(recorder.outcome());
-}
 
 // Draws the curves, then the guide lines, of `outcome` on the conic screens'
 // unit scale (20 units across the picture).

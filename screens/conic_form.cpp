@@ -193,7 +193,7 @@ void ConicForm::OKClick() {
   const conic::ConicOutcome outcome = Compute(texts, UserSeparators());
   conic::DrawOutcome(*GAMBAR, outcome);
   GAMBAR->update();
-  ApplyOutcome(*this, outcome.data);
+  ApplyOutcome(*this, outcome);
 }
 
 }  // namespace matematika

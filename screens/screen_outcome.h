@@ -45,10 +45,11 @@ inline double ReadDouble(const FieldTexts& fields, std::string_view name) {
 }
 
 // Runs `body(outcome)`, which records its writes as it goes; an arithmetic
-// fault ends it, and the writes recorded before the fault stay in the outcome.
-template <class Body>
-ScreenOutcome RecordOutcome(Body&& body) {
-  ScreenOutcome outcome;
+// fault ends it, and the writes recorded before the fault stay in the outcome
+// together with the fault. `Outcome` is ScreenOutcome or a record built on it.
+template <class Outcome = ScreenOutcome, class Body>
+Outcome RecordOutcome(Body&& body) {
+  Outcome outcome;
   try {
     body(outcome);
   } catch (const ArithmeticFault& fault) {

@@ -70,8 +70,8 @@ TEST(HyperbolaIOK, DataAlongTheHorizontalAxis) {
   };
   for (const auto& c : cases) {
     const conic::ConicOutcome out = HyperbolaIOK(c.fields, kPoint);
-    EXPECT_EQ(out.data.texts, c.texts) << c.fields.at("EDA") << ' ' << c.fields.at("EDB");
-    EXPECT_FALSE(out.data.fault);
+    EXPECT_EQ(out.texts, c.texts) << c.fields.at("EDA") << ' ' << c.fields.at("EDB");
+    EXPECT_FALSE(out.fault);
     EXPECT_EQ(out.curves.size(), 2u);  // the arms, then the asymptotes
     ASSERT_EQ(out.guides.size(), 2u);
     EXPECT_EQ(out.guides[0].direction, conic::GuideDirection::Vertical);
@@ -95,8 +95,8 @@ TEST(HyperbolaIOK, ZeroSemiAxisAStopsBeforeAnyField) {
   } cases[] = {{"4", FaultKind::DivisionByZero}, {"0", FaultKind::InvalidOperation}};
   for (const auto& c : cases) {
     const conic::ConicOutcome out = HyperbolaIOK(Hyperbola("0", c.b, "1", "1"), kPoint);
-    EXPECT_EQ(out.data.fault, c.fault) << c.b;
-    EXPECT_TRUE(out.data.texts.empty());
+    EXPECT_EQ(out.fault, c.fault) << c.b;
+    EXPECT_TRUE(out.texts.empty());
     EXPECT_EQ(out.curves.size(), 2u);  // drawn before the fault
     EXPECT_TRUE(out.guides.empty());
   }

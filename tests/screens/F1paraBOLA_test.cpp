@@ -33,8 +33,8 @@ TEST(ParabolaIOK, FocusVertexAndDirectrix) {
   };
   for (const auto& c : cases) {
     const conic::ConicOutcome out = ParabolaIOK({{"EDA", c.a}, {"EDB", c.b}, {"EDP", c.p}}, kPoint);
-    EXPECT_EQ(out.data.texts, c.texts) << c.a << ' ' << c.b << ' ' << c.p;
-    EXPECT_FALSE(out.data.fault);
+    EXPECT_EQ(out.texts, c.texts) << c.a << ' ' << c.b << ' ' << c.p;
+    EXPECT_FALSE(out.fault);
     ASSERT_EQ(out.curves.size(), 1u);
     EXPECT_EQ(out.curves[0].size(), 2u);
     ASSERT_EQ(out.guides.size(), 1u);

@@ -44,8 +44,8 @@ TEST(ParabolaIIOK, FocusVertexDirectrixAndAxis) {
   };
   for (const auto& c : cases) {
     const conic::ConicOutcome out = ParabolaIIOK({{"EDA", c.a}, {"EDB", c.b}, {"EDP", c.p}}, kPoint);
-    EXPECT_EQ(out.data.texts, c.texts) << c.a << ' ' << c.b << ' ' << c.p;
-    EXPECT_FALSE(out.data.fault);
+    EXPECT_EQ(out.texts, c.texts) << c.a << ' ' << c.b << ' ' << c.p;
+    EXPECT_FALSE(out.fault);
     ASSERT_EQ(out.curves.size(), 1u);
     EXPECT_EQ(out.curves[0].size(), 1u);
     ASSERT_EQ(out.guides.size(), 1u);

@@ -9,8 +9,8 @@ const Separators kPoint{".", ","};
 
 TEST(SphereOK, DrawsOnlyTheCircle) {
   const conic::ConicOutcome out = SphereOK({{"EDA", "1"}, {"EDB", "2"}, {"EDP", "-5"}}, kPoint);
-  EXPECT_TRUE(out.data.texts.empty());
-  EXPECT_FALSE(out.data.fault);
+  EXPECT_TRUE(out.texts.empty());
+  EXPECT_FALSE(out.fault);
   EXPECT_TRUE(out.guides.empty());
   ASSERT_EQ(out.curves.size(), 1u);
   const conic::Curve& halves = out.curves[0];

@@ -86,8 +86,8 @@ TEST(EllipseOK, DataOfEitherOrientation) {
   };
   for (const auto& c : cases) {
     const conic::ConicOutcome out = EllipseOK(c.fields, kPoint);
-    EXPECT_EQ(out.data.texts, AfterEmptying(c.texts)) << c.fields.at("EDA") << ' ' << c.fields.at("EDB");
-    EXPECT_FALSE(out.data.fault);
+    EXPECT_EQ(out.texts, AfterEmptying(c.texts)) << c.fields.at("EDA") << ' ' << c.fields.at("EDB");
+    EXPECT_FALSE(out.fault);
     EXPECT_EQ(out.curves.size(), 1u);
     ASSERT_EQ(out.guides.size(), 2u);
     EXPECT_EQ(out.guides[0].direction, c.directrices);
@@ -97,7 +97,7 @@ TEST(EllipseOK, DataOfEitherOrientation) {
 
 TEST(EllipseOK, DecimalSeparatorIsTheUsers) {
   const conic::ConicOutcome out = EllipseOK(Ellipse("4", "2", "0", "0"), {",", "."});
-  EXPECT_EQ(out.data.texts[6], (std::pair<std::string, std::string>{"EDEX", "0,87"}));
+  EXPECT_EQ(out.texts[6], (std::pair<std::string, std::string>{"EDEX", "0,87"}));
 }
 
 // A circle has no directrices: every data field is emptied, so the data of an
@@ -112,8 +112,8 @@ TEST(EllipseOK, EqualSemiAxesEmptyEveryDataField) {
                                            {"EDF2Y", ""}});
   for (const FieldTexts& fields : {Ellipse("3", "3", "1", "1"), Ellipse("-2", "2", "0", "0"), FieldTexts{}}) {
     const conic::ConicOutcome out = EllipseOK(fields, kPoint);
-    EXPECT_EQ(out.data.texts, allEmptied);
-    EXPECT_FALSE(out.data.fault);
+    EXPECT_EQ(out.texts, allEmptied);
+    EXPECT_FALSE(out.fault);
     EXPECT_TRUE(out.curves.empty());
     EXPECT_TRUE(out.guides.empty());
   }
@@ -121,8 +121,8 @@ TEST(EllipseOK, EqualSemiAxesEmptyEveryDataField) {
 
 TEST(EllipseOK, NumberBeyondTheDoubleRangeStopsAfterEmptyingTheDirectrices) {
   const conic::ConicOutcome out = EllipseOK(Ellipse("1e400", "2", "0", "0"), kPoint);
-  EXPECT_EQ(out.data.fault, FaultKind::Overflow);
-  EXPECT_EQ(out.data.texts, kDirectricesEmptied);
+  EXPECT_EQ(out.fault, FaultKind::Overflow);
+  EXPECT_EQ(out.texts, kDirectricesEmptied);
   EXPECT_TRUE(out.curves.empty());
 }
 
