@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/LUAS1.h"
+#include "screens/sum_screen.h"
 
 // The definite-integral screen: the area screen's summation with the sign of
 // f kept.

@@ -1,42 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "app/form.h"
-#include "engine/display_format.h"
-#include "engine/sample_sum.h"
-#include "screens/screen_outcome.h"
+#include "screens/sum_screen.h"
 
 // The area screen: the area between f and the x-axis over an interval, by
-// SampleSum in absolute mode. The definite-integral screen (INTTENTU) is the
-// same screen with the sign of f kept.
+// SampleSum in absolute mode.
 namespace matematika {
-
-// OK on the area (absolute) or integral (signed) screen, from the texts of
-// EDX, EDX1 and EDFUNGSI: the text for EDHASIL, or a message, or the fault of
-// a bound or a sample.
-ScreenOutcome SumScreenCompute(const FieldTexts& fields, SumMode mode, const Separators& separators);
-
-// The controls and the OK of the area and integral screens; they differ in
-// their captions and in the mode of the sum.
-class SumScreen : public Form {
-  Q_OBJECT
- public:
-  struct Captions {
-    QString className, formName, caption, title, resultLabel;
-    std::vector<QString> hint;  // labels side by side on one line
-  };
-  SumScreen(const Captions& captions, SumMode mode);
-
- private:
-  void JALANKANClick();
-
-  SumMode mode_;
-  EditField* EDX;
-  EditField* EDX1;
-  EditField* EDFUNGSI;
-  EditField* EDHASIL;
-};
 
 class TFORMLUAS : public SumScreen {
   Q_OBJECT

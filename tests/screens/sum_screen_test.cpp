@@ -1,6 +1,6 @@
 // The area screen and the definite-integral screen share SumScreenCompute;
 // they differ only in the mode of the sum.
-#include "screens/LUAS1.h"
+#include "screens/sum_screen.h"
 
 #include <gtest/gtest.h>
 
