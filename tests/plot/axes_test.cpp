@@ -11,38 +11,18 @@
 
 #include "plot/raster.h"
 #include "plot/surface.h"
+#include "tests/support/pixels.h"
 
 namespace matematika::plot {
 namespace {
 
-using PixelSet = std::set<std::pair<int, int>>;
+using testing::AxesPicture;
+using testing::Multiples;
+using PixelSet = testing::Pixels;
 
 PixelSet BlackOf(const Raster& raster) {
   const auto black = raster.BlackPixels();
   return {black.begin(), black.end()};
-}
-
-// Axes through the centre plus five-pixel marks below the horizontal axis at
-// `columns` and right of the vertical axis at `rows`.
-PixelSet Expected(int width, int height, const std::vector<int>& columns, const std::vector<int>& rows) {
-  const int cx = width / 2;
-  const int cy = height / 2;
-  PixelSet pixels;
-  for (int column = 0; column < width; ++column) pixels.insert({column, cy});
-  for (int row = 0; row < height; ++row) pixels.insert({cx, row});
-  for (int column : columns) {
-    for (int d = 0; d < 5; ++d) pixels.insert({column, cy + d});
-  }
-  for (int row : rows) {
-    for (int d = 0; d < 5; ++d) pixels.insert({cx + d, row});
-  }
-  return pixels;
-}
-
-std::vector<int> Multiples(int step, int count) {
-  std::vector<int> result;
-  for (int k = 1; k <= count; ++k) result.push_back(k * step);
-  return result;
 }
 
 TEST(AxesAndTicks, EverySurface) {
@@ -60,7 +40,7 @@ TEST(AxesAndTicks, EverySurface) {
     const Surface& surface = SurfaceOf(c.className);
     Raster raster(surface.width, surface.height);
     DrawAxesAndTicks(raster, surface.ticks);
-    EXPECT_EQ(BlackOf(raster), Expected(surface.width, surface.height, c.columns, c.rows)) << c.className;
+    EXPECT_EQ(BlackOf(raster), AxesPicture(surface.width, surface.height, c.columns, c.rows)) << c.className;
   }
 }
 

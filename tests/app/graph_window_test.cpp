@@ -15,81 +15,44 @@
 #include "app/picture.h"
 #include "screens/GRAFIK1.h"
 #include "screens/GRAFIKTRIGONO1.h"
-#include "tools/driver/session.h"
+#include "tests/support/window_test.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
-
-using testing::Box;
-using testing::Session;
-using PixelSet = std::set<std::pair<int, int>>;
 
 const QString kUnit = QStringLiteral("TSATUAN");
 const QString kPi = QStringLiteral("TGTRIGONO");
-const Box kHint{Box::Kind::Message, QString::fromLatin1(kApplicationTitle),
-                QStringLiteral("APABILA ADA GRAFIK YANG TERPOTONG, \r"
-                               "PERIKSA APAKAH F(X) MENGANDUNG OPERATOR PANGKAT \r"
-                               "BILA MUNGKIN GUNAKAN PERKALIAN")};
+const Box kHint =
+    MessageBox(QStringLiteral("APABILA ADA GRAFIK YANG TERPOTONG, \r"
+                              "PERIKSA APAKAH F(X) MENGANDUNG OPERATOR PANGKAT \r"
+                              "BILA MUNGKIN GUNAKAN PERKALIAN"));
 
-std::vector<ScreenEntry> GraphScreenEntries() {
-  return {{kPi, [] { return static_cast<Form*>(new TGTRIGONO); }},
-          {kUnit, [] { return static_cast<Form*>(new TSATUAN); }}};
-}
-
-// Axes through (cx, cy) and five-pixel tick marks below the horizontal axis
-// at `columns` and right of the vertical axis at `rows`.
-PixelSet AxesAndTicks(int width, int height, const std::vector<int>& columns, const std::vector<int>& rows) {
-  const int cx = width / 2, cy = height / 2;
-  PixelSet pixels;
-  for (int column = 0; column < width; ++column) pixels.insert({column, cy});
-  for (int row = 0; row < height; ++row) pixels.insert({cx, row});
-  for (int column : columns) {
-    for (int d = 0; d < 5; ++d) pixels.insert({column, cy + d});
-  }
-  for (int row : rows) {
-    for (int d = 0; d < 5; ++d) pixels.insert({cx + d, row});
-  }
+const Pixels& UnitStart() {
+  static const Pixels pixels = UnitAxesPicture(440);
   return pixels;
 }
 
-std::vector<int> Multiples(int step, int count) {
-  std::vector<int> result;
-  for (int k = 1; k <= count; ++k) result.push_back(k * step);
-  return result;
-}
-
-const PixelSet& UnitStart() {
-  static const PixelSet pixels = AxesAndTicks(440, 440, Multiples(22, 19), Multiples(22, 19));
+const Pixels& PiStart() {
+  static const Pixels pixels = PiAxesPicture();
   return pixels;
 }
 
-const PixelSet& PiStart() {
-  static const PixelSet pixels = AxesAndTicks(480, 420, {120, 240, 360}, {70, 140, 210, 280});
-  return pixels;
-}
-
-class GraphScreens : public ::testing::Test {
+class GraphWindows : public WindowTest {
  protected:
-  GraphScreens() : session_(GraphScreenEntries()) {
-    session_.Click(QStringLiteral("TFRMKUNCI"), QStringLiteral("Button2"));  // intro OK: the main menu
-    session_.Menu(QStringLiteral("SKALASATUSATUAN1"));
-    session_.Menu(QStringLiteral("SKALAPiSATUAN1"));
-    session_.TakeBoxes();
+  GraphWindows() : WindowTest({Entry<TGTRIGONO>(kPi), Entry<TSATUAN>(kUnit)}) {
+    Open(QStringLiteral("SKALASATUSATUAN1"));
+    Open(QStringLiteral("SKALAPiSATUAN1"));
+    Boxes();
   }
 
   const Picture& picture(const QString& screen) {
-    return static_cast<const Picture&>(session_.control(screen, QStringLiteral("GAMBAR")));
-  }
-
-  PixelSet Black(const QString& screen) {
-    const auto black = picture(screen).BlackPixels();
-    return {black.begin(), black.end()};
+    return static_cast<const Picture&>(session.control(screen, QStringLiteral("GAMBAR")));
   }
 
   // The curve's pixels: the black ones that are not axes or ticks.
-  PixelSet Curve(const QString& screen) {
-    const PixelSet& start = screen == kUnit ? UnitStart() : PiStart();
-    PixelSet curve;
+  Pixels Curve(const QString& screen) {
+    const Pixels& start = screen == kUnit ? UnitStart() : PiStart();
+    Pixels curve;
     for (const auto& pixel : Black(screen)) {
       if (!start.contains(pixel)) curve.insert(pixel);
     }
@@ -98,15 +61,13 @@ class GraphScreens : public ::testing::Test {
 
   // Types the formula into the emptied field and presses OK.
   void Plot(const QString& screen, const QString& formula) {
-    session_.Set(screen, QStringLiteral("EDFUNGSI"), QString());
-    session_.Type(screen, QStringLiteral("EDFUNGSI"), formula);
-    session_.Click(screen, QStringLiteral("JALANKAN"));
+    session.Set(screen, QStringLiteral("EDFUNGSI"), QString());
+    session.Type(screen, QStringLiteral("EDFUNGSI"), formula);
+    session.Click(screen, QStringLiteral("JALANKAN"));
   }
-
-  Session session_;
 };
 
-std::set<int> Columns(const PixelSet& pixels) {
+std::set<int> Columns(const Pixels& pixels) {
   std::set<int> columns;
   for (const auto& [column, row] : pixels) columns.insert(column);
   return columns;
@@ -118,7 +79,7 @@ std::set<int> Range(int first, int last) {
   return columns;
 }
 
-TEST_F(GraphScreens, AxesAndTicksFromCreation) {
+TEST_F(GraphWindows, AxesAndTicksFromCreation) {
   EXPECT_EQ(picture(kUnit).Width(), 440);
   EXPECT_EQ(picture(kUnit).Height(), 440);
   EXPECT_EQ(Black(kUnit), UnitStart());
@@ -127,7 +88,7 @@ TEST_F(GraphScreens, AxesAndTicksFromCreation) {
   EXPECT_EQ(Black(kPi), PiStart());
 }
 
-TEST_F(GraphScreens, ControlsAndTexts) {
+TEST_F(GraphWindows, ControlsAndTexts) {
   struct Case {
     QString screen, caption, title, label1, label3;
   } cases[] = {
@@ -137,7 +98,7 @@ TEST_F(GraphScreens, ControlsAndTexts) {
        "silakan lihat pada menu umum, kalkulator", "Mengenai simbol operator dan fungsi"},
   };
   for (const auto& c : cases) {
-    const Form& form = session_.form(c.screen);
+    const Form& form = session.form(c.screen);
     EXPECT_EQ(form.windowTitle(), c.caption);
     const auto label = [&](const char* name) { return form.findChild<QLabel*>(name)->text(); };
     EXPECT_EQ(label("Label4"), c.title);
@@ -154,10 +115,10 @@ TEST_F(GraphScreens, ControlsAndTexts) {
 
 // sin x over two periods on the pi screen: maxima one row below their tick
 // (141, tick at 140), minima one row above theirs (279, tick at 280).
-TEST_F(GraphScreens, SineOnThePiScale) {
+TEST_F(GraphWindows, SineOnThePiScale) {
   Plot(kPi, QStringLiteral("sin(x)"));
-  EXPECT_EQ(session_.TakeBoxes(), std::vector<Box>{kHint});
-  const PixelSet curve = Curve(kPi);
+  EXPECT_EQ(session.TakeBoxes(), std::vector<Box>{kHint});
+  const Pixels curve = Curve(kPi);
   const std::map<int, int> extremes{{60, 141}, {180, 279}, {300, 141}, {420, 279}};
   for (const auto& [column, row] : extremes) EXPECT_TRUE(curve.contains({column, row})) << column;
   int top = 420, bottom = -1;
@@ -174,7 +135,7 @@ TEST_F(GraphScreens, SineOnThePiScale) {
 
 // Failed samples lie on the horizontal axis and leave nothing visible; no
 // error box, only the hint.
-TEST_F(GraphScreens, HalvesAndFailures) {
+TEST_F(GraphWindows, HalvesAndFailures) {
   struct Case {
     QString formula;
     std::set<int> columns;  // columns with a point off the axes and ticks
@@ -196,70 +157,71 @@ TEST_F(GraphScreens, HalvesAndFailures) {
        }()},
   };
   for (const auto& c : cases) {
-    session_.Click(kUnit, QStringLiteral("Button1"));
+    session.Click(kUnit, QStringLiteral("Button1"));
     Plot(kUnit, c.formula);
-    EXPECT_EQ(session_.TakeBoxes(), std::vector<Box>{kHint}) << c.formula.toStdString();
+    EXPECT_EQ(session.TakeBoxes(), std::vector<Box>{kHint}) << c.formula.toStdString();
     EXPECT_EQ(Columns(Curve(kUnit)), c.columns) << c.formula.toStdString();
   }
   // 1/x divides by zero at x = 0 alone; x = 1 and x = -1 are drawn.
-  session_.Click(kUnit, QStringLiteral("Button1"));
+  session.Click(kUnit, QStringLiteral("Button1"));
   Plot(kUnit, QStringLiteral("1/x"));
-  EXPECT_EQ(session_.TakeBoxes(), std::vector<Box>{kHint});
-  const PixelSet curve = Curve(kUnit);
+  EXPECT_EQ(session.TakeBoxes(), std::vector<Box>{kHint});
+  const Pixels curve = Curve(kUnit);
   EXPECT_TRUE(curve.contains({242, 198}));
   EXPECT_TRUE(curve.contains({198, 242}));
 }
 
-TEST_F(GraphScreens, PlotsAccumulateUntilCleared) {
+TEST_F(GraphWindows, PlotsAccumulateUntilCleared) {
   Plot(kUnit, QStringLiteral("1"));
   Plot(kUnit, QStringLiteral("-2"));
-  EXPECT_EQ(session_.TakeBoxes(), (std::vector<Box>{kHint, kHint}));
-  PixelSet rows;
+  EXPECT_EQ(session.TakeBoxes(), (std::vector<Box>{kHint, kHint}));
+  Pixels rows;
   for (int column = 0; column < 440; ++column) {
     rows.insert({column, 198});
     rows.insert({column, 264});
   }
-  PixelSet expected = UnitStart();
+  Pixels expected = UnitStart();
   expected.merge(rows);
   EXPECT_EQ(Black(kUnit), expected);
 
-  session_.Click(kUnit, QStringLiteral("Button1"));
+  session.Click(kUnit, QStringLiteral("Button1"));
   EXPECT_EQ(Black(kUnit), UnitStart());
-  EXPECT_EQ(session_.form(kUnit).field("EDFUNGSI")->text(), "-2");
-  EXPECT_TRUE(session_.TakeBoxes().empty());
+  EXPECT_EQ(session.form(kUnit).field("EDFUNGSI")->text(), "-2");
+  EXPECT_TRUE(session.TakeBoxes().empty());
 }
 
 // A value far beyond the picture, even beyond the 64-bit rows, leaves no mark:
 // the plot completes and shows its hint, without an error box.
-TEST_F(GraphScreens, FarValuesLeaveNoMark) {
+TEST_F(GraphWindows, FarValuesLeaveNoMark) {
   for (const QString& screen : {kUnit, kPi}) {
     Plot(screen, QStringLiteral("x*100000000000000000000"));
-    EXPECT_EQ(session_.TakeBoxes(), std::vector<Box>{kHint}) << screen.toStdString();
-    EXPECT_EQ(Curve(screen), PixelSet{}) << screen.toStdString();
+    EXPECT_EQ(session.TakeBoxes(), std::vector<Box>{kHint}) << screen.toStdString();
+    EXPECT_EQ(Curve(screen), Pixels{}) << screen.toStdString();
   }
 }
 
-TEST_F(GraphScreens, EmptyFormulaDrawsNothingAndHints) {
-  session_.Click(kPi, QStringLiteral("JALANKAN"));
-  EXPECT_EQ(session_.TakeBoxes(), std::vector<Box>{kHint});
+TEST_F(GraphWindows, EmptyFormulaDrawsNothingAndHints) {
+  session.Click(kPi, QStringLiteral("JALANKAN"));
+  EXPECT_EQ(session.TakeBoxes(), std::vector<Box>{kHint});
   EXPECT_EQ(Black(kPi), PiStart());
 }
 
-TEST_F(GraphScreens, FormulaFieldLowerCaseWithoutBlanks) {
-  session_.Type(kUnit, QStringLiteral("EDFUNGSI"), QStringLiteral("SIN( X ) + 1"));
-  session_.Focus(kUnit, QStringLiteral("JALANKAN"));
-  EXPECT_EQ(session_.form(kUnit).field("EDFUNGSI")->text(), "sin(x)+1");
+TEST_F(GraphWindows, FormulaFieldLowerCaseWithoutBlanks) {
+  session.Type(kUnit, QStringLiteral("EDFUNGSI"), QStringLiteral("SIN( X ) + 1"));
+  session.Focus(kUnit, QStringLiteral("JALANKAN"));
+  EXPECT_EQ(session.form(kUnit).field("EDFUNGSI")->text(), "sin(x)+1");
 }
 
-TEST_F(GraphScreens, HiddenScreenKeepsItsPicture) {
+TEST_F(GraphWindows, HiddenScreenKeepsItsPicture) {
   Plot(kPi, QStringLiteral("sin(x)"));
-  const PixelSet drawn = Black(kPi);
-  session_.Click(kPi, QStringLiteral("BTSELESAI"));
-  EXPECT_FALSE(session_.form(kPi).isVisible());
-  session_.Menu(QStringLiteral("SKALAPiSATUAN1"));
-  EXPECT_TRUE(session_.form(kPi).isVisible());
+  EXPECT_EQ(Boxes(), std::vector<Box>{kHint});
+  const Pixels drawn = Black(kPi);
+  session.Click(kPi, QStringLiteral("BTSELESAI"));
+  EXPECT_FALSE(session.form(kPi).isVisible());
+  session.Menu(QStringLiteral("SKALAPiSATUAN1"));
+  EXPECT_TRUE(session.form(kPi).isVisible());
   EXPECT_EQ(Black(kPi), drawn);
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

@@ -1,16 +1,18 @@
-#include "tests/app/conic_window.h"
+#include "tests/support/window_test.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
 
 const QStringList kHyperbolaData{"EDF1X",    "EDF1Y",    "EDF2X",  "EDF2Y",  "EDEX",
                                  "EDDIREK1", "EDDIREK2", "EDP1X",  "EDP1Y",  "EDP2X",
                                  "EDP2Y",    "ASIMP1",   "ASIMP2", "EDCAS1", "EDCAS2"};
 
-class HyperbolaWindow : public ConicWindow {
+class HyperbolaWindow : public WindowTest {
  protected:
+  HyperbolaWindow() { ShowMainMenu(); }
+
   void Hyperbola(const char* form, const char* a, const char* b, const char* p, const char* q) {
-    Enter(form, {{"EDA", a}, {"EDB", b}, {"EDP", p}, {"EDQ", q}});
+    SetFields(form, {{"EDA", a}, {"EDB", b}, {"EDP", p}, {"EDQ", q}});
   }
 
   std::vector<std::string> DataTexts(const char* form) {
@@ -21,7 +23,7 @@ class HyperbolaWindow : public ConicWindow {
 
   static std::vector<std::string> Numbers(std::initializer_list<const char*> pointTexts) {
     std::vector<std::string> texts;
-    for (const char* text : pointTexts) texts.push_back(Number(text));
+    for (const char* text : pointTexts) texts.push_back(Shown(text));
     return texts;
   }
 };
@@ -40,7 +42,7 @@ TEST_F(HyperbolaWindow, OpeningLeftAndRight) {
   EXPECT_FALSE(ColumnIsBlack(black, 236, 400));
   EXPECT_FALSE(ColumnIsBlack(black, 164, 400));
   // Arms at x = +-5 (y = +-16/3) and asymptotes y = +-4x/3 at x = 6.
-  for (const std::pair<int, int> point :
+  for (const std::pair<int, int>& point :
        {std::pair{300, 94}, {300, 306}, {100, 94}, {100, 306}, {320, 40}, {320, 360}}) {
     EXPECT_TRUE(black.contains(point)) << point.first << ',' << point.second;
   }
@@ -59,7 +61,7 @@ TEST_F(HyperbolaWindow, OpeningUpAndDownOverTheWholeWidth) {
   EXPECT_TRUE(RowIsBlack(black, 235, 400));
   EXPECT_FALSE(RowIsBlack(black, 164, 400));
   // Every column has its point on both arms: above row 141 and below row 259.
-  const Pixels added = Added("Thyper2", before);
+  const Pixels added = Added(Black("Thyper2"), before);
   for (int column = 0; column < 400; ++column) {
     if (column >= 200 && column <= 204) continue;  // the axis and its ticks cover the vertices
     bool upper = false, lower = false;
@@ -111,7 +113,7 @@ TEST_F(HyperbolaWindow, ZeroSemiAxisBStopsAtTheAsymptotes) {
   Hyperbola("THYPER1", "2", "0", "1", "2");
   EXPECT_TRUE(Press("THYPER1", "OK").empty());
   EXPECT_TRUE(RowIsBlack(Black("THYPER1"), 160, 400));
-  for (const auto& [column, row] : Added("THYPER1", before)) {
+  for (const auto& [column, row] : Added(Black("THYPER1"), before)) {
     EXPECT_TRUE(row == 160 || column == 260 || column == 180) << column << ',' << row;
   }
 }
@@ -130,9 +132,9 @@ TEST_F(HyperbolaWindow, ClearEmptiesAllInputsButQ) {
     for (const char* input : {"EDA", "EDB", "EDP"}) EXPECT_EQ(Text(form, input), "") << form << ' ' << input;
     EXPECT_EQ(Text(form, "EDQ"), "2") << form;
     EXPECT_EQ(DataTexts(form), data) << form;
-    EXPECT_EQ(Black(form), AxesAndTicks(form)) << form;
+    EXPECT_EQ(Black(form), ConicAxesPicture(form)) << form;
   }
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

@@ -1,12 +1,14 @@
-#include "tests/app/conic_window.h"
+#include "tests/support/window_test.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
 
-class ParabolaWindow : public ConicWindow {
+class ParabolaWindow : public WindowTest {
  protected:
+  ParabolaWindow() { ShowMainMenu(); }
+
   void Parabola(const char* form, const char* a, const char* b, const char* p) {
-    Enter(form, {{"EDA", a}, {"EDB", b}, {"EDP", p}});
+    SetFields(form, {{"EDA", a}, {"EDB", b}, {"EDP", p}});
   }
 };
 
@@ -23,18 +25,18 @@ TEST_F(ParabolaWindow, OpeningRightAndLeft) {
     const Pixels before = Black("TPARA1");
     Parabola("TPARA1", "0", "0", c.p);
     EXPECT_TRUE(Press("TPARA1", "OK").empty());
-    EXPECT_EQ(Text("TPARA1", "EDF1X"), Number(c.focusX));
-    EXPECT_EQ(Text("TPARA1", "EDF1Y"), Number("0.00"));
-    EXPECT_EQ(Text("TPARA1", "EDP1X"), Number("0.00"));
-    EXPECT_EQ(Text("TPARA1", "EDP1Y"), Number("0.00"));
-    EXPECT_EQ(Text("TPARA1", "EDDIREK1"), Number(c.directrixText));
+    EXPECT_EQ(Text("TPARA1", "EDF1X"), Shown(c.focusX));
+    EXPECT_EQ(Text("TPARA1", "EDF1Y"), Shown("0.00"));
+    EXPECT_EQ(Text("TPARA1", "EDP1X"), Shown("0.00"));
+    EXPECT_EQ(Text("TPARA1", "EDP1Y"), Shown("0.00"));
+    EXPECT_EQ(Text("TPARA1", "EDDIREK1"), Shown(c.directrixText));
 
     const Pixels black = Black("TPARA1");
     EXPECT_TRUE(ColumnIsBlack(black, c.directrix, 400)) << c.p;
     EXPECT_TRUE(black.contains({c.sampleColumn, 120})) << c.p;
     EXPECT_TRUE(black.contains({c.sampleColumn, 280})) << c.p;
     // Behind the vertex nothing but the directrix.
-    for (const auto& [column, row] : Added("TPARA1", before)) {
+    for (const auto& [column, row] : Added(Black("TPARA1"), before)) {
       if (column == c.directrix) continue;
       EXPECT_TRUE(c.p[0] == '-' ? column <= 200 : column >= 200) << column << ',' << row;
     }
@@ -47,8 +49,8 @@ TEST_F(ParabolaWindow, FlatParabolaIsTheLineYEqualsB) {
   EXPECT_TRUE(Press("TPARA1", "OK").empty());
   EXPECT_TRUE(RowIsBlack(Black("TPARA1"), 160, 400));
   EXPECT_TRUE(ColumnIsBlack(Black("TPARA1"), 220, 400));  // the directrix x = a
-  EXPECT_EQ(Text("TPARA1", "EDF1X"), Number("1.00"));
-  EXPECT_EQ(Text("TPARA1", "EDDIREK1"), Number("1.00"));
+  EXPECT_EQ(Text("TPARA1", "EDF1X"), Shown("1.00"));
+  EXPECT_EQ(Text("TPARA1", "EDDIREK1"), Shown("1.00"));
 }
 
 TEST_F(ParabolaWindow, OpeningUpAndDown) {
@@ -63,10 +65,10 @@ TEST_F(ParabolaWindow, OpeningUpAndDown) {
     Press("TPARA2", "Button2");
     Parabola("TPARA2", "0", "0", c.p);
     EXPECT_TRUE(Press("TPARA2", "OK").empty());
-    EXPECT_EQ(Text("TPARA2", "EDF1X"), Number("0.00"));
-    EXPECT_EQ(Text("TPARA2", "EDF1Y"), Number(c.focusY));
-    EXPECT_EQ(Text("TPARA2", "EDDIREK1"), Number(c.directrixText));
-    EXPECT_EQ(Text("TPARA2", "EDSUMBU"), Number("0.00"));
+    EXPECT_EQ(Text("TPARA2", "EDF1X"), Shown("0.00"));
+    EXPECT_EQ(Text("TPARA2", "EDF1Y"), Shown(c.focusY));
+    EXPECT_EQ(Text("TPARA2", "EDDIREK1"), Shown(c.directrixText));
+    EXPECT_EQ(Text("TPARA2", "EDSUMBU"), Shown("0.00"));
     const Pixels black = Black("TPARA2");
     EXPECT_TRUE(RowIsBlack(black, c.directrix, 400)) << c.p;
     EXPECT_TRUE(black.contains({240, c.sampleRow})) << c.p;
@@ -81,10 +83,10 @@ TEST_F(ParabolaWindow, ZeroPDrawsOnlyTheDirectrix) {
   EXPECT_TRUE(Press("TPARA2", "OK").empty());
   Pixels directrix;
   for (int column = 0; column < 400; ++column) directrix.insert({column, 160});
-  for (const auto& pixel : Added("TPARA2", before)) EXPECT_TRUE(directrix.contains(pixel));
+  for (const auto& pixel : Added(Black("TPARA2"), before)) EXPECT_TRUE(directrix.contains(pixel));
   EXPECT_TRUE(RowIsBlack(Black("TPARA2"), 160, 400));
-  EXPECT_EQ(Text("TPARA2", "EDF1Y"), Number("2.00"));
-  EXPECT_EQ(Text("TPARA2", "EDSUMBU"), Number("1.00"));
+  EXPECT_EQ(Text("TPARA2", "EDF1Y"), Shown("2.00"));
+  EXPECT_EQ(Text("TPARA2", "EDSUMBU"), Shown("1.00"));
 }
 
 TEST_F(ParabolaWindow, ClearEmptiesTheInputsAndKeepsTheData) {
@@ -99,9 +101,9 @@ TEST_F(ParabolaWindow, ClearEmptiesTheInputsAndKeepsTheData) {
     EXPECT_TRUE(Press(form, "Button2").empty());
     for (const char* input : {"EDA", "EDB", "EDP"}) EXPECT_EQ(Text(form, input), "") << form << ' ' << input;
     EXPECT_EQ(Text(form, "EDF1X"), focus) << form;
-    EXPECT_EQ(Black(form), AxesAndTicks(form)) << form;
+    EXPECT_EQ(Black(form), ConicAxesPicture(form)) << form;
   }
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

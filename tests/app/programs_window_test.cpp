@@ -5,7 +5,7 @@
 
 #include "app/text_bridge.h"
 #include "engine/number_text.h"
-#include "tools/driver/window_test.h"
+#include "tests/support/window_test.h"
 
 namespace matematika::testing {
 namespace {

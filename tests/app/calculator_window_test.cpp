@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "tools/driver/window_test.h"
+#include "tests/support/window_test.h"
 
 namespace matematika::testing {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsSubsetOf;
 
-class Calculator : public WindowTest {
+class CalculatorWindow : public WindowTest {
  protected:
   void SetUp() override { Open("KALKUL"); }
 
@@ -31,7 +31,7 @@ class Calculator : public WindowTest {
   void Toggle() { session.Click("TFRKALKULATOR", "Button1"); }
 };
 
-TEST_F(Calculator, ShowsTheResultWithFourDecimalsRightJustifiedInTwentyCharacters) {
+TEST_F(CalculatorWindow, ShowsTheResultWithFourDecimalsRightJustifiedInTwentyCharacters) {
   struct Case {
     const char* x;
     const char* formula;
@@ -57,7 +57,7 @@ TEST_F(Calculator, ShowsTheResultWithFourDecimalsRightJustifiedInTwentyCharacter
   }
 }
 
-TEST_F(Calculator, TheAngleUnitTogglesAndStaysWhileTheScreenIsHidden) {
+TEST_F(CalculatorWindow, TheAngleUnitTogglesAndStaysWhileTheScreenIsHidden) {
   EXPECT_EQ(Unit(), "radian");
   EXPECT_EQ(Run("30", "sin(x)"), "             -0.9880");
   Toggle();
@@ -75,7 +75,7 @@ TEST_F(Calculator, TheAngleUnitTogglesAndStaysWhileTheScreenIsHidden) {
   EXPECT_EQ(Run("30", "sin(x)"), "             -0.9880");
 }
 
-TEST_F(Calculator, MessagesAndFaultsLeaveTheResultAsItWas) {
+TEST_F(CalculatorWindow, MessagesAndFaultsLeaveTheResultAsItWas) {
   ASSERT_EQ(Run("2", "x"), "              2.0000");
 
   EXPECT_EQ(Run("-3", "x^2"), "              2.0000");
@@ -89,7 +89,7 @@ TEST_F(Calculator, MessagesAndFaultsLeaveTheResultAsItWas) {
                                                ErrorBox("Floating point division by zero.")));
 }
 
-TEST_F(Calculator, LeavingTheFieldsTidiesThem) {
+TEST_F(CalculatorWindow, LeavingTheFieldsTidiesThem) {
   session.Type("TFRKALKULATOR", "EDX", "2 - -3");
   session.Type("TFRKALKULATOR", "EDFUNGSI", "x ^ 2");
   EXPECT_EQ(Text("TFRKALKULATOR", "EDX"), "2+3");
@@ -97,7 +97,7 @@ TEST_F(Calculator, LeavingTheFieldsTidiesThem) {
   EXPECT_EQ(Text("TFRKALKULATOR", "EDFUNGSI"), "x^2");
 }
 
-TEST_F(Calculator, FieldsLowerWhatIsTypedAndKeepTheirLimits) {
+TEST_F(CalculatorWindow, FieldsLowerWhatIsTypedAndKeepTheirLimits) {
   session.Type("TFRKALKULATOR", "EDFUNGSI", "SIN(X)");
   EXPECT_EQ(Text("TFRKALKULATOR", "EDFUNGSI"), "sin(x)");
   session.Type("TFRKALKULATOR", "EDX", "PI/2 + 12345");
@@ -108,7 +108,7 @@ TEST_F(Calculator, FieldsLowerWhatIsTypedAndKeepTheirLimits) {
   EXPECT_EQ(Text("TFRKALKULATOR", "edhasil1"), "");
 }
 
-TEST_F(Calculator, EnterInXMovesToTheFormulaAndTabFollowsTheTabOrder) {
+TEST_F(CalculatorWindow, EnterInXMovesToTheFormulaAndTabFollowsTheTabOrder) {
   EXPECT_EQ(Focus("TFRKALKULATOR"), "EDX");
   session.Type("TFRKALKULATOR", "EDX", "pi\r");
   EXPECT_EQ(Focus("TFRKALKULATOR"), "EDFUNGSI");
@@ -124,7 +124,7 @@ TEST_F(Calculator, EnterInXMovesToTheFormulaAndTabFollowsTheTabOrder) {
               ElementsAre("EDFUNGSI", "BTSELESAI", "edhasil1", "Button1", "EDX", "JALANKAN", "EDFUNGSI"));
 }
 
-TEST_F(Calculator, ShowsEveryControlCaptionAndLegendRow) {
+TEST_F(CalculatorWindow, ShowsEveryControlCaptionAndLegendRow) {
   const QJsonObject dump = session.DumpForm("TFRKALKULATOR");
   EXPECT_EQ(dump["caption"].toString(), "KALKULATOR");
   EXPECT_EQ(dump["buttons"].toObject(),

@@ -5,16 +5,18 @@
 #include <iostream>
 
 #include "screens/AKARKUADRAD.h"
-#include "tests/app/one_screen_session.h"
+#include "tests/support/window_test.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
 
 const std::vector<QString> kResults{"EDX1", "EDX2", "EDJUMLAH", "EDKALI", "EdSIMETRI", "EDMAXI"};
 
-class QuadraticScreen : public OneScreenSession<TFORMAKAR> {
+class QuadraticWindow : public WindowTest {
  protected:
-  QuadraticScreen() : OneScreenSession("TFORMAKAR", "AKARAKARPERSAMAANKUADRAD1") {}
+  QuadraticWindow() : WindowTest({Entry<TFORMAKAR>("TFORMAKAR")}) {
+    OpenScreen("TFORMAKAR", "AKARAKARPERSAMAANKUADRAD1");
+  }
 
   std::vector<std::string> Results() {
     std::vector<std::string> texts;
@@ -30,7 +32,7 @@ class QuadraticScreen : public OneScreenSession<TFORMAKAR> {
   }
 };
 
-TEST_F(QuadraticScreen, ControlsAndTheirOrder) {
+TEST_F(QuadraticWindow, ControlsAndTheirOrder) {
   EXPECT_EQ(form().windowTitle(), "AKAR  KUADRAD   DARI   FUNGSI  KUADRAD  F(X)");
   EXPECT_EQ(form().objectName(), "FORMAKAR");
   EXPECT_EQ(GroupTitles(), std::set<std::string>{""});
@@ -50,7 +52,7 @@ TEST_F(QuadraticScreen, ControlsAndTheirOrder) {
   EXPECT_EQ(TabOrderFrom("btselesai", expected.size()), expected);
 }
 
-TEST_F(QuadraticScreen, RealRoots) {
+TEST_F(QuadraticWindow, RealRoots) {
   const struct {
     const char *a, *b, *c;
     std::vector<std::string> results;  // X1, X2, sum, product, axis, extreme
@@ -66,7 +68,7 @@ TEST_F(QuadraticScreen, RealRoots) {
   }
 }
 
-TEST_F(QuadraticScreen, ComplexRootsAsAFormulaText) {
+TEST_F(QuadraticWindow, ComplexRootsAsAFormulaText) {
   Type("EDa", "1\r");
   Type("EDb", "2\r");
   Type("EDc", "5");
@@ -80,29 +82,29 @@ TEST_F(QuadraticScreen, ComplexRootsAsAFormulaText) {
                                                  " 0.00", " 1.00"}));
 }
 
-TEST_F(QuadraticScreen, NotAQuadraticBlanksTheResults) {
+TEST_F(QuadraticWindow, NotAQuadraticBlanksTheResults) {
   Solve("1", "-3", "2");
   Solve("", "", "");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox("BUKAN PERSAMAAN KUADRAT  !!!  ")});
+  EXPECT_EQ(Boxes(), std::vector{MessageBox("BUKAN PERSAMAAN KUADRAT  !!!  ")});
   EXPECT_EQ(Results(), std::vector<std::string>(6, " "));
   Solve("0.0", "5", "x");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox("BUKAN PERSAMAAN KUADRAT  !!!  ")});
+  EXPECT_EQ(Boxes(), std::vector{MessageBox("BUKAN PERSAMAAN KUADRAT  !!!  ")});
   EXPECT_EQ(Text("EDc"), "x");
 }
 
-TEST_F(QuadraticScreen, OverflowKeepsTheBlanks) {
+TEST_F(QuadraticWindow, OverflowKeepsTheBlanks) {
   Solve("1", "2", "1");
   Solve("1e-300", "1e300", "0");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{ErrorBox("Floating point overflow.")});
+  EXPECT_EQ(Boxes(), std::vector{ErrorBox("Floating point overflow.")});
   EXPECT_EQ(Results(), std::vector<std::string>(6, " "));
 }
 
-TEST_F(QuadraticScreen, BothCloseButtonsHide) {
+TEST_F(QuadraticWindow, BothCloseButtonsHide) {
   for (const char* button : {"btselesai", "Button2"}) {
     Solve("1", "-3", "2");
     Click(button);
     EXPECT_FALSE(form().isVisible()) << button;
-    session_.Menu("AKARAKARPERSAMAANKUADRAD1");
+    session.Menu("AKARAKARPERSAMAANKUADRAD1");
     EXPECT_EQ(Text("EDX1"), " 2.00");
   }
 }
@@ -114,7 +116,7 @@ void ExpectRootsUnderRegionalSetting(const char* locale, const std::vector<std::
   EXPECT_EXIT(
       {
         setenv("LC_ALL", locale, 1);
-        testing::Session session({{"TFORMAKAR", [] { return static_cast<Form*>(new TFORMAKAR); }, true}});
+        Session session({{"TFORMAKAR", [] { return static_cast<Form*>(new TFORMAKAR); }, true}});
         session.Set("TFORMAKAR", "EDa", "1");
         session.Set("TFORMAKAR", "EDc", "-1000000");
         session.Click("TFORMAKAR", "Button1");
@@ -139,4 +141,4 @@ TEST(QuadraticRegionalSettings, DotGrouping) {
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

@@ -15,16 +15,13 @@
 #include "screens/INTTENTU.h"
 #include "screens/LUAS1.h"
 #include "screens/singgung2.h"
+#include "tests/support/window_test.h"
 #include "tools/driver/script.h"
-#include "tools/driver/session.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
 
-using testing::Box;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using testing::Session;
 using ::testing::UnorderedElementsAreArray;
 
 const QString kLimit = QStringLiteral("TFORMLIMIT");
@@ -34,46 +31,22 @@ const QString kTangent = QStringLiteral("TFORMSINGGUNG");
 const QString kNoLimit =
     QStringLiteral("BILA MUNGKIN UBAHLAH OPERASI PANGKAT\rdg PERKALIAN  !!!\rMUNGKIN TIDAK MEMPUNYAI LIMIT");
 
-Box Message(const QString& text) {
-  return {Box::Kind::Message, QString::fromLatin1(kApplicationTitle), text};
-}
-Box Error(const QString& text) { return {Box::Kind::Error, QString::fromLatin1(kApplicationTitle), text}; }
-
-// A result as the screens show it with the user's decimal separator; the
-// texts below are written with ".".
-QString Shown(QString text) { return text.replace(u'.', FromEngineText(UserSeparators().decimal)); }
-
-template <class Screen>
-ScreenEntry Entry(const QString& className) {
-  return {className, [] { return static_cast<Form*>(new Screen); }};
-}
-
-class CalculusScreens : public ::testing::Test {
+class CalculusWindows : public WindowTest {
  protected:
   // In their start-up order.
-  CalculusScreens()
-      : session({Entry<TFORMLUAS>(kArea), Entry<TFORMSINGGUNG>(kTangent), Entry<TFORMTENTU>(kIntegral),
-                 Entry<TFORMLIMIT>(kLimit)}) {
-    session.Click(QStringLiteral("TFRMKUNCI"), QStringLiteral("Button2"));  // intro OK: the main menu
-  }
-
-  void TearDown() override { EXPECT_THAT(session.TakeBoxes(), IsEmpty()) << "a box the test did not expect"; }
-
-  QString Text(const QString& form, const char* field) { return session.form(form).field(field)->text(); }
-  QString Focus(const QString& form) {
-    const QWidget* w = session.form(form).focusWidget();
-    return w ? w->objectName() : QString();
+  CalculusWindows()
+      : WindowTest({Entry<TFORMLUAS>(kArea), Entry<TFORMSINGGUNG>(kTangent), Entry<TFORMTENTU>(kIntegral),
+                    Entry<TFORMLIMIT>(kLimit)}) {
+    ShowMainMenu();
   }
 
   void Run(const QString& form, std::initializer_list<std::pair<const char*, const char*>> fields) {
     for (const auto& [name, text] : fields) session.Set(form, name, QString::fromLatin1(text));
     session.Click(form, QStringLiteral("JALANKAN"));
   }
-
-  Session session;
 };
 
-TEST_F(CalculusScreens, MenuCommandsShowTheScreensWithTheirControls) {
+TEST_F(CalculusWindows, MenuCommandsShowTheScreensWithTheirControls) {
   const struct {
     const char* command;
     QString form;
@@ -132,7 +105,7 @@ TEST_F(CalculusScreens, MenuCommandsShowTheScreensWithTheirControls) {
   EXPECT_FALSE(session.form(kLimit).isVisible());
 }
 
-TEST_F(CalculusScreens, FieldsLowerCaseAndLimitWhereTheScreenSaysSo) {
+TEST_F(CalculusWindows, FieldsLowerCaseAndLimitWhereTheScreenSaysSo) {
   session.Menu("LIMIT1");
   session.Menu("LUASINTTERTENTU1");
   session.Menu("GARISSINGGUNG1");
@@ -151,7 +124,7 @@ TEST_F(CalculusScreens, FieldsLowerCaseAndLimitWhereTheScreenSaysSo) {
   EXPECT_EQ(session.form(kArea).field("EDFUNGSI")->maxLength(), 300);
 }
 
-TEST_F(CalculusScreens, EnterChainsAndTabOrder) {
+TEST_F(CalculusWindows, EnterChainsAndTabOrder) {
   const struct {
     const char* command;
     QString form;
@@ -197,7 +170,7 @@ TEST_F(CalculusScreens, EnterChainsAndTabOrder) {
   }
 }
 
-TEST_F(CalculusScreens, Limit) {
+TEST_F(CalculusWindows, Limit) {
   session.Menu("LIMIT1");
   session.Type(kLimit, "EDFUNGSI", "(X^2-4)/(X-2)");
   session.Key(kLimit, "EDFUNGSI", Qt::Key_Return);
@@ -209,15 +182,15 @@ TEST_F(CalculusScreens, Limit) {
   EXPECT_EQ(Text(kLimit, "edhasil1"), "+  TAK HINGGA ");
 
   Run(kLimit, {{"EDFUNGSI", "x^2"}, {"EDX", "-2"}});
-  EXPECT_THAT(session.TakeBoxes(), ElementsAre(Message(kNoLimit)));
+  EXPECT_THAT(session.TakeBoxes(), ElementsAre(MessageBox(kNoLimit)));
   EXPECT_EQ(Text(kLimit, "edhasil1"), "+  TAK HINGGA ");
 
   Run(kLimit, {{"EDFUNGSI", "x"}, {"EDX", "1/0"}});
-  EXPECT_THAT(session.TakeBoxes(), ElementsAre(Error("Floating point division by zero.")));
+  EXPECT_THAT(session.TakeBoxes(), ElementsAre(ErrorBox("Floating point division by zero.")));
   EXPECT_EQ(Text(kLimit, "edhasil1"), "+  TAK HINGGA ");
 }
 
-TEST_F(CalculusScreens, AreaAndIntegral) {
+TEST_F(CalculusWindows, AreaAndIntegral) {
   session.Menu("LUASINTTERTENTU1");
   session.Menu("INTEGRALTERTENTU1");
   for (const QString& form : {kArea, kIntegral}) {
@@ -238,16 +211,16 @@ TEST_F(CalculusScreens, AreaAndIntegral) {
   // Messages and faults leave the result as it was.
   Run(kArea, {{"EDX", "-1"}, {"EDX1", "1"}, {"EDFUNGSI", "x^2"}});
   EXPECT_THAT(session.TakeBoxes(),
-              ElementsAre(Message(QStringLiteral("Pd OPERASI PANGKAT BILANGAN POKOK HARUS POSITIP !!!\r"
-                                                 "     GUNAKAN OPERASI PERKALIAN BIASA  !!!"))));
+              ElementsAre(MessageBox(QStringLiteral("Pd OPERASI PANGKAT BILANGAN POKOK HARUS POSITIP !!!\r"
+                                                    "     GUNAKAN OPERASI PERKALIAN BIASA  !!!"))));
   Run(kArea, {{"EDX", "0"}, {"EDX1", "1"}, {"EDFUNGSI", "x^2"}});
-  EXPECT_THAT(session.TakeBoxes(), ElementsAre(Error("Floating point division by zero.")));
+  EXPECT_THAT(session.TakeBoxes(), ElementsAre(ErrorBox("Floating point division by zero.")));
   Run(kArea, {{"EDX", "17592186044416"}, {"EDX1", "17592186044417"}, {"EDFUNGSI", "x"}});
-  EXPECT_THAT(session.TakeBoxes(), ElementsAre(Message("INTERVAL TERLALU PANJANG  !!!")));
+  EXPECT_THAT(session.TakeBoxes(), ElementsAre(MessageBox("INTERVAL TERLALU PANJANG  !!!")));
   EXPECT_EQ(Text(kArea, "EDHASIL"), Shown("    0.25"));
 }
 
-TEST_F(CalculusScreens, Tangent) {
+TEST_F(CalculusWindows, Tangent) {
   session.Menu("GARISSINGGUNG1");
   session.Type(kTangent, "EDFUNGSI", "x*x");
   session.Key(kTangent, "EDFUNGSI", Qt::Key_Return);
@@ -264,19 +237,19 @@ TEST_F(CalculusScreens, Tangent) {
 
   // A message or a fault leaves all four results blank.
   Run(kTangent, {{"EDFUNGSI", "ln(x)"}, {"EDX", "-1"}});
-  EXPECT_THAT(session.TakeBoxes(), ElementsAre(Message(kNoLimit)));
+  EXPECT_THAT(session.TakeBoxes(), ElementsAre(MessageBox(kNoLimit)));
   for (const char* field : {"edhasil", "EDA", "EDB", "EDC"}) EXPECT_EQ(Text(kTangent, field), " ") << field;
 
   Run(kTangent, {{"EDFUNGSI", "x*x"}, {"EDX", "1"}});
   Run(kTangent, {{"EDFUNGSI", "x*x"}, {"EDX", "20000"}});
-  EXPECT_THAT(session.TakeBoxes(), ElementsAre(Error("Invalid floating point operation.")));
+  EXPECT_THAT(session.TakeBoxes(), ElementsAre(ErrorBox("Invalid floating point operation.")));
   for (const char* field : {"edhasil", "EDA", "EDB", "EDC"}) EXPECT_EQ(Text(kTangent, field), " ") << field;
 }
 
 // The driver's sum action answers the double that SampleSum stored, to 17
 // significant digits, or the message or the fault.
-TEST_F(CalculusScreens, DriverSumAction) {
-  testing::ScriptRunner runner(session);
+TEST_F(CalculusWindows, DriverSumAction) {
+  ScriptRunner runner(session);
   const struct {
     const char *line, *key, *answer;
   } cases[] = {
@@ -300,4 +273,4 @@ TEST_F(CalculusScreens, DriverSumAction) {
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

@@ -1,9 +1,11 @@
 // The linear systems screen driven as a user drives it: coefficients typed
 // with Enter between them, either OK pressed, BATAL; texts and boxes compared.
-#include "screens/FLINEAR.h"
-#include "tests/app/one_screen_session.h"
+#include <QTest>
 
-namespace matematika {
+#include "screens/FLINEAR.h"
+#include "tests/support/window_test.h"
+
+namespace matematika::testing {
 namespace {
 
 const std::vector<QString> kSystem2{"ED1A1", "ED1B1", "ED1C1", "ED1A2", "ED1B2", "ED1C2"};
@@ -12,9 +14,9 @@ const std::vector<QString> kSystem3{"ED2A1", "ED2B1", "ED2C1", "ED2D1", "ED2A2",
 const std::vector<QString> kResults3{"ED2X", "ED2Y", "ED2Z", "edd", "eddx", "eddy", "eddz"};
 const char* const kNoUniqueSolution = " TIDAK MEMPUNYAI PENYELESAIAN TUNGGAL  ";
 
-class LinearScreen : public OneScreenSession<TLINEAR> {
+class LinearWindow : public WindowTest {
  protected:
-  LinearScreen() : OneScreenSession("TLINEAR", "DUADANTIGAVARIABEL1") {}
+  LinearWindow() : WindowTest({Entry<TLINEAR>("TLINEAR")}) { OpenScreen("TLINEAR", "DUADANTIGAVARIABEL1"); }
 
   std::vector<std::string> Texts(const std::vector<QString>& fields) {
     std::vector<std::string> texts;
@@ -25,12 +27,12 @@ class LinearScreen : public OneScreenSession<TLINEAR> {
   // Types the coefficients from the first field on, Enter after each: the
   // chain carries the focus on. Each text lands after the field's start text.
   void EnterCoefficients(const std::vector<const char*>& entries, const QString& first) {
-    session_.Focus(screen_, first);
+    session.Focus(screen(), first);
     for (const char* entry : entries) Type(QString::fromStdString(Focused()), QString(entry) + "\r");
   }
 };
 
-TEST_F(LinearScreen, ControlsAndStartTexts) {
+TEST_F(LinearWindow, ControlsAndStartTexts) {
   EXPECT_EQ(form().windowTitle(), "PRNYELESAIAN FUNGSI LINEAR");
   EXPECT_EQ(form().objectName(), "LINEAR");
   EXPECT_EQ(GroupTitles(),
@@ -68,7 +70,7 @@ TEST_F(LinearScreen, ControlsAndStartTexts) {
   EXPECT_EQ(Texts(kResults3), std::vector<std::string>(7, ""));
 }
 
-TEST_F(LinearScreen, EnterChainsAndTabOrder) {
+TEST_F(LinearWindow, EnterChainsAndTabOrder) {
   EXPECT_EQ(EnterTargets(kSystem2),
             (std::vector<std::string>{"ED1B1", "ED1C1", "ED1A2", "ED1B2", "ED1C2", "ED1C2"}));
   std::vector<std::string> chain3;
@@ -84,7 +86,7 @@ TEST_F(LinearScreen, EnterChainsAndTabOrder) {
   EXPECT_EQ(TabOrderFrom("ED1A1", expected.size()), expected);
 }
 
-TEST_F(LinearScreen, TwoUnknowns) {
+TEST_F(LinearWindow, TwoUnknowns) {
   EnterCoefficients({"1", "1", "3", "1", "-1", "1"}, "ED1A1");  // X + Y = 3, X - Y = 1
   EXPECT_EQ(Texts(kSystem2), (std::vector<std::string>{" 1", "1", " 3", " 1", " -1", " 1"}));
   Click("BT1");
@@ -97,14 +99,14 @@ TEST_F(LinearScreen, TwoUnknowns) {
   Set("ED1B2", "2");
   Set("ED1C2", "3");
   Click("BT1");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox(kNoUniqueSolution)});
+  EXPECT_EQ(Boxes(), std::vector{MessageBox(kNoUniqueSolution)});
   EXPECT_EQ(Text("ED1X"), " ");
   EXPECT_EQ(Text("ED1Y"), " ");
 }
 
-TEST_F(LinearScreen, ValueTypedInFrontOfTheStartBlank) {
+TEST_F(LinearWindow, ValueTypedInFrontOfTheStartBlank) {
   // 1.5 typed before the blank reads as 15: 15X + Y = 31 with Y = 1.
-  session_.Focus(screen_, "ED1A1");
+  session.Focus(screen(), "ED1A1");
   Field("ED1A1").setCursorPosition(0);
   QTest::keyClicks(&Field("ED1A1"), "1.5");
   Type("ED1B1", "1");
@@ -119,7 +121,7 @@ TEST_F(LinearScreen, ValueTypedInFrontOfTheStartBlank) {
   EXPECT_EQ(Text("ED1X"), "20.00");
 }
 
-TEST_F(LinearScreen, ThreeUnknowns) {
+TEST_F(LinearWindow, ThreeUnknowns) {
   // X + Y + Z = 6, X - Y + Z = 2, 2X + Y - Z = 1.
   EnterCoefficients({"1", "1", "1", "6", "1", "-1", "1", "2", "2", "1", "-1", "1"}, "ED2A1");
   Click("Button1");
@@ -130,13 +132,13 @@ TEST_F(LinearScreen, ThreeUnknowns) {
   EXPECT_EQ(Text("ED1X"), "");
 }
 
-TEST_F(LinearScreen, ThreeUnknownsAllEmpty) {
+TEST_F(LinearWindow, ThreeUnknownsAllEmpty) {
   Click("Button1");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox(kNoUniqueSolution)});
+  EXPECT_EQ(Boxes(), std::vector{MessageBox(kNoUniqueSolution)});
   EXPECT_EQ(Texts(kResults3), std::vector<std::string>(7, " "));
 }
 
-TEST_F(LinearScreen, BatalRestoresTheCoefficientsAndKeepsTheResults) {
+TEST_F(LinearWindow, BatalRestoresTheCoefficientsAndKeepsTheResults) {
   EnterCoefficients({"1", "1", "3", "1", "-1", "1"}, "ED1A1");
   Click("BT1");
   EnterCoefficients({"1", "1", "1", "6", "1", "-1", "1", "2", "2", "1", "-1", "1"}, "ED2A1");
@@ -149,14 +151,14 @@ TEST_F(LinearScreen, BatalRestoresTheCoefficientsAndKeepsTheResults) {
             (std::vector<std::string>{" 1.00", " 2.00", " 3.00", " 6.00", " 6.00", "12.00", "18.00"}));
 }
 
-TEST_F(LinearScreen, OverflowKeepsTheBlanks) {
+TEST_F(LinearWindow, OverflowKeepsTheBlanks) {
   Set("ED2A1", "1e200");
   Set("ED2B2", "1e200");
   Set("ED2C3", "1e200");
   Click("Button1");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{ErrorBox("Floating point overflow.")});
+  EXPECT_EQ(Boxes(), std::vector{ErrorBox("Floating point overflow.")});
   EXPECT_EQ(Texts(kResults3), std::vector<std::string>(7, " "));
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

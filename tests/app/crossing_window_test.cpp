@@ -2,17 +2,19 @@
 // with Enter between them, OK pressed; texts and boxes compared. Also the
 // three equation screens that open at start-up behind the intro screen.
 #include "screens/FPOTONG.h"
-#include "tests/app/one_screen_session.h"
+#include "tests/support/window_test.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
 
 const std::vector<QString> kCoefficients{"EDa1", "EDb1", "EDc1", "EDA2", "EDB2", "EDC2"};
 const std::vector<QString> kResults{"EDX1", "EDY1", "EDX2", "EDY2"};
 
-class CrossingScreen : public OneScreenSession<TFORMPOTONG> {
+class CrossingWindow : public WindowTest {
  protected:
-  CrossingScreen() : OneScreenSession("TFORMPOTONG", "TITIKPOTONGDUAFUNGSIX1") {}
+  CrossingWindow() : WindowTest({Entry<TFORMPOTONG>("TFORMPOTONG")}) {
+    OpenScreen("TFORMPOTONG", "TITIKPOTONGDUAFUNGSIX1");
+  }
 
   std::vector<std::string> Results() {
     std::vector<std::string> texts;
@@ -27,7 +29,7 @@ class CrossingScreen : public OneScreenSession<TFORMPOTONG> {
   }
 };
 
-TEST_F(CrossingScreen, ControlsAndTheirOrder) {
+TEST_F(CrossingWindow, ControlsAndTheirOrder) {
   EXPECT_EQ(form().windowTitle(), "TITIK  POTONG");
   EXPECT_EQ(form().objectName(), "FORMPOTONG");
   EXPECT_EQ(GroupTitles(),
@@ -48,7 +50,7 @@ TEST_F(CrossingScreen, ControlsAndTheirOrder) {
   EXPECT_EQ(TabOrderFrom("btselesai", expected.size()), expected);
 }
 
-TEST_F(CrossingScreen, CrossingPoints) {
+TEST_F(CrossingWindow, CrossingPoints) {
   const struct {
     std::vector<const char*> coefficients;
     std::vector<std::string> results;  // X1, Y1, X2, Y2
@@ -65,15 +67,15 @@ TEST_F(CrossingScreen, CrossingPoints) {
   }
 }
 
-TEST_F(CrossingScreen, TypedWithEnter) {
-  session_.Focus(screen_, "EDa1");
+TEST_F(CrossingWindow, TypedWithEnter) {
+  session.Focus(screen(), "EDa1");
   for (const char* entry : {"1\r", "\r", "\r", "\r", "1\r", "2"})
     Type(QString::fromStdString(Focused()), entry);
   Click("Button1");
   EXPECT_EQ(Results(), (std::vector<std::string>{" 2.00", " 4.00", "-1.00", " 1.00"}));
 }
 
-TEST_F(CrossingScreen, MessagesEmptyTheResults) {
+TEST_F(CrossingWindow, MessagesEmptyTheResults) {
   const struct {
     std::vector<const char*> coefficients;
     const char* message;
@@ -86,14 +88,14 @@ TEST_F(CrossingScreen, MessagesEmptyTheResults) {
     Solve({"1", "", "", "", "1", "2"});
     Boxes();
     Solve(c.coefficients);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox(c.message)});
+    EXPECT_EQ(Boxes(), std::vector{MessageBox(c.message)});
     EXPECT_EQ(Results(), std::vector<std::string>(4, ""));
   }
 }
 
-TEST_F(CrossingScreen, OverflowAfterTheXTexts) {
+TEST_F(CrossingWindow, OverflowAfterTheXTexts) {
   Solve({"1e-150", "", "", "", "1e150", ""});
-  EXPECT_EQ(Boxes(), std::vector<std::string>{ErrorBox("Floating point overflow.")});
+  EXPECT_EQ(Boxes(), std::vector{ErrorBox("Floating point overflow.")});
   EXPECT_NE(Text("EDX1"), "");
   EXPECT_NE(Text("EDX2"), "");
   EXPECT_EQ(Text("EDY1"), "");
@@ -103,7 +105,7 @@ TEST_F(CrossingScreen, OverflowAfterTheXTexts) {
 // The real start-up list: the three equation screens open from their
 // creation, behind the intro screen.
 TEST(EquationScreensAtStart, OpenBehindTheIntroScreen) {
-  testing::Session session;
+  Session session;
   const QJsonArray visible = session.DumpApp()["visible"].toArray();
   ASSERT_FALSE(visible.isEmpty());
   EXPECT_EQ(visible.first().toString(), "TFRMKUNCI");
@@ -113,4 +115,4 @@ TEST(EquationScreensAtStart, OpenBehindTheIntroScreen) {
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

@@ -1,6 +1,6 @@
-#include "tests/app/conic_window.h"
+#include "tests/support/window_test.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
 
 using Chain = std::vector<std::pair<const char*, const char*>>;  // Enter in the first focuses the second
@@ -48,9 +48,12 @@ const ScreenCase kScreens[] = {
     {"BOLA1", "TBOLA", "BOLA", {{"EDA", "EDB"}, {"EDB", "EDP"}}, "EDP", {"GRAFIK"}},
 };
 
-class ConicScreens : public ConicWindow {};
+class ConicWindows : public WindowTest {
+ protected:
+  ConicWindows() { ShowMainMenu(); }
+};
 
-TEST_F(ConicScreens, StartWithAxesTicksAndEmptyFields) {
+TEST_F(ConicWindows, StartWithAxesTicksAndEmptyFields) {
   for (const ScreenCase& s : kScreens) {
     Open(s.command);
     const QJsonObject dump = Dump(s.form);
@@ -63,27 +66,27 @@ TEST_F(ConicScreens, StartWithAxesTicksAndEmptyFields) {
     for (const QJsonValue field : dump["fields"].toObject()) {
       EXPECT_EQ(field["text"].toString().toStdString(), "") << s.form;
     }
-    EXPECT_EQ(Black(s.form), AxesAndTicks(s.form)) << s.form;
+    EXPECT_EQ(Black(s.form), ConicAxesPicture(s.form)) << s.form;
     EXPECT_EQ(ButtonCaption(s.form, "OK"), "OK") << s.form;
     EXPECT_EQ(ButtonCaption(s.form, "Button1"), "SELESAI") << s.form;
   }
 }
 
-TEST_F(ConicScreens, EnterMovesAlongTheEquation) {
+TEST_F(ConicWindows, EnterMovesAlongTheEquation) {
   for (const ScreenCase& s : kScreens) {
     Open(s.command);
     for (const auto& [from, to] : s.enterChain) {
-      session_.Key(s.form, from, Qt::Key_Return);
+      session.Key(s.form, from, Qt::Key_Return);
       EXPECT_EQ(Dump(s.form)["focus"].toString().toStdString(), to) << s.form << ' ' << from;
     }
-    session_.Key(s.form, s.noEnter, Qt::Key_Return);
+    session.Key(s.form, s.noEnter, Qt::Key_Return);
     EXPECT_EQ(Dump(s.form)["focus"].toString().toStdString(), s.noEnter) << s.form;
   }
 }
 
-TEST_F(ConicScreens, SelesaiHidesAndTheMenuShowsTheSameTextsAndPicture) {
+TEST_F(ConicWindows, SelesaiHidesAndTheMenuShowsTheSameTextsAndPicture) {
   Open("PARABOLA11");
-  Enter("TPARA1", {{"EDA", "0"}, {"EDB", "0"}, {"EDP", "2"}});
+  SetFields("TPARA1", {{"EDA", "0"}, {"EDB", "0"}, {"EDP", "2"}});
   Press("TPARA1", "OK");
   const QJsonObject before = Dump("TPARA1");
   Press("TPARA1", "Button1");
@@ -95,4 +98,4 @@ TEST_F(ConicScreens, SelesaiHidesAndTheMenuShowsTheSameTextsAndPicture) {
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

@@ -1,9 +1,11 @@
 // The matrix inverse screen driven as a user drives it: entries typed with
 // Enter between them, either OK pressed, BATAL; texts and boxes compared.
-#include "screens/FINVERS.h"
-#include "tests/app/one_screen_session.h"
+#include <QTest>
 
-namespace matematika {
+#include "screens/FINVERS.h"
+#include "tests/support/window_test.h"
+
+namespace matematika::testing {
 namespace {
 
 const std::vector<QString> kOrder2{"EDA11", "EDA12", "EDA21", "EDA22"};
@@ -13,9 +15,9 @@ QString Cell(char grid, int row, int column) {
   return QString("%1%2%3").arg(QChar(grid)).arg(row).arg(column);
 }
 
-class InverseScreen : public OneScreenSession<TINVERS> {
+class InverseWindow : public WindowTest {
  protected:
-  InverseScreen() : OneScreenSession("TINVERS", "INVERSMATRIK1") {}
+  InverseWindow() : WindowTest({Entry<TINVERS>("TINVERS")}) { OpenScreen("TINVERS", "INVERSMATRIK1"); }
 
   std::vector<std::string> Texts(const QString& prefix, int order) {
     std::vector<std::string> texts;
@@ -34,7 +36,7 @@ class InverseScreen : public OneScreenSession<TINVERS> {
   }
 };
 
-TEST_F(InverseScreen, ControlsAndStartTexts) {
+TEST_F(InverseWindow, ControlsAndStartTexts) {
   EXPECT_EQ(form().windowTitle(), "INVERS  DARI  SUATU    MATRIK");
   EXPECT_EQ(form().objectName(), "INVERS");
   EXPECT_EQ(GroupTitles(), (std::set<std::string>{"INVERS  MATRIK  BERORDO  2", "MATRIK   A", "MATRIK  ADJ",
@@ -53,7 +55,7 @@ TEST_F(InverseScreen, ControlsAndStartTexts) {
   EXPECT_EQ(Text("edD"), "");
 }
 
-TEST_F(InverseScreen, EnterChainsAndTabOrder) {
+TEST_F(InverseWindow, EnterChainsAndTabOrder) {
   EXPECT_EQ(EnterTargets(kOrder2), (std::vector<std::string>{"EDA12", "EDA21", "EDA22", "EDA22"}));
   EXPECT_EQ(EnterTargets(kEntries3),
             (std::vector<std::string>{"A12", "A13", "A21", "A22", "A23", "A31", "A32", "A33", "A33"}));
@@ -67,7 +69,7 @@ TEST_F(InverseScreen, EnterChainsAndTabOrder) {
   EXPECT_EQ(TabOrderFrom("EDA11", expected.size()), expected);
 }
 
-TEST_F(InverseScreen, OrderTwo) {
+TEST_F(InverseWindow, OrderTwo) {
   Enter(kOrder2, {"4", "7", "2", "6"});
   Click("Button3");
   EXPECT_TRUE(Boxes().empty());
@@ -78,20 +80,20 @@ TEST_F(InverseScreen, OrderTwo) {
   // A singular matrix next: its zero determinant shows, the earlier results stay.
   Enter(kOrder2, {"1", "2", "2", "4"});
   Click("Button3");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox("DETERMINAN = 0  !!!")});
+  EXPECT_EQ(Boxes(), std::vector{MessageBox("DETERMINAN = 0  !!!")});
   EXPECT_EQ(Text("EDD1"), "    0.00");
   EXPECT_EQ(Texts("EDB", 2), (std::vector<std::string>{"6.00", "-7.00", "-2.00", "4.00"}));
   EXPECT_EQ(Texts("EDC", 2), (std::vector<std::string>{"0.60", "-0.70", "-0.20", "0.40"}));
 }
 
-TEST_F(InverseScreen, OrderTwoEmpty) {
+TEST_F(InverseWindow, OrderTwoEmpty) {
   Click("Button3");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox("DETERMINAN = 0  !!!")});
+  EXPECT_EQ(Boxes(), std::vector{MessageBox("DETERMINAN = 0  !!!")});
   EXPECT_EQ(Text("EDD1"), "    0.00");
   EXPECT_EQ(Texts("EDB", 2), std::vector<std::string>(4, ""));
 }
 
-TEST_F(InverseScreen, OrderThree) {
+TEST_F(InverseWindow, OrderThree) {
   Enter(kEntries3, {"1", "2", "3", "0", "1", "4", "5", "6", "0"});
   Click("BTOK");
   EXPECT_TRUE(Boxes().empty());
@@ -104,7 +106,7 @@ TEST_F(InverseScreen, OrderThree) {
   EXPECT_EQ(Text("EDD1"), "");
 }
 
-TEST_F(InverseScreen, OrderThreeDiagonal) {
+TEST_F(InverseWindow, OrderThreeDiagonal) {
   Enter(kEntries3, {"2", "0", "0", "0", "4", "0", "0", "0", "5"});
   Click("BTOK");
   EXPECT_EQ(Text("edD"), "   40.00");
@@ -115,33 +117,33 @@ TEST_F(InverseScreen, OrderThreeDiagonal) {
   EXPECT_EQ(Text("C33"), "0.20");
 }
 
-TEST_F(InverseScreen, OrderThreeWithTheStartBlanks) {
+TEST_F(InverseWindow, OrderThreeWithTheStartBlanks) {
   Click("BTOK");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{MessageBox(" D = 0 !!!!")});
+  EXPECT_EQ(Boxes(), std::vector{MessageBox(" D = 0 !!!!")});
   EXPECT_EQ(Text("edD"), "    0.00");
   EXPECT_EQ(Texts("B", 3), std::vector<std::string>(9, " "));
 }
 
-TEST_F(InverseScreen, EntryTypedInFrontOfTheStartBlank) {
+TEST_F(InverseWindow, EntryTypedInFrontOfTheStartBlank) {
   for (const char* cell : {"A22", "A33"}) Type(cell, "1");
-  session_.Focus(screen_, "A11");
+  session.Focus(screen(), "A11");
   Field("A11").setCursorPosition(0);
   QTest::keyClicks(&Field("A11"), "1.5");
   Click("BTOK");
   EXPECT_EQ(Text("edD"), "   15.00");
 }
 
-TEST_F(InverseScreen, OverflowKeepsTheTextsWrittenBeforeIt) {
+TEST_F(InverseWindow, OverflowKeepsTheTextsWrittenBeforeIt) {
   // A subnormal determinant: a22 / D overflows after the adjoint is written.
   Enter(kOrder2, {"1e-310", "0", "0", "1e-10"});
   Click("Button3");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{ErrorBox("Floating point overflow.")});
+  EXPECT_EQ(Boxes(), std::vector{ErrorBox("Floating point overflow.")});
   EXPECT_EQ(Text("EDD1"), "    0.00");
   EXPECT_EQ(Texts("EDB", 2), std::vector<std::string>(4, "0.00"));
   EXPECT_EQ(Texts("EDC", 2), std::vector<std::string>(4, ""));
 }
 
-TEST_F(InverseScreen, BatalResetsOnlyTheOrderThreeCells) {
+TEST_F(InverseWindow, BatalResetsOnlyTheOrderThreeCells) {
   Enter(kOrder2, {"4", "7", "2", "6"});
   Click("Button3");
   Enter(kEntries3, {"2", "0", "0", "0", "4", "0", "0", "0", "5"});
@@ -155,4 +157,4 @@ TEST_F(InverseScreen, BatalResetsOnlyTheOrderThreeCells) {
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing

@@ -8,7 +8,7 @@
 #include "app/fault_guard.h"
 #include "app/picture.h"
 #include "engine/real.h"
-#include "tools/driver/window_test.h"
+#include "tests/support/window_test.h"
 
 namespace matematika::testing {
 namespace {
@@ -49,13 +49,13 @@ class Probe : public Form {
   int enterActions = 0;
 };
 
-class CommonBehaviour : public WindowTest {
+class CommonBehaviourWindow : public WindowTest {
  protected:
-  CommonBehaviour() : WindowTest({{"TPROBE", [] { return new Probe; }, true}}) {}
+  CommonBehaviourWindow() : WindowTest({{"TPROBE", [] { return new Probe; }, true}}) {}
   Probe& probe() { return static_cast<Probe&>(session.form("TPROBE")); }
 };
 
-TEST_F(CommonBehaviour, TypingAndPastingAreLoweredAndCutAtTheMaximumLength) {
+TEST_F(CommonBehaviourWindow, TypingAndPastingAreLoweredAndCutAtTheMaximumLength) {
   session.Type("TPROBE", "EDA", "SIN(X) + COS");
   EXPECT_EQ(Text("TPROBE", "EDA"), "sin(x) + c");
   session.Set("TPROBE", "EDA", "ABCDEFGHIJKLMNOP");
@@ -68,7 +68,7 @@ TEST_F(CommonBehaviour, TypingAndPastingAreLoweredAndCutAtTheMaximumLength) {
   EXPECT_EQ(Text("TPROBE", "EDC"), "");  // read-only
 }
 
-TEST_F(CommonBehaviour, EnterFollowsTheChainAndLeavesTheField) {
+TEST_F(CommonBehaviourWindow, EnterFollowsTheChainAndLeavesTheField) {
   session.Type("TPROBE", "EDA", "abc");
   session.Key("TPROBE", "EDA", Qt::Key_Return);
   EXPECT_EQ(Focus("TPROBE"), "EDF");
@@ -82,7 +82,7 @@ TEST_F(CommonBehaviour, EnterFollowsTheChainAndLeavesTheField) {
   EXPECT_EQ(Focus("TPROBE"), "EDM");
 }
 
-TEST_F(CommonBehaviour, AFaultInALeaveHandlerShowsTheErrorBoxAndKeepsWhatItWrote) {
+TEST_F(CommonBehaviourWindow, AFaultInALeaveHandlerShowsTheErrorBoxAndKeepsWhatItWrote) {
   session.Focus("TPROBE", "EDB");
   session.Focus("TPROBE", "EDA");
   EXPECT_THAT(session.TakeBoxes(), ElementsAre(ErrorBox("Floating point division by zero.")));
@@ -90,7 +90,7 @@ TEST_F(CommonBehaviour, AFaultInALeaveHandlerShowsTheErrorBoxAndKeepsWhatItWrote
   EXPECT_EQ(Focus("TPROBE"), "EDA");
 }
 
-TEST_F(CommonBehaviour, SwitchingToAnotherWindowDoesNotLeaveTheField) {
+TEST_F(CommonBehaviourWindow, SwitchingToAnotherWindowDoesNotLeaveTheField) {
   session.Focus("TPROBE", "EDA");
   session.Click("TFRMKUNCI", "Button2");
   session.Type("TPROBE", "EDA", "z");
@@ -98,7 +98,7 @@ TEST_F(CommonBehaviour, SwitchingToAnotherWindowDoesNotLeaveTheField) {
   EXPECT_EQ(Text("TPROBE", "EDA"), "z");
 }
 
-TEST_F(CommonBehaviour, LeavingAFormulaFieldDropsItsBlanks) {
+TEST_F(CommonBehaviourWindow, LeavingAFormulaFieldDropsItsBlanks) {
   session.Type("TPROBE", "EDF", "1 + x");
   session.Key("TPROBE", "EDF", Qt::Key_Tab);
   EXPECT_EQ(Text("TPROBE", "EDF"), "1+x");
@@ -109,7 +109,7 @@ TEST_F(CommonBehaviour, LeavingAFormulaFieldDropsItsBlanks) {
   EXPECT_EQ(Text("TPROBE", "EDF"), "");
 }
 
-TEST_F(CommonBehaviour, AButtonsFaultEndsItWithTheGeneralErrorBoxKeepingEarlierWrites) {
+TEST_F(CommonBehaviourWindow, AButtonsFaultEndsItWithTheGeneralErrorBoxKeepingEarlierWrites) {
   session.Click("TPROBE", "BTOK");
   EXPECT_EQ(Text("TPROBE", "EDC"), "first");
   session.Click("TPROBE", "BTDOT");
@@ -117,12 +117,12 @@ TEST_F(CommonBehaviour, AButtonsFaultEndsItWithTheGeneralErrorBoxKeepingEarlierW
               ElementsAre(ErrorBox("'q' is not a valid integer value."), ErrorBox("Already a sentence.")));
 }
 
-TEST_F(CommonBehaviour, MessagesKeepTheirCarriageReturns) {
+TEST_F(CommonBehaviourWindow, MessagesKeepTheirCarriageReturns) {
   session.Click("TPROBE", "BTPESAN");
   EXPECT_THAT(session.TakeBoxes(), ElementsAre(MessageBox("BARIS SATU\rBARIS DUA")));
 }
 
-TEST_F(CommonBehaviour, TheDumpReportsBackgroundsAndReadOnlyFields) {
+TEST_F(CommonBehaviourWindow, TheDumpReportsBackgroundsAndReadOnlyFields) {
   probe().EDA->setBackground(QColor(0, 0, 0));
   probe().EDB->setBackground(QColor(255, 255, 255));
   const QJsonObject fields = session.DumpForm("TPROBE")["fields"].toObject();
@@ -131,7 +131,7 @@ TEST_F(CommonBehaviour, TheDumpReportsBackgroundsAndReadOnlyFields) {
   EXPECT_TRUE(fields["EDC"]["readOnly"].toBool());
 }
 
-TEST_F(CommonBehaviour, PictureStartsWhiteIgnoresOutsideWritesAndListsBlackByColumn) {
+TEST_F(CommonBehaviourWindow, PictureStartsWhiteIgnoresOutsideWritesAndListsBlackByColumn) {
   Picture& p = *probe().picture;
   EXPECT_THAT(p.BlackPixels(), ::testing::IsEmpty());
   for (const auto& [column, row] : std::vector<std::pair<long long, long long>>{

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "tools/driver/window_test.h"
+#include "tests/support/window_test.h"
 
 namespace matematika::testing {
 namespace {
@@ -45,13 +45,13 @@ std::vector<ScreenEntry> StandIns() {
   return entries;
 }
 
-class ShellTest : public WindowTest {
+class ShellWindow : public WindowTest {
  protected:
-  ShellTest() : WindowTest(StandIns()) {}
+  ShellWindow() : WindowTest(StandIns()) {}
   StandIn& Screen(const char* name) { return static_cast<StandIn&>(session.form(name)); }
 };
 
-TEST_F(ShellTest, StartsWithTheIntroInFrontOfTheThreeScreensVisibleFromCreation) {
+TEST_F(ShellWindow, StartsWithTheIntroInFrontOfTheThreeScreensVisibleFromCreation) {
   EXPECT_THAT(Visible(), ElementsAre("TFRMKUNCI", "TFORMAKAR", "TFORMPOTONG", "TLINEAR"));
   EXPECT_FALSE(session.DumpApp()["quit"].toBool());
 
@@ -63,7 +63,7 @@ TEST_F(ShellTest, StartsWithTheIntroInFrontOfTheThreeScreensVisibleFromCreation)
   for (const char* name : kStartUpOrder) EXPECT_EQ(Screen(name).creations, 1) << name;
 }
 
-TEST_F(ShellTest, MenuShowsItsCaptionsAndCommandsInOrder) {
+TEST_F(ShellWindow, MenuShowsItsCaptionsAndCommandsInOrder) {
   const QJsonArray menu = session.DumpForm("TPROGUT")["menu"].toArray();
   const QJsonArray expected = QJsonDocument::fromJson(R"js([
       ["UMUM", ["KALKULATOR", "LIMIT"]],
@@ -86,7 +86,7 @@ TEST_F(ShellTest, MenuShowsItsCaptionsAndCommandsInOrder) {
                                      "STATISTIKA1", "GRAFIK1", "PERSAMAANKUADRAD1", "TITIKPOTONG1"));
 }
 
-TEST_F(ShellTest, EachMenuCommandBringsItsScreenToTheFront) {
+TEST_F(ShellWindow, EachMenuCommandBringsItsScreenToTheFront) {
   const std::map<QString, QString> commands = {
       {"KALKUL", "TFRKALKULATOR"},
       {"LIMIT1", "TFORMLIMIT"},
@@ -113,7 +113,7 @@ TEST_F(ShellTest, EachMenuCommandBringsItsScreenToTheFront) {
   }
 }
 
-TEST_F(ShellTest, StatisticsCommandsChangeNothing) {
+TEST_F(ShellWindow, StatisticsCommandsChangeNothing) {
   Open("KALKUL");
   std::vector<std::string> expected = Visible();
   session.Menu("DATATUNGGAL1");
@@ -124,7 +124,7 @@ TEST_F(ShellTest, StatisticsCommandsChangeNothing) {
   EXPECT_THROW(session.Menu("UM"), DriverError);  // a menu, not a command
 }
 
-TEST_F(ShellTest, HiddenScreensKeepTheirTextsAndShowOnceAgain) {
+TEST_F(ShellWindow, HiddenScreensKeepTheirTextsAndShowOnceAgain) {
   Open("KALKUL");
   session.Type("TFRKALKULATOR", "EDA", "abc");
   session.Click("TFRKALKULATOR", "BTSELESAI");
@@ -143,7 +143,7 @@ TEST_F(ShellTest, HiddenScreensKeepTheirTextsAndShowOnceAgain) {
   EXPECT_EQ(Screen("TFRKALKULATOR").creations, 1);
 }
 
-TEST_F(ShellTest, ClosingTheMainMenuOnlyHidesIt) {
+TEST_F(ShellWindow, ClosingTheMainMenuOnlyHidesIt) {
   session.Click("TFRMKUNCI", "Button2");
   session.Close("TPROGUT");
   EXPECT_THAT(Visible(), Not(Contains("TPROGUT")));
@@ -220,7 +220,7 @@ TEST(ProgramEnd, SelesaiOnTheIntroTheMenuOrTheIntrosCloseBoxEndsIt) {
   }
 }
 
-TEST_F(ShellTest, IntroShowsItsTextsWithSelesaiFirstInTabOrder) {
+TEST_F(ShellWindow, IntroShowsItsTextsWithSelesaiFirstInTabOrder) {
   const QJsonObject intro = session.DumpForm("TFRMKUNCI");
   EXPECT_EQ(intro["caption"].toString(), "");
   EXPECT_EQ(intro["buttons"].toObject(), (QJsonObject{{"Button1", "SELESAI"}, {"Button2", "OK"}}));

@@ -1,11 +1,12 @@
 // The matrix product screen driven as a user drives it: orders typed with
 // Enter, cells filled, OK and BATAL pressed; texts, cell colours and boxes compared.
 #include <QColor>
+#include <QTest>
 
 #include "screens/FKMATRIK.h"
-#include "tests/app/one_screen_session.h"
+#include "tests/support/window_test.h"
 
-namespace matematika {
+namespace matematika::testing {
 namespace {
 
 const QColor kWhite(255, 255, 255);
@@ -15,9 +16,9 @@ QString Cell(char grid, int row, int column) {
   return QString::fromStdString(MatrixCellName(grid, row, column));
 }
 
-class MatrixScreen : public OneScreenSession<TKMATRIK> {
+class MatrixWindow : public WindowTest {
  protected:
-  MatrixScreen() : OneScreenSession("TKMATRIK", "PEKALIANMATRIK1") {}
+  MatrixWindow() : WindowTest({Entry<TKMATRIK>("TKMATRIK")}) { OpenScreen("TKMATRIK", "PEKALIANMATRIK1"); }
 
   // The cells of `grid` with the given background.
   std::set<std::string> CellsColoured(char grid, const QColor& colour) {
@@ -49,7 +50,7 @@ class MatrixScreen : public OneScreenSession<TKMATRIK> {
   }
 };
 
-TEST_F(MatrixScreen, ControlsAndStartTexts) {
+TEST_F(MatrixWindow, ControlsAndStartTexts) {
   EXPECT_EQ(form().windowTitle(), "PERKALIAN  MATRIK");
   EXPECT_EQ(form().objectName(), "KMATRIK");
   EXPECT_EQ(GroupTitles(), (std::set<std::string>{"MATRIK 1", "MATRIK  2", "HASIL PERKALIAN  MATRIK"}));
@@ -68,7 +69,7 @@ TEST_F(MatrixScreen, ControlsAndStartTexts) {
       }
 }
 
-TEST_F(MatrixScreen, TabOrderWithA45AfterA53) {
+TEST_F(MatrixWindow, TabOrderWithA45AfterA53) {
   std::vector<std::string> expected{"EDM", "edn", "edn2", "edo"};
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j)
@@ -81,7 +82,7 @@ TEST_F(MatrixScreen, TabOrderWithA45AfterA53) {
   EXPECT_EQ(TabOrderFrom("EDM", expected.size()), expected);
 }
 
-TEST_F(MatrixScreen, ProductOfTwoByThreeAndThreeByTwo) {
+TEST_F(MatrixWindow, ProductOfTwoByThreeAndThreeByTwo) {
   TypeOrders("2", "3", "2");
   EXPECT_EQ(Focused(), "edo");  // Enter in edo recolours matrix 2 and keeps the focus
   EXPECT_EQ(Text("edn2"), "3");
@@ -106,7 +107,7 @@ TEST_F(MatrixScreen, ProductOfTwoByThreeAndThreeByTwo) {
   EXPECT_EQ(CellsColoured('C', kWhite), (std::set<std::string>{"C11", "C12", "C21", "C22"}));
 }
 
-TEST_F(MatrixScreen, OneByOne) {
+TEST_F(MatrixWindow, OneByOne) {
   TypeOrders("1", "1", "1");
   Set("A11", "3");
   Set("B11", "-2");
@@ -116,26 +117,26 @@ TEST_F(MatrixScreen, OneByOne) {
   EXPECT_EQ(Text("C55"), "    0.00");
 }
 
-TEST_F(MatrixScreen, ChangingNLeavesMatrix2ColoursUntilEdoIsLeft) {
+TEST_F(MatrixWindow, ChangingNLeavesMatrix2ColoursUntilEdoIsLeft) {
   TypeOrders("2", "2", "2");
   Set("edn", "3");
-  session_.Focus(screen_, "EDM");  // leaves edn
+  session.Focus(screen(), "EDM");  // leaves edn
   EXPECT_EQ(Text("edn2"), "3");
   EXPECT_EQ(CellsColoured('A', kBlack), Outside('A', 2, 3));
   EXPECT_EQ(CellsColoured('B', kBlack), Outside('B', 2, 2));
-  session_.Focus(screen_, "edo");
-  session_.Focus(screen_, "EDM");  // leaves edo
+  session.Focus(screen(), "edo");
+  session.Focus(screen(), "EDM");  // leaves edo
   EXPECT_EQ(CellsColoured('B', kBlack), Outside('B', 3, 2));
 }
 
-TEST_F(MatrixScreen, BadOrdersOnLeavingPaintNothingBlackInTheirDimension) {
+TEST_F(MatrixWindow, BadOrdersOnLeavingPaintNothingBlackInTheirDimension) {
   TypeOrders("abc", "$4", "9");
   EXPECT_EQ(CellsColoured('A', kBlack), Outside('A', 5, 4));
   EXPECT_EQ(CellsColoured('B', kBlack), Outside('B', 4, 5));
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(MatrixScreen, OrdersRejectedOnOKChangeNothing) {
+TEST_F(MatrixWindow, OrdersRejectedOnOKChangeNothing) {
   TypeOrders("1", "1", "1");
   Set("A11", "2");
   Set("B11", "2");
@@ -144,7 +145,7 @@ TEST_F(MatrixScreen, OrdersRejectedOnOKChangeNothing) {
 
   const struct {
     const char* m;
-    std::string box;
+    Box box;
   } cases[] = {
       {"6", MessageBox(" ORDO  TIDAK MEMENUHI  SYARAT  !!!")},
       {"0", MessageBox(" ORDO  TIDAK MEMENUHI  SYARAT  !!!")},
@@ -154,27 +155,27 @@ TEST_F(MatrixScreen, OrdersRejectedOnOKChangeNothing) {
   for (const auto& c : cases) {
     Set("EDM", c.m);
     Click("BTOK");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{c.box}) << '"' << c.m << '"';
+    EXPECT_EQ(Boxes(), std::vector{c.box}) << '"' << c.m << '"';
     EXPECT_EQ(Text("C11"), "    4.00");
     EXPECT_EQ(CellsColoured('C', kBlack).size(), 24u);
   }
 }
 
-TEST_F(MatrixScreen, OverflowShowsTheErrorAfterTheColours) {
+TEST_F(MatrixWindow, OverflowShowsTheErrorAfterTheColours) {
   TypeOrders("1", "1", "1");
   Set("A11", "1e200");
   Set("B11", "1e200");
   Click("BTOK");
-  EXPECT_EQ(Boxes(), std::vector<std::string>{ErrorBox("Floating point overflow.")});
+  EXPECT_EQ(Boxes(), std::vector{ErrorBox("Floating point overflow.")});
   EXPECT_EQ(CellsColoured('C', kBlack).size(), 24u);
   EXPECT_EQ(Text("C11"), " ");
 }
 
-TEST_F(MatrixScreen, ValueTypedInFrontOfOrAfterTheStartBlank) {
+TEST_F(MatrixWindow, ValueTypedInFrontOfOrAfterTheStartBlank) {
   TypeOrders("1", "2", "1");
   Set("B11", "1");
   Set("B21", "100");
-  session_.Focus(screen_, "A11");
+  session.Focus(screen(), "A11");
   Field("A11").setCursorPosition(0);
   QTest::keyClicks(&Field("A11"), "1.5");
   Type("A12", "0.5");
@@ -184,7 +185,7 @@ TEST_F(MatrixScreen, ValueTypedInFrontOfOrAfterTheStartBlank) {
   EXPECT_EQ(Text("C11"), "   65.00");  // 15 * 1 + 0.5 * 100
 }
 
-TEST_F(MatrixScreen, BatalRestoresTextsButNotColours) {
+TEST_F(MatrixWindow, BatalRestoresTextsButNotColours) {
   TypeOrders("2", "3", "2");
   Set("A11", "5");
   Click("BTOK");
@@ -198,14 +199,14 @@ TEST_F(MatrixScreen, BatalRestoresTextsButNotColours) {
   EXPECT_EQ(CellsColoured('C', kBlack), Outside('C', 2, 2));
 }
 
-TEST_F(MatrixScreen, SelesaiHidesAndKeepsTheTexts) {
+TEST_F(MatrixWindow, SelesaiHidesAndKeepsTheTexts) {
   TypeOrders("1", "1", "1");
   Click("Button1");
   EXPECT_FALSE(form().isVisible());
-  session_.Menu("PEKALIANMATRIK1");
+  session.Menu("PEKALIANMATRIK1");
   EXPECT_TRUE(form().isVisible());
   EXPECT_EQ(Text("edn2"), "1");
 }
 
 }  // namespace
-}  // namespace matematika
+}  // namespace matematika::testing
