@@ -88,19 +88,12 @@ std::optional<ReadValue> ReadOneValue(std::string_view valueText, std::string_vi
   return ReadValue{parsed.value, DecimalsOf(valueText)};
 }
 
-// The value as the message shows it: at most 20 characters, whole UTF-8
-// characters only.
+// The value as the message shows it: at most 20 characters (engine texts
+// hold one character a byte).
 std::string Quoted(std::string_view valueText) {
   constexpr size_t kShown = 20;
-  size_t end = 0;
-  size_t characters = 0;
-  while (end < valueText.size() && characters < kShown) {
-    ++end;
-    while (end < valueText.size() && (static_cast<unsigned char>(valueText[end]) & 0xC0) == 0x80) ++end;
-    ++characters;
-  }
-  std::string shown(valueText.substr(0, end));
-  if (end < valueText.size()) shown += "...";
+  std::string shown(valueText.substr(0, kShown));
+  if (valueText.size() > kShown) shown += "...";
   return "( " + shown + " )";
 }
 

@@ -47,12 +47,6 @@ TEST(ReadDataText, NamesTheFirstValueThatIsNotANumber) {
       {"7 x^2", ".", "DATA KE-2 ( x^2 ) BUKAN BILANGAN  !!!"},
       {"1e99999", ".", "DATA KE-1 ( 1e99999 ) BUKAN BILANGAN  !!!"},  // beyond the extended range
       {"1 123456789012345678901234567890x", ".", "DATA KE-2 ( 12345678901234567890... ) BUKAN BILANGAN  !!!"},
-      {"9 \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-       ".",
-       "DATA KE-2 ( \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9... ) BUKAN "
-       "BILANGAN  !!!"},  // cut after 20 whole characters
       {"", ".", kNoDataMessage},
       {" ;\n, ", ".", kNoDataMessage},
   };

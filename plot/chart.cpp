@@ -1,0 +1,247 @@
+#include "plot/chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/checked_arithmetic.h"
+#include "plot/line.h"
+#include "plot/pixel_font.h"
+
+namespace matematika::plot {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kTick = 4;  // tick marks stand this many pixels off the axis
+
+void Fill(Canvas& canvas, long long c0, long long r0, long long c1, long long r1) {
+  for (long long c = std::min(c0, c1); c <= std::max(c0, c1); ++c) {
+    for (long long r = std::min(r0, r1); r <= std::max(r0, r1); ++r) canvas.SetPixel(c, r, Colour::Black);
+  }
+}
+
+// A segment with both end points painted.
+void Segment(Canvas& canvas, Point a, Point b) {
+  DrawLine(canvas, a, b);
+  canvas.SetPixel(b.column, b.row, Colour::Black);
+}
+
+void ClearWhite(Canvas& canvas) {
+  for (int c = 0; c < canvas.Width(); ++c) {
+    for (int r = 0; r < canvas.Height(); ++r) canvas.SetPixel(c, r, Colour::White);
+  }
+}
+
+// 1, 2 or 5 times a power of ten, the first at or above `raw` (> 0).
+Real NiceStep(Real raw) {
+  const Real power = std::pow(10.0L, std::floor(std::log10(raw)));
+  const Real m = raw / power;
+  return (m <= 1 ? 1 : m <= 2 ? 2 : m <= 5 ? 5 : 10) * power;
+}
+
+// Decimals that the labels of multiples of `step` need.
+int DecimalsOf(Real step) { return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9L))); }
+
+struct Axes {
+  ChartFrame frame;
+  Real yStep = 1;
+};
+
+// The frame for x from xMin to xMax and whole y values up to dataYMax: the y
+// axis ends at a whole multiple of a 1-2-5 step (about eight ticks); room is
+// left for the labels and titles around it.
+Axes LayOut(const Canvas& canvas, Real xMin, Real xMax, Real dataYMax, const LabelText& label) {
+  Axes axes;
+  axes.yStep = std::max<Real>(1, std::round(NiceStep(std::max<Real>(dataYMax, 1) / 8)));
+  ChartFrame& f = axes.frame;
+  f.yMax = std::max<Real>(1, std::ceil(Div(dataYMax, axes.yStep))) * axes.yStep;
+  f.xMin = xMin;
+  f.xMax = xMax > xMin ? xMax : xMin + 1;
+  f.left = kMargin + TextWidth(label(f.yMax, 0)) + kTick + 3;
+  f.top = kMargin + kGlyphHeight + 8;
+  f.bottom = canvas.Height() - (kMargin + 2 * kGlyphHeight + kTick + 8);
+  f.right = canvas.Width() - 2 * kMargin;
+  return axes;
+}
+
+void DrawAxes(Canvas& canvas, const Axes& axes, const LabelText& label, std::string_view yTitle,
+              std::string_view xTitle) {
+  const ChartFrame& f = axes.frame;
+  Segment(canvas, {f.left, f.bottom}, {f.right, f.bottom});
+  Segment(canvas, {f.left, f.top}, {f.left, f.bottom});
+  for (Real v = 0; v <= f.yMax; v += axes.yStep) {
+    const long long row = f.Row(v);
+    Segment(canvas, {f.left - kTick, row}, {f.left - 1, row});
+    const std::string text = label(v, 0);
+    DrawText(canvas, f.left - kTick - 2 - TextWidth(text), row - kGlyphHeight / 2, text);
+  }
+  DrawText(canvas, kMargin, kMargin, yTitle);
+  DrawText(canvas, f.right - TextWidth(xTitle), f.bottom + kTick + kGlyphHeight + 6, xTitle);
+}
+
+// Tick marks under the x axis at `ticks`, labelled where the labels have room:
+// every one, or every second, third ... when they would touch.
+void DrawXTicks(Canvas& canvas, const ChartFrame& f, const std::vector<std::pair<Real, std::string>>& ticks) {
+  std::vector<long long> columns;
+  int widest = 0;
+  for (const auto& [value, text] : ticks) {
+    columns.push_back(f.Column(value));
+    widest = std::max(widest, TextWidth(text));
+  }
+  long long closest = f.right - f.left;
+  for (size_t i = 1; i < columns.size(); ++i) closest = std::min(closest, columns[i] - columns[i - 1]);
+  const long long every = closest <= 0 ? static_cast<long long>(ticks.size())
+                                       : std::max<long long>(1, (widest + 6 + closest - 1) / closest);
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    Segment(canvas, {columns[i], f.bottom + 1}, {columns[i], f.bottom + kTick});
+    if (static_cast<long long>(i) % every != 0) continue;
+    const std::string& text = ticks[i].second;
+    DrawText(canvas, columns[i] - TextWidth(text) / 2, f.bottom + kTick + 3, text);
+  }
+}
+
+void FilledSquare(Canvas& canvas, Point p) { Fill(canvas, p.column - 1, p.row - 1, p.column + 1, p.row + 1); }
+
+void OpenSquare(Canvas& canvas, Point p) {
+  const long long l = p.column - 2, r = p.column + 2, t = p.row - 2, b = p.row + 2;
+  Segment(canvas, {l, t}, {r, t});
+  Segment(canvas, {r, t}, {r, b});
+  Segment(canvas, {r, b}, {l, b});
+  Segment(canvas, {l, b}, {l, t});
+}
+
+void Polyline(Canvas& canvas, const std::vector<Point>& points) {
+  for (size_t i = 1; i < points.size(); ++i) Segment(canvas, points[i - 1], points[i]);
+}
+
+std::vector<std::pair<Real, std::string>> BoundaryTicks(const FrequencyTable& table, const LabelText& label) {
+  std::vector<std::pair<Real, std::string>> ticks;
+  const int decimals = table.decimals + 1;
+  ticks.emplace_back(table.classes.front().lowerBoundary,
+                     label(table.classes.front().lowerBoundary, decimals));
+  for (const auto& c : table.classes) ticks.emplace_back(c.upperBoundary, label(c.upperBoundary, decimals));
+  return ticks;
+}
+
+}  // namespace
+
+long long ChartFrame::Column(Real x) const {
+  return left + Trunc(std::round(Mul(Div(Sub(x, xMin), Sub(xMax, xMin)), right - left)));
+}
+
+long long ChartFrame::Row(Real y) const {
+  return bottom - Trunc(std::round(Mul(Div(y, yMax), bottom - top)));
+}
+
+ChartFrame DrawFrequencyChart(Canvas& canvas, std::span<const ValueCount> frequencies, int decimals,
+                              const LabelText& label) {
+  ClearWhite(canvas);
+  std::size_t most = 0;
+  for (const auto& f : frequencies) most = std::max(most, f.count);
+  const auto n = frequencies.size();
+  constexpr std::size_t kSideBySide = 25;
+  const bool slots = n <= kSideBySide;
+  const Real low = frequencies.front().value;
+  const Real high = frequencies.back().value;
+  const Real pad = Mul(Sub(high, low), 0.03L);
+  const Axes axes = slots ? LayOut(canvas, 0, static_cast<Real>(n), static_cast<Real>(most), label)
+                          : LayOut(canvas, Sub(low, pad), Add(high, pad), static_cast<Real>(most), label);
+  const ChartFrame& f = axes.frame;
+  DrawAxes(canvas, axes, label, kFrequencyTitle, kValueTitle);
+
+  std::vector<std::pair<Real, std::string>> ticks;
+  long long halfWidth = 0;
+  if (slots) {
+    halfWidth = (f.Column(1) - f.Column(0)) * 3 / 10;
+    for (std::size_t i = 0; i < n; ++i)
+      ticks.emplace_back(static_cast<Real>(i) + 0.5L, label(frequencies[i].value, decimals));
+  } else {
+    long long closest = f.right - f.left;
+    for (std::size_t i = 1; i < n; ++i)
+      closest = std::min(closest, f.Column(frequencies[i].value) - f.Column(frequencies[i - 1].value));
+    halfWidth = std::clamp<long long>(closest / 4, 0, 3);
+    const Real step = NiceStep(Div(Sub(high, low), 6));
+    for (Real v = std::ceil(Div(f.xMin, step)) * step; v <= f.xMax; v = Add(v, step))
+      ticks.emplace_back(v, label(v, DecimalsOf(step)));
+  }
+  DrawXTicks(canvas, f, ticks);
+  // Bars that share a column paint it once, to the highest of them: many
+  // thousand distinct values cost no more than the picture's width.
+  std::vector<long long> topRow(static_cast<std::size_t>(canvas.Width()), f.bottom);
+  for (std::size_t i = 0; i < n; ++i) {
+    const long long centre = f.Column(slots ? static_cast<Real>(i) + 0.5L : frequencies[i].value);
+    const long long row = f.Row(static_cast<Real>(frequencies[i].count));
+    for (long long c = std::max(0LL, centre - halfWidth); c <= centre + halfWidth && c < canvas.Width(); ++c)
+      topRow[static_cast<std::size_t>(c)] = std::min(topRow[static_cast<std::size_t>(c)], row);
+  }
+  for (std::size_t c = 0; c < topRow.size(); ++c) {
+    if (topRow[c] < f.bottom)
+      Fill(canvas, static_cast<long long>(c), topRow[c], static_cast<long long>(c), f.bottom - 1);
+  }
+  return f;
+}
+
+ChartFrame DrawHistogram(Canvas& canvas, const FrequencyTable& table, const LabelText& label) {
+  ClearWhite(canvas);
+  const auto& classes = table.classes;
+  Real most = 0;
+  for (const auto& c : classes) most = std::max(most, c.frequency);
+  const Axes axes = LayOut(canvas, Sub(classes.front().lowerBoundary, classes.front().width),
+                           Add(classes.back().upperBoundary, classes.back().width), most, label);
+  const ChartFrame& f = axes.frame;
+  DrawAxes(canvas, axes, label, kFrequencyTitle, kBoundaryTitle);
+  DrawXTicks(canvas, f, BoundaryTicks(table, label));
+
+  std::vector<Point> polygon{
+      {f.Column(Sub(classes.front().lowerBoundary, Div(classes.front().width, 2))), f.bottom}};
+  for (const auto& c : classes) {
+    const long long l = f.Column(c.lowerBoundary);
+    const long long r = f.Column(c.upperBoundary);
+    const long long t = f.Row(c.frequency);
+    Segment(canvas, {l, f.bottom}, {l, t});
+    Segment(canvas, {l, t}, {r, t});
+    Segment(canvas, {r, t}, {r, f.bottom});
+    polygon.push_back({f.Column(c.midpoint), t});
+  }
+  polygon.push_back({f.Column(Add(classes.back().upperBoundary, Div(classes.back().width, 2))), f.bottom});
+  Polyline(canvas, polygon);
+  for (const Point& p : polygon) FilledSquare(canvas, p);
+  return f;
+}
+
+ChartFrame DrawOgives(Canvas& canvas, const FrequencyTable& table, const LabelText& label) {
+  ClearWhite(canvas);
+  const auto& classes = table.classes;
+  const Real low = classes.front().lowerBoundary;
+  const Real high = classes.back().upperBoundary;
+  const Real pad = Mul(Sub(high, low), 0.05L);
+  const Axes axes = LayOut(canvas, Sub(low, pad), Add(high, pad), table.total, label);
+  const ChartFrame& f = axes.frame;
+  DrawAxes(canvas, axes, label, kCumulativeTitle, kBoundaryTitle);
+  DrawXTicks(canvas, f, BoundaryTicks(table, label));
+
+  std::vector<Point> less{{f.Column(low), f.bottom}};
+  std::vector<Point> more;
+  for (const auto& c : classes) {
+    less.push_back({f.Column(c.upperBoundary), f.Row(c.cumulativeLess)});
+    more.push_back({f.Column(c.lowerBoundary), f.Row(c.cumulativeMore)});
+  }
+  more.push_back({f.Column(high), f.bottom});
+  Polyline(canvas, less);
+  Polyline(canvas, more);
+  for (const Point& p : less) FilledSquare(canvas, p);
+  for (const Point& p : more) OpenSquare(canvas, p);
+  // The legend, right-aligned in the title line: a marker before each name.
+  const long long legendRight = f.right;
+  const long long moreColumn = legendRight - TextWidth(kMoreThanName);
+  OpenSquare(canvas, {moreColumn - 8, kMargin + 3});
+  DrawText(canvas, moreColumn, kMargin, kMoreThanName);
+  const long long lessColumn = moreColumn - 8 - 14 - TextWidth(kLessThanName);
+  FilledSquare(canvas, {lessColumn - 7, kMargin + 3});
+  DrawText(canvas, lessColumn, kMargin, kLessThanName);
+  return f;
+}
+
+}  // namespace matematika::plot

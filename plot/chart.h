@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/grouped_data.h"
+#include "engine/real.h"
+#include "engine/single_data.h"
+#include "plot/canvas.h"
+
+// The statistics screens' pictures: a bar chart of the frequencies of single
+// data, and the histogram with its frequency polygon or the two ogives of a
+// frequency table. Each picture replaces what the canvas held: it clears to
+// white, then draws the x axis along the bottom and the y axis along the left
+// with tick marks, number labels and an axis title, then the chart, all in
+// black one-pixel lines, filled squares and the small bitmap font.
+namespace matematika::plot {
+
+// The text of an axis label: `value` with `decimals` decimals, in the
+// screen's display format with the user's separators.
+using LabelText = std::function<std::string(Real value, int decimals)>;
+
+// Where the chart lies in the canvas and how values map to pixels.
+struct ChartFrame {
+  int left = 0;  // the y axis' column
+  int right = 0;
+  int top = 0;
+  int bottom = 0;  // the x axis' row
+  Real xMin = 0;
+  Real xMax = 1;
+  Real yMax = 1;  // the top of the y axis, a whole multiple of the tick step
+
+  long long Column(Real x) const;
+  long long Row(Real y) const;
+};
+
+// Single data: one black bar per distinct value with its frequency as height.
+// Up to 25 distinct values stand side by side in equal slots, each labelled
+// with its value; more stand on a number line with evenly spaced labels.
+ChartFrame DrawFrequencyChart(Canvas& canvas, std::span<const ValueCount> frequencies, int decimals,
+                              const LabelText& label);
+
+// Grouped data: the histogram (a bar from the lower to the upper boundary of
+// each class, as high as its frequency) with the frequency polygon through the
+// midpoints, closed on the axis at the midpoints of an empty class before the
+// first and after the last. The boundaries are labelled.
+ChartFrame DrawHistogram(Canvas& canvas, const FrequencyTable& table, const LabelText& label);
+
+// Grouped data: the "less than" ogive through the upper boundaries (filled
+// squares) and the "more than" ogive through the lower boundaries (open
+// squares), named in a legend; they cross at the median.
+ChartFrame DrawOgives(Canvas& canvas, const FrequencyTable& table, const LabelText& label);
+
+// Axis titles.
+inline constexpr std::string_view kFrequencyTitle = "FREKUENSI";
+inline constexpr std::string_view kCumulativeTitle = "FREKUENSI KUMULATIF";
+inline constexpr std::string_view kValueTitle = "NILAI";
+inline constexpr std::string_view kBoundaryTitle = "TEPI KELAS";
+inline constexpr std::string_view kLessThanName = "KURANG DARI";
+inline constexpr std::string_view kMoreThanName = "LEBIH DARI";
+
+}  // namespace matematika::plot

@@ -1,0 +1,134 @@
+#include "plot/chart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data_text.h"
+#include "engine/grouped_data.h"
+#include "engine/single_data.h"
+#include "plot/pixel_font.h"
+#include "plot/raster.h"
+
+namespace matematika::plot {
+namespace {
+
+std::string Label(Real v, int decimals) {
+  // Plain labels for the tests: whole numbers, or one decimal as "d.d".
+  const long long tenths = static_cast<long long>(v * 10 + (v < 0 ? -0.5L : 0.5L));
+  std::string text = std::to_string(tenths / 10);
+  if (decimals > 0) {
+    text += '.';
+    text += static_cast<char>('0' + (tenths < 0 ? -tenths : tenths) % 10);
+  }
+  return text;
+}
+
+bool Black(const Raster& r, long long column, long long row) { return r.At(column, row) == Colour::Black; }
+
+TEST(PixelFont, GlyphsAndWidths) {
+  Raster r(20, 10);
+  DrawText(r, 2, 1, "1-");
+  // "1": a stem in the middle column with a foot three pixels wide.
+  for (int row = 1; row <= 7; ++row) EXPECT_TRUE(Black(r, 4, row)) << row;
+  EXPECT_TRUE(Black(r, 3, 2));  // the flag
+  EXPECT_TRUE(Black(r, 3, 7) && Black(r, 5, 7));
+  EXPECT_FALSE(Black(r, 2, 1));
+  // "-": five pixels on the glyph's fourth row, six columns further on.
+  for (int column = 8; column < 13; ++column) EXPECT_TRUE(Black(r, column, 4)) << column;
+  EXPECT_FALSE(Black(r, 8, 3));
+  EXPECT_EQ(r.BlackPixels().size(), 10u + 5u);
+  EXPECT_EQ(TextWidth(""), 0);
+  EXPECT_EQ(TextWidth("12,5"), 23);
+
+  Raster lower(20, 10), upper(20, 10);
+  DrawText(lower, 0, 0, "ab");
+  DrawText(upper, 0, 0, "AB");
+  EXPECT_EQ(lower.BlackPixels(), upper.BlackPixels());
+}
+
+// A bar reaches the row of its frequency and no further; the picture before
+// is gone.
+TEST(Chart, FrequencyBarsSideBySide) {
+  Raster r(400, 300);
+  DrawOgives(r, BuildClassTable(ReadClassText("1 5 3\n6 10 4", ".")).table, Label);
+  const SingleDataStats stats = DescribeSingleData({2, 5, 5, 5, 7});
+  const ChartFrame f = DrawFrequencyChart(r, stats.frequencies, 0, Label);
+  ASSERT_EQ(stats.frequencies.size(), 3u);
+  EXPECT_EQ(f.yMax, 3);
+  EXPECT_TRUE(Black(r, f.left, f.bottom));
+  EXPECT_TRUE(Black(r, f.left, f.top));
+  EXPECT_TRUE(Black(r, f.right, f.bottom));
+  const long long first = f.Column(0.5L);
+  const long long second = f.Column(1.5L);
+  EXPECT_TRUE(Black(r, first, f.Row(1)));
+  EXPECT_FALSE(Black(r, first, f.Row(1) - 1));
+  EXPECT_TRUE(Black(r, second, f.Row(3)));
+  EXPECT_TRUE(Black(r, second, f.bottom - 1));
+  EXPECT_FALSE(Black(r, second, f.Row(3) - 1));
+  // Between the bars the picture is white down to the axis.
+  EXPECT_FALSE(Black(r, (first + second) / 2, f.bottom - 1));
+}
+
+TEST(Chart, ManyValuesStandOnANumberLine) {
+  std::vector<Real> data;
+  for (int i = 0; i < 20000; ++i) data.push_back(i % 1000 == 0 ? 500 : i % 997);
+  const SingleDataStats stats = DescribeSingleData(data);
+  Raster r(560, 340);
+  const ChartFrame f = DrawFrequencyChart(r, stats.frequencies, 0, Label);
+  EXPECT_LT(f.xMin, 0);
+  EXPECT_GT(f.xMax, 996);
+  const long long most = static_cast<long long>(stats.frequencies[500].count);
+  EXPECT_EQ(f.yMax, 40);  // 40 at 500: a step of 5
+  EXPECT_TRUE(Black(r, f.Column(500), f.Row(static_cast<Real>(most))));
+  EXPECT_FALSE(Black(r, f.Column(500), f.Row(static_cast<Real>(most)) - 1));
+  EXPECT_TRUE(Black(r, f.Column(996), f.Row(20)));
+}
+
+constexpr const char* kScores = "31 40 2\n41 50 3\n51 60 5\n61 70 14\n71 80 24\n81 90 20\n91 100 12";
+
+TEST(Chart, HistogramWithFrequencyPolygon) {
+  const FrequencyTable table = BuildClassTable(ReadClassText(kScores, ".")).table;
+  Raster r(560, 340);
+  const ChartFrame f = DrawHistogram(r, table, Label);
+  EXPECT_EQ(f.yMax, 25);
+  EXPECT_EQ(f.xMin, 20.5L);  // an empty class's width before the first and after the last
+  EXPECT_EQ(f.xMax, 110.5L);
+  // The bar of 71-80: sides at its boundaries, top at 24.
+  const long long top = f.Row(24);
+  for (long long row = top; row < f.bottom; ++row) {
+    EXPECT_TRUE(Black(r, f.Column(70.5L), row)) << row;
+    EXPECT_TRUE(Black(r, f.Column(80.5L), row)) << row;
+  }
+  EXPECT_TRUE(Black(r, f.Column(72), top));
+  EXPECT_FALSE(Black(r, f.Column(72), top + 3));
+  // The polygon's marks at the midpoints and on the axis at 25.5 and 105.5.
+  for (const auto& c : table.classes) {
+    EXPECT_TRUE(Black(r, f.Column(c.midpoint) - 1, f.Row(c.frequency) - 1)) << c.midpoint;
+  }
+  EXPECT_TRUE(Black(r, f.Column(25.5L), f.bottom - 1));
+  EXPECT_TRUE(Black(r, f.Column(105.5L), f.bottom - 1));
+  EXPECT_FALSE(Black(r, f.Column(25.5L) - 3, f.bottom - 1));
+}
+
+TEST(Chart, OgivesThroughTheBoundaries) {
+  const FrequencyTable table = BuildClassTable(ReadClassText(kScores, ".")).table;
+  Raster r(560, 340);
+  const ChartFrame f = DrawOgives(r, table, Label);
+  EXPECT_EQ(f.yMax, 80);
+  for (const auto& c : table.classes) {
+    const long long column = f.Column(c.upperBoundary);
+    const long long row = f.Row(c.cumulativeLess);
+    EXPECT_TRUE(Black(r, column - 1, row - 1) && Black(r, column + 1, row + 1)) << c.upperBoundary;
+    // Open squares: a five-pixel outline round the point.
+    const long long more = f.Column(c.lowerBoundary);
+    const long long moreRow = f.Row(c.cumulativeMore);
+    EXPECT_TRUE(Black(r, more - 2, moreRow - 2) && Black(r, more + 2, moreRow + 2)) << c.lowerBoundary;
+  }
+  EXPECT_TRUE(Black(r, f.Column(30.5L), f.bottom));
+  EXPECT_TRUE(Black(r, f.Column(100.5L), f.Row(80)));
+}
+
+}  // namespace
+}  // namespace matematika::plot
