@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display_format.h"
+#include "engine/single_data.h"
+#include "screens/statistics_texts.h"
+
+// "DATA  TUNGGAL": statistics of single (ungrouped) data typed or pasted into
+// one field. Quartiles lie at the position i(n + 1)/4 of the sorted data,
+// interpolated between neighbours (a position below 1 or above n takes the
+// first or last value); the median is Q2. Variance and standard deviation in
+// the population form (divided by n) and the sample form (by n - 1). Sums in
+// extended precision; the fields show four decimals rounded half up.
+namespace matematika {
+
+// The result fields in the order OK writes them.
+inline constexpr const char* kSingleDataFields[] = {
+    "EDN",  "EDJUMLAH", "EDRATA", "EDMEDIAN", "EDMODUS", "EDMIN", "EDMAKS",   "EDJANGKAUAN", "EDQ1",
+    "EDQ2", "EDQ3",     "EDJAK",  "EDSR",     "EDRAGAM", "EDSB",  "EDRAGAMS", "EDSBS",       "EDURUT"};
+
+// The frequency table's columns.
+inline constexpr const char* kSingleDataColumns[] = {"NILAI", "FREKUENSI", "FREKUENSI KUMULATIF",
+                                                     "FREKUENSI RELATIF (%)"};
+
+struct SingleDataOutcome : StatisticsOutcome {
+  std::vector<ValueCount> chart;  // the bars of the picture, when not empty
+  int decimals = 0;               // the data's precision, for the labels
+};
+
+// OK: reads EDDATA; a value that is not a number, no data or too many values
+// give their message and nothing else. Otherwise writes every result field,
+// the frequency table (value, frequency, cumulative frequency, relative
+// frequency in percent) and the bar chart; with one value the measures of
+// spread stay empty and a message says they need two.
+SingleDataOutcome SingleDataOK(const FieldTexts& fields, const Separators& separators);
+
+}  // namespace matematika
