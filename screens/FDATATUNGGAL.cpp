@@ -5,7 +5,7 @@
 
 namespace matematika {
 
-SingleDataOutcome SingleDataOK(const FieldTexts& fields, const Separators& separators) {
+SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<SingleDataOutcome>([&](SingleDataOutcome& out) {
     DataText data = ReadDataText(TextOf(fields, "EDDATA"), separators.decimal);
     if (!data.message.empty()) {

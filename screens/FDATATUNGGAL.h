@@ -33,6 +33,6 @@ struct SingleDataOutcome : StatisticsOutcome {
 // the frequency table (value, frequency, cumulative frequency, relative
 // frequency in percent) and the bar chart; with one value the measures of
 // spread stay empty and a message says they need two.
-SingleDataOutcome SingleDataOK(const FieldTexts& fields, const Separators& separators);
+SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separators& separators);
 
 }  // namespace matematika

@@ -38,7 +38,8 @@ TableRows Rows(const FrequencyTable& t, const Separators& separators) {
 
 }  // namespace
 
-GroupedDataOutcome GroupedDataOK(const FieldTexts& fields, ClassSource source, const Separators& separators) {
+GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource source,
+                                         const Separators& separators) {
   return RecordOutcome<GroupedDataOutcome>([&](GroupedDataOutcome& out) {
     const FrequencyTableOutcome read = ReadTable(fields, source, separators);
     if (!read.message.empty()) {

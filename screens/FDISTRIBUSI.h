@@ -42,7 +42,8 @@ struct GroupedDataOutcome : StatisticsOutcome {
 // measures of spread stay empty and a message says they need two. For typed
 // classes EDJANGKAUAN and EDSTURGES stay empty, EDK is the number of classes
 // and EDPANJANG their width, or "tidak sama" when the widths differ.
-GroupedDataOutcome GroupedDataOK(const FieldTexts& fields, ClassSource source, const Separators& separators);
+GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource source,
+                                         const Separators& separators);
 
 inline constexpr const char* kUnequalWidths = "tidak sama";
 

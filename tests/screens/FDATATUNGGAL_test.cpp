@@ -18,8 +18,8 @@ std::map<std::string, std::string> Texts(const ScreenOutcome& out) {
   return {out.texts.begin(), out.texts.end()};
 }
 
-TEST(SingleDataOK, WritesEveryResultInOrder) {
-  const SingleDataOutcome out = SingleDataOK({{"EDDATA", "6, 7; 8 5\n9 7 4"}}, kIndonesian);
+TEST(SingleDataStatistics, WritesEveryResultInOrder) {
+  const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", "6, 7; 8 5\n9 7 4"}}, kIndonesian);
   EXPECT_FALSE(out.message || out.fault);
   std::vector<std::string> order;
   for (const auto& [name, text] : out.texts) order.push_back(name);
@@ -58,8 +58,8 @@ TEST(SingleDataOK, WritesEveryResultInOrder) {
 
 // Values keep the data's precision; the field of sorted data can be read
 // again (no thousands separators, ten values a line).
-TEST(SingleDataOK, DecimalsSeparatorsAndSortedData) {
-  const SingleDataOutcome out = SingleDataOK({{"EDDATA", "1,5 1000,25 1,5 -2"}}, kIndonesian);
+TEST(SingleDataStatistics, DecimalsSeparatorsAndSortedData) {
+  const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", "1,5 1000,25 1,5 -2"}}, kIndonesian);
   const auto texts = Texts(out);
   EXPECT_EQ(texts.at("EDJUMLAH"), Field("1.001,25"));
   EXPECT_EQ(texts.at("EDMAKS"), Field("1.000,25"));
@@ -69,27 +69,28 @@ TEST(SingleDataOK, DecimalsSeparatorsAndSortedData) {
   EXPECT_EQ(out.rows.front(), (std::vector<std::string>{"-2,00", "1", "1", "25,00"}));
   EXPECT_EQ(out.decimals, 2);
 
-  const SingleDataOutcome twoModes = SingleDataOK({{"EDDATA", "3 1 2 3 1"}}, Separators{});
+  const SingleDataOutcome twoModes = SingleDataStatistics({{"EDDATA", "3 1 2 3 1"}}, Separators{});
   EXPECT_EQ(Texts(twoModes).at("EDMODUS"), "1; 3");
-  EXPECT_EQ(Texts(SingleDataOK({{"EDDATA", "3 1 2"}}, Separators{})).at("EDMODUS"), kNoMode);
+  EXPECT_EQ(Texts(SingleDataStatistics({{"EDDATA", "3 1 2"}}, Separators{})).at("EDMODUS"), kNoMode);
 
-  const SingleDataOutcome twelve = SingleDataOK({{"EDDATA", "12 11 10 9 8 7 6 5 4 3 2 1"}}, Separators{});
+  const SingleDataOutcome twelve =
+      SingleDataStatistics({{"EDDATA", "12 11 10 9 8 7 6 5 4 3 2 1"}}, Separators{});
   EXPECT_EQ(Texts(twelve).at("EDURUT"), "1 2 3 4 5 6 7 8 9 10\n11 12");
 }
 
-TEST(SingleDataOK, BadDataWritesNothing) {
+TEST(SingleDataStatistics, BadDataWritesNothing) {
   for (const char* data : {"1 2 3 4 5 6 tujuh 8", "", "  ;  "}) {
-    const SingleDataOutcome out = SingleDataOK({{"EDDATA", data}}, Separators{});
+    const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", data}}, Separators{});
     EXPECT_TRUE(out.texts.empty()) << data;
     EXPECT_FALSE(out.writesTable) << data;
     EXPECT_TRUE(out.chart.empty()) << data;
   }
-  EXPECT_EQ(SingleDataOK({{"EDDATA", "1 2 3 4 5 6 tujuh 8"}}, Separators{}).message,
+  EXPECT_EQ(SingleDataStatistics({{"EDDATA", "1 2 3 4 5 6 tujuh 8"}}, Separators{}).message,
             "DATA KE-7 ( tujuh ) BUKAN BILANGAN  !!!");
 }
 
-TEST(SingleDataOK, OneValueShowsWhatIsDefined) {
-  const SingleDataOutcome out = SingleDataOK({{"EDDATA", "8,5"}}, kIndonesian);
+TEST(SingleDataStatistics, OneValueShowsWhatIsDefined) {
+  const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", "8,5"}}, kIndonesian);
   EXPECT_EQ(out.message, kSpreadNeedsTwoMessage);
   const auto texts = Texts(out);
   EXPECT_EQ(texts.at("EDN"), Field("1"));

@@ -21,9 +21,9 @@ std::map<std::string, std::string> Texts(const ScreenOutcome& out) {
 
 constexpr const char* kScores = "31 40 2\n41 50 3\n51 60 5\n61 70 14\n71 80 24\n81 90 20\n91 100 12";
 
-TEST(GroupedDataOK, TypedClasses) {
-  const GroupedDataOutcome out =
-      GroupedDataOK({{"EDKELAS", kScores}, {"EDDATA", "bukan data"}}, ClassSource::TypedClasses, kIndonesian);
+TEST(GroupedDataStatistics, TypedClasses) {
+  const GroupedDataOutcome out = GroupedDataStatistics({{"EDKELAS", kScores}, {"EDDATA", "bukan data"}},
+                                                       ClassSource::TypedClasses, kIndonesian);
   EXPECT_FALSE(out.message || out.fault);
   std::vector<std::string> order;
   for (const auto& [name, text] : out.texts) order.push_back(name);
@@ -58,14 +58,14 @@ TEST(GroupedDataOK, TypedClasses) {
   EXPECT_EQ(out.chart->classes.size(), 7u);
 
   const auto unequal =
-      Texts(GroupedDataOK({{"EDKELAS", "0 9 2\n10 14 3"}}, ClassSource::TypedClasses, kIndonesian));
+      Texts(GroupedDataStatistics({{"EDKELAS", "0 9 2\n10 14 3"}}, ClassSource::TypedClasses, kIndonesian));
   EXPECT_EQ(unequal.at("EDPANJANG"), kUnequalWidths);
 }
 
-TEST(GroupedDataOK, RawDataBySturges) {
+TEST(GroupedDataStatistics, RawDataBySturges) {
   const char* data = "20 25 31 33 38 42 45 45 47 51 53 55 56 58 61 64 67 72 75 79";
   const GroupedDataOutcome out =
-      GroupedDataOK({{"EDDATA", data}, {"EDKELAS", "x"}}, ClassSource::RawData, kIndonesian);
+      GroupedDataStatistics({{"EDDATA", data}, {"EDKELAS", "x"}}, ClassSource::RawData, kIndonesian);
   EXPECT_FALSE(out.message || out.fault);
   const auto texts = Texts(out);
   EXPECT_EQ(texts.at("EDN"), Field("20"));
@@ -84,7 +84,7 @@ TEST(GroupedDataOK, RawDataBySturges) {
             (std::vector<std::string>{"70", "79", "69,5", "79,5", "74,5", "3", "20", "3", "15,00"}));
 }
 
-TEST(GroupedDataOK, BadInputWritesNothing) {
+TEST(GroupedDataStatistics, BadInputWritesNothing) {
   struct Case {
     const char* data;
     const char* classes;
@@ -100,7 +100,7 @@ TEST(GroupedDataOK, BadInputWritesNothing) {
   };
   for (const auto& c : cases) {
     const GroupedDataOutcome out =
-        GroupedDataOK({{"EDDATA", c.data}, {"EDKELAS", c.classes}}, c.source, kIndonesian);
+        GroupedDataStatistics({{"EDDATA", c.data}, {"EDKELAS", c.classes}}, c.source, kIndonesian);
     EXPECT_EQ(out.message, c.message);
     EXPECT_TRUE(out.texts.empty());
     EXPECT_FALSE(out.writesTable);
@@ -108,8 +108,8 @@ TEST(GroupedDataOK, BadInputWritesNothing) {
   }
 }
 
-TEST(GroupedDataOK, OneValueShowsWhatIsDefined) {
-  const GroupedDataOutcome out = GroupedDataOK({{"EDDATA", "7"}}, ClassSource::RawData, kIndonesian);
+TEST(GroupedDataStatistics, OneValueShowsWhatIsDefined) {
+  const GroupedDataOutcome out = GroupedDataStatistics({{"EDDATA", "7"}}, ClassSource::RawData, kIndonesian);
   EXPECT_EQ(out.message, kSpreadNeedsTwoMessage);
   const auto texts = Texts(out);
   EXPECT_EQ(texts.at("EDRATA"), Field("7,0000"));

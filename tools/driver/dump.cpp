@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <algorithm>
 
 #include "app/picture.h"
@@ -68,6 +70,23 @@ QJsonArray MenuJson(const QMenuBar& bar) {
   return menus;
 }
 
+// {"columns": [heading, ...], "rows": [[cell, ...], ...]}
+QJsonObject TableJson(const QTableView& table) {
+  const QAbstractItemModel* model = table.model();
+  QJsonArray columns;
+  QJsonArray rows;
+  if (model) {
+    for (int c = 0; c < model->columnCount(); ++c)
+      columns.append(model->headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < model->rowCount(); ++r) {
+      QJsonArray cells;
+      for (int c = 0; c < model->columnCount(); ++c) cells.append(model->index(r, c).data().toString());
+      rows.append(cells);
+    }
+  }
+  return {{"columns", columns}, {"rows", rows}};
+}
+
 QJsonObject PictureJson(const Picture& picture) {
   QJsonArray black;
   for (const auto& [column, row] : picture.BlackPixels()) black.append(QJsonArray{column, row});
@@ -92,7 +111,20 @@ QJsonObject Session::DumpForm(const QString& className) {
                                                   {"color", edit->palette().color(QPalette::Base).name()},
                                                   {"readOnly", edit->isReadOnly()}});
   }
+  // Multi-line fields read as single-line ones do; their line breaks are "\n".
+  for (const QPlainTextEdit* area : f.findChildren<QPlainTextEdit*>()) {
+    if (!OwnName(area)) continue;
+    fields.insert(area->objectName(), QJsonObject{{"text", area->toPlainText()},
+                                                  {"color", area->palette().color(QPalette::Base).name()},
+                                                  {"readOnly", area->isReadOnly()}});
+  }
   dump.insert("fields", fields);
+
+  QJsonObject tables;
+  for (const QTableView* table : f.findChildren<QTableView*>()) {
+    if (OwnName(table)) tables.insert(table->objectName(), TableJson(*table));
+  }
+  if (!tables.isEmpty()) dump.insert("tables", tables);
 
   QJsonObject buttons;
   for (const QPushButton* button : f.findChildren<QPushButton*>()) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cstdio>
 
@@ -140,12 +141,15 @@ void Session::Menu(const QString& command) {
 }
 
 void Session::Type(const QString& className, const QString& name, const QString& text) {
-  auto* edit = qobject_cast<QLineEdit*>(&control(className, name));
-  if (!edit) throw DriverError("control " + Quoted(name).toStdString() + " is not an edit field");
+  QWidget& widget = control(className, name);
+  auto* edit = qobject_cast<QLineEdit*>(&widget);
+  auto* area = qobject_cast<QPlainTextEdit*>(&widget);
+  if (!edit && !area) throw DriverError("control " + Quoted(name).toStdString() + " is not an edit field");
   FocusControl(className, name);
-  edit->end(false);
+  if (edit) edit->end(false);
+  if (area) area->moveCursor(QTextCursor::End);
   for (const QChar c : text) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : edit;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &widget;
     if (c.unicode() < 0x80) {
       QTest::keyClick(target, static_cast<char>(c.unicode()));  // "\r" is Enter, "\t" Tab
     } else {
@@ -156,12 +160,20 @@ void Session::Type(const QString& className, const QString& name, const QString&
 }
 
 void Session::Set(const QString& className, const QString& name, const QString& text) {
-  auto* edit = qobject_cast<QLineEdit*>(&control(className, name));
-  if (!edit) throw DriverError("control " + Quoted(name).toStdString() + " is not an edit field");
+  QWidget& widget = control(className, name);
+  auto* edit = qobject_cast<QLineEdit*>(&widget);
+  auto* area = qobject_cast<QPlainTextEdit*>(&widget);
+  if (!edit && !area) throw DriverError("control " + Quoted(name).toStdString() + " is not an edit field");
   FocusControl(className, name);
-  if (edit->isReadOnly()) return;
-  edit->selectAll();
-  edit->insert(text);
+  if (edit) {
+    if (edit->isReadOnly()) return;
+    edit->selectAll();
+    edit->insert(text);
+  } else {
+    if (area->isReadOnly()) return;
+    area->selectAll();
+    area->insertPlainText(text);
+  }
   Settle();
 }
 

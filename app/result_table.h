@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+// A read-only table of result texts under column headings. The rows are held
+// as engine texts and turned into display texts only for the rows on view,
+// so a table of a hundred thousand rows fills at once.
+namespace matematika {
+
+class ResultTable : public QTableView {
+  Q_OBJECT
+ public:
+  ResultTable(const QString& name, const QStringList& columns, QWidget* parent);
+
+  // Replaces every row; each row holds one text per column.
+  void setRows(std::vector<std::vector<std::string>> rows);
+  void clearRows() { setRows({}); }
+
+  int rowCount() const;
+  QString cell(int row, int column) const;
+  QStringList columns() const;
+
+ private:
+  class Model;
+  Model* model_;
+};
+
+}  // namespace matematika
