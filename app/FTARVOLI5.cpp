@@ -14,10 +14,10 @@ namespace matematika {
 
 namespace {
 
+// The screen a command shows is listed with the screen (screens/screen_list.cpp).
 struct Command {
   const char* name;
   const char* caption;
-  const char* screen;  // the class shown, nullptr for a command that does nothing
 };
 
 struct Menu {
@@ -29,48 +29,39 @@ struct Menu {
 // The menu bar in its order, captions exactly as shown (leading blanks count).
 const std::vector<Menu>& MenuBar() {
   static const std::vector<Menu> menus = {
-      {"UM", "UMUM", {{"KALKUL", "KALKULATOR", "TFRKALKULATOR"}, {"LIMIT1", "LIMIT", "TFORMLIMIT"}}},
+      {"UM", "UMUM", {{"KALKUL", "KALKULATOR"}, {"LIMIT1", "LIMIT"}}},
       {"KAL",
        "  KALKULUS",
-       {{"LUASINTTERTENTU1", "LUAS/INT TERTENTU", "TFORMLUAS"},
-        {"GARISSINGGUNG1", "GARIS  SINGGUNG", "TFORMSINGGUNG"},
-        {"INTEGRALTERTENTU1", "INTEGRAL  TERTENTU", "TFORMTENTU"}}},
-      {"MATRIK1",
-       "MATRIK",
-       {{"PEKALIANMATRIK1", "PEKALIAN MATRIK", "TKMATRIK"}, {"INVERSMATRIK1", "INVERS MATRIK", "TINVERS"}}},
+       {{"LUASINTTERTENTU1", "LUAS/INT TERTENTU"},
+        {"GARISSINGGUNG1", "GARIS  SINGGUNG"},
+        {"INTEGRALTERTENTU1", "INTEGRAL  TERTENTU"}}},
+      {"MATRIK1", "MATRIK", {{"PEKALIANMATRIK1", "PEKALIAN MATRIK"}, {"INVERSMATRIK1", "INVERS MATRIK"}}},
       {"IRISANKERUCUT1",
        "IRISAN  KERUCUT",
-       {{"ELIPS1", "ELIPS", "TELIPS"},
-        {"HYPERBOLA1", "HYPERBOLA  1", "THYPER1"},
-        {"HYPERBOLA21", "HYPERBOLA  2", "Thyper2"},
-        {"PARABOLA11", "PARABOLA  1", "TPARA1"},
-        {"PARABOLA21", "PARABOLA  2", "TPARA2"},
-        {"BOLA1", "BOLA", "TBOLA"}}},
-      {"PERSAMAANLINEAR1",
-       "PERSAMAAN  LINEAR",
-       {{"DUADANTIGAVARIABEL1", "DUA DAN TIGA VARIABEL", "TLINEAR"}}},
+       {{"ELIPS1", "ELIPS"},
+        {"HYPERBOLA1", "HYPERBOLA  1"},
+        {"HYPERBOLA21", "HYPERBOLA  2"},
+        {"PARABOLA11", "PARABOLA  1"},
+        {"PARABOLA21", "PARABOLA  2"},
+        {"BOLA1", "BOLA"}}},
+      {"PERSAMAANLINEAR1", "PERSAMAAN  LINEAR", {{"DUADANTIGAVARIABEL1", "DUA DAN TIGA VARIABEL"}}},
       {"STATISTIKA1",
        "STATISTIKA",
-       {{"DATATUNGGAL1", "DATA  TUNGGAL", nullptr},
-        {"DISTRIBUSIFREKUENSI1", "DISTRIBUSI  FREKUENSI", nullptr}}},
+       {{"DATATUNGGAL1", "DATA  TUNGGAL"}, {"DISTRIBUSIFREKUENSI1", "DISTRIBUSI  FREKUENSI"}}},
       {"GRAFIK1",
        "GRAFIK",
-       {{"SKALASATUSATUAN1", "SKALA SATU SATUAN", "TSATUAN"},
-        {"SKALAPiSATUAN1", "SKALA Pi SATUAN", "TGTRIGONO"}}},
+       {{"SKALASATUSATUAN1", "SKALA SATU SATUAN"}, {"SKALAPiSATUAN1", "SKALA Pi SATUAN"}}},
       {"PERSAMAANKUADRAD1",
        "PERSAMAAN KUADRAD",
-       {{"AKARAKARPERSAMAANKUADRAD1", "AKAR-AKAR PERSAMAAN KUADRAD", "TFORMAKAR"}}},
-      {"TITIKPOTONG1",
-       "TITIK  POTONG",
-       {{"TITIKPOTONGDUAFUNGSIX1", "TITIK POTONG DUA FUNGSI X", "TFORMPOTONG"}}},
+       {{"AKARAKARPERSAMAANKUADRAD1", "AKAR-AKAR PERSAMAAN KUADRAD"}}},
+      {"TITIKPOTONG1", "TITIK  POTONG", {{"TITIKPOTONGDUAFUNGSIX1", "TITIK POTONG DUA FUNGSI X"}}},
   };
   return menus;
 }
 
 }  // namespace
 
-TPROGUT::TPROGUT(Shell& shell)
-    : Form(QStringLiteral("TPROGUT"), QStringLiteral("PROGUT"), QString()), shell_(shell) {
+TPROGUT::TPROGUT(Shell& shell) : Form(QStringLiteral("PROGUT"), QString()), shell_(shell) {
   PaintShellBackground(this);
 
   menuutama_ = new QMenuBar(this);
@@ -82,10 +73,8 @@ TPROGUT::TPROGUT(Shell& shell)
     for (const Command& command : menu.commands) {
       QAction* action = m->addAction(QString::fromLatin1(command.caption));
       action->setObjectName(QString::fromLatin1(command.name));
-      if (!command.screen) continue;
-      const QString screen = QString::fromLatin1(command.screen);
       connect(action, &QAction::triggered, this,
-              [this, screen] { RunGuarded([&] { shell_.Show(screen); }); });
+              [this, name = action->objectName()] { RunGuarded([&] { shell_.RunCommand(name); }); });
     }
   }
 

@@ -12,8 +12,7 @@
 
 namespace matematika {
 
-TFRMKUNCI::TFRMKUNCI(Shell& shell)
-    : Form(QStringLiteral("TFRMKUNCI"), QStringLiteral("FRMKUNCI"), QString()), shell_(shell) {
+TFRMKUNCI::TFRMKUNCI(Shell& shell) : Form(QStringLiteral("FRMKUNCI"), QString()), shell_(shell) {
   PaintShellBackground(this);
 
   auto* column = new QVBoxLayout(this);

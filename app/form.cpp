@@ -11,11 +11,22 @@ namespace {
 quint64 lastFrontStamp = 0;
 }  // namespace
 
-Form::Form(const QString& className, const QString& formName, const QString& caption)
-    : QWidget(nullptr), className_(className) {
+QString ScreenClassName(const QMetaObject& screenClass) {
+  const QString qualified = QString::fromLatin1(screenClass.className());
+  return qualified.mid(qualified.lastIndexOf(u':') + 1);
+}
+
+Form::Form(const QString& formName, const QString& caption) : QWidget(nullptr) {
   setObjectName(formName);
   setWindowTitle(caption);
 }
+
+Form::Form(const QString& className, const QString& formName, const QString& caption)
+    : Form(formName, caption) {
+  className_ = className;
+}
+
+QString Form::className() const { return className_.isEmpty() ? ScreenClassName(*metaObject()) : className_; }
 
 void Form::ShowScreen() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -17,14 +17,21 @@ namespace matematika {
 // A label at a fixed place on `parent`, for screens laid out by position.
 QLabel* MakeLabelAt(const QString& text, QWidget* parent, int x, int y);
 
+// The name of a screen class as the program knows it: its C++ class name
+// without the namespace ("TFRKALKULATOR").
+QString ScreenClassName(const QMetaObject& screenClass);
+
 class Form : public QWidget {
   Q_OBJECT
  public:
-  // `className` names the screen ("TFRKALKULATOR"), `formName` is its
-  // objectName ("FRKALKULATOR"), `caption` its window caption.
+  // `formName` is the objectName ("FRKALKULATOR"), `caption` the window
+  // caption. The screen is named by its own class (which declares Q_OBJECT).
+  Form(const QString& formName, const QString& caption);
+  // A form that plays the screen of class `className` (test stand-ins).
   Form(const QString& className, const QString& formName, const QString& caption);
 
-  const QString& className() const { return className_; }
+  // "TFRKALKULATOR".
+  QString className() const;
 
   // The creation setup, run once at start-up after construction; "BATAL"
   // runs it again.

@@ -26,7 +26,10 @@ Shell::Shell(const std::vector<ScreenEntry>& screens) {
   };
   add(new TFRMKUNCI(*this), false);
   add(new TPROGUT(*this), false);
-  for (const ScreenEntry& entry : screens) add(entry.create(), entry.visibleAtStart);
+  for (const ScreenEntry& entry : screens) {
+    if (!entry.command.isEmpty()) screenOfCommand_[entry.command] = entry.className;
+    add(entry.create(), entry.visibleAtStart);
+  }
 }
 
 Shell::~Shell() {
@@ -45,6 +48,11 @@ Form* Shell::Find(const QString& className) const {
 
 void Shell::Show(const QString& className) {
   if (Form* form = Find(className)) form->ShowScreen();
+}
+
+void Shell::RunCommand(const QString& command) {
+  const auto screen = screenOfCommand_.find(command);
+  if (screen != screenOfCommand_.end()) Show(screen->second);
 }
 
 void Shell::EndProgram() {

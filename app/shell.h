@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,11 @@ class Shell {
 
   // The screen of class `className`, or nullptr when it was not created.
   Form* Find(const QString& className) const;
-  // A menu command: shows the screen; a screen that does not exist: nothing.
+  // Shows the screen; a screen that does not exist: nothing.
   void Show(const QString& className);
+  // A main-menu command by item name: shows the screen listed for it; a
+  // command that no screen lists does nothing.
+  void RunCommand(const QString& command);
 
   // Ends the program: every screen goes, the event loop stops.
   void EndProgram();
@@ -44,6 +48,7 @@ class Shell {
 
  private:
   std::vector<std::unique_ptr<Form>> forms_;
+  std::map<QString, QString> screenOfCommand_;
   bool ended_ = false;
 };
 

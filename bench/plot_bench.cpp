@@ -10,7 +10,7 @@ namespace matematika::plot {
 namespace {
 
 void PlotOnUnitScale(benchmark::State& state, const char* formula) {
-  const Surface& surface = SurfaceOf("TSATUAN");
+  const Surface& surface = kUnitGraphSurface;
   Raster raster(surface.width, surface.height);
   for (auto _ : state) {
     PlotFormula(raster, formula, surface.scale);

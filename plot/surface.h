@@ -1,13 +1,9 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "engine/real.h"
 
-// The eight drawing screens and their plot surfaces, in one table: picture
-// size, scale, tick layout, the input fields that the axes routine empties,
-// and the clear button. Screens look their row up by class name.
+// The plot surfaces of the eight drawing screens: picture size, scale and
+// tick layout. The screens' own controls belong to their forms.
 namespace matematika::plot {
 
 // Tick marks drawn with the axes: one per unit (s = W div 20 pixels), or the
@@ -28,22 +24,17 @@ inline constexpr Scale kUnitScale{20, 0.1L};
 inline constexpr Scale kPiScale{kFourPi, 0.3333333L};
 
 struct Surface {
-  std::string_view className;  // "TSATUAN"
-  std::string_view unit;       // "GRAFIK1"
-  int width;                   // pixels of GAMBAR
+  int width;  // pixels of GAMBAR
   int height;
   Scale scale;
   TickLayout ticks;
-  std::span<const std::string_view> emptiedFields;  // emptied, in this order, before the axes
-  std::string_view clearButton;                     // object name of the clear button
-  std::string_view clearCaption;
 };
 
-// Every row, in the screens' start-up order.
-std::span<const Surface> Surfaces();
-
-// The row of the screen class `className`; throws std::invalid_argument for
-// a class that has no picture.
-const Surface& SurfaceOf(std::string_view className);
+// The eight drawing screens' surfaces.
+inline constexpr Surface kUnitGraphSurface{440, 440, kUnitScale, TickLayout::Unit};  // TSATUAN
+inline constexpr Surface kPiGraphSurface{480, 420, kPiScale, TickLayout::Pi};        // TGTRIGONO
+inline constexpr Surface kConicSurface{400, 400, kUnitScale,
+                                       TickLayout::Unit};  // ellipse, hyperbolas, parabolas
+inline constexpr Surface kSphereSurface{500, 500, kUnitScale, TickLayout::Unit};  // TBOLA
 
 }  // namespace matematika::plot

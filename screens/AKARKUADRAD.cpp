@@ -49,7 +49,7 @@ ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separat
 
 // The form.
 
-TFORMAKAR::TFORMAKAR() : Form("TFORMAKAR", "FORMAKAR", "AKAR  KUADRAD   DARI   FUNGSI  KUADRAD  F(X)") {
+TFORMAKAR::TFORMAKAR() : Form("FORMAKAR", "AKAR  KUADRAD   DARI   FUNGSI  KUADRAD  F(X)") {
   MakeLabelAt("RUMUS  AKAR   KUADRAT", this, 220, 8);
   auto* group = new QGroupBox(this);
   group->setGeometry(10, 30, 600, 230);

@@ -28,7 +28,13 @@ conic::ConicOutcome HyperbolaIOK(const FieldTexts& fields, const Separators& sep
 }
 
 THYPER1::THYPER1()
-    : ConicForm("THYPER1", "HYPER1", "HYPERBOLA", "MENGGAMBAR  HYPERBOLA  1", {"EDA", "EDB", "EDP", "EDQ"}) {
+    : ConicForm({.formName = "HYPER1",
+                 .caption = "HYPERBOLA",
+                 .title = "MENGGAMBAR  HYPERBOLA  1",
+                 .inputs = {"EDA", "EDB", "EDP", "EDQ"},
+                 .emptied = kEmptiedConicInputs,
+                 // The one caption with a single blank between the words.
+                 .clearCaption = "HAPUS GAMBAR"}) {
   // (X - p)^2 / a^2 - (Y - q)^2 / b^2 = 1 as two fractions.
   EditField* edp = MakeEdit("EDP");
   EditField* edq = MakeEdit("EDQ");

@@ -25,7 +25,11 @@ conic::ConicOutcome ParabolaIOK(const FieldTexts& fields, const Separators& sepa
 }
 
 TPARA1::TPARA1()
-    : ConicForm("TPARA1", "PARA1", "PARABOLA  I", "MENGGAMBAR  PARABOLA   1", {"EDA", "EDB", "EDP"}) {
+    : ConicForm({.formName = "PARA1",
+                 .caption = "PARABOLA  I",
+                 .title = "MENGGAMBAR  PARABOLA   1",
+                 .inputs = {"EDA", "EDB", "EDP"},
+                 .emptied = kEmptiedConicInputs}) {
   // (Y - b)^2 = 4p (X - a) on one line.
   EditField* edb = MakeEdit("EDB");
   EditField* edp = MakeEdit("EDP");

@@ -28,7 +28,11 @@ conic::ConicOutcome HyperbolaIIOK(const FieldTexts& fields, const Separators& se
 }
 
 Thyper2::Thyper2()
-    : ConicForm("Thyper2", "hyper2", "HYPERBOLA", "MENGGAMBAR  HYPERBOLA  2", {"EDA", "EDB", "EDP", "EDQ"}) {
+    : ConicForm({.formName = "hyper2",
+                 .caption = "HYPERBOLA",
+                 .title = "MENGGAMBAR  HYPERBOLA  2",
+                 .inputs = {"EDA", "EDB", "EDP", "EDQ"},
+                 .emptied = kEmptiedConicInputs}) {
   // (Y - q)^2 / a^2 - (X - p)^2 / b^2 = 1 as two fractions.
   EditField* edq = MakeEdit("EDQ");
   EditField* edp = MakeEdit("EDP");

@@ -24,7 +24,11 @@ conic::ConicOutcome ParabolaIIOK(const FieldTexts& fields, const Separators& sep
 }
 
 TPARA2::TPARA2()
-    : ConicForm("TPARA2", "PARA2", "PARABOLA  ", "MENGGAMBAR  PARABOLA   II", {"EDA", "EDB", "EDP"}) {
+    : ConicForm({.formName = "PARA2",
+                 .caption = "PARABOLA  ",
+                 .title = "MENGGAMBAR  PARABOLA   II",
+                 .inputs = {"EDA", "EDB", "EDP"},
+                 .emptied = kEmptiedConicInputs}) {
   // (X - a)^2 = 4p (Y - b) on one line.
   EditField* eda = MakeEdit("EDA");
   EditField* edp = MakeEdit("EDP");

@@ -16,7 +16,13 @@ conic::ConicOutcome SphereOK(const FieldTexts& fields, const Separators& separat
   });
 }
 
-TBOLA::TBOLA() : ConicForm("TBOLA", "BOLA", "BOLA", "MENGGAMBAR  BOLA ", {"EDA", "EDB", "EDP"}) {
+TBOLA::TBOLA()
+    : ConicForm({.formName = "BOLA",
+                 .caption = "BOLA",
+                 .title = "MENGGAMBAR  BOLA ",
+                 .inputs = {"EDA", "EDB", "EDP"},
+                 .emptied = kEmptiedConicInputs,
+                 .surface = &plot::kSphereSurface}) {
   // (X - a)^2 + (Y - b)^2 = r^2 on one line.
   EditField* eda = MakeEdit("EDA");
   EditField* edb = MakeEdit("EDB");

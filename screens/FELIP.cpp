@@ -59,7 +59,12 @@ conic::ConicOutcome EllipseOK(const FieldTexts& fields, const Separators& separa
   });
 }
 
-TELIPS::TELIPS() : ConicForm("TELIPS", "ELIPS", "ELIPS", "MENGGAMBAR  ELIPS", {"EDA", "EDB", "EDP", "EDQ"}) {
+TELIPS::TELIPS()
+    : ConicForm({.formName = "ELIPS",
+                 .caption = "ELIPS",
+                 .title = "MENGGAMBAR  ELIPS",
+                 .inputs = {"EDA", "EDB", "EDP", "EDQ"},
+                 .emptied = {}}) {
   // (X - p)^2 / a^2 + (Y - q)^2 / b^2 = 1 as two fractions.
   EditField* edp = MakeEdit("EDP");
   EditField* edq = MakeEdit("EDQ");

@@ -100,7 +100,7 @@ constexpr int kCellHeight = 22;
 
 }  // namespace
 
-TINVERS::TINVERS() : Form("TINVERS", "INVERS", "INVERS  DARI  SUATU    MATRIK") {
+TINVERS::TINVERS() : Form("INVERS", "INVERS  DARI  SUATU    MATRIK") {
   MakeLabelAt("INVERS  DARI  SUATU  MATRIK", this, 230, 8);
 
   // Order 2: entries, adjoint and inverse side by side, the determinant below.

@@ -52,8 +52,7 @@ ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit) {
   });
 }
 
-TFRKALKULATOR::TFRKALKULATOR()
-    : Form(QStringLiteral("TFRKALKULATOR"), QStringLiteral("FRKALKULATOR"), QStringLiteral("KALKULATOR")) {
+TFRKALKULATOR::TFRKALKULATOR() : Form(QStringLiteral("FRKALKULATOR"), QStringLiteral("KALKULATOR")) {
   EDX = MakeEdit(QStringLiteral("EDX"));
   EDX->setForceLowerCase(true);
   EDX->setMaxLength(10);

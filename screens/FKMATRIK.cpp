@@ -128,7 +128,7 @@ constexpr int kCellStep = 68;
 
 }  // namespace
 
-TKMATRIK::TKMATRIK() : Form("TKMATRIK", "KMATRIK", "PERKALIAN  MATRIK") {
+TKMATRIK::TKMATRIK() : Form("KMATRIK", "PERKALIAN  MATRIK") {
   // The order line: m x n for matrix 1, n x o for matrix 2; edn2 shows edn.
   MakeLabelAt("m", this, 100, 8);
   MakeLabelAt("n", this, 170, 8);

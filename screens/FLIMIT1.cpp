@@ -66,8 +66,7 @@ ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separator
   });
 }
 
-TFORMLIMIT::TFORMLIMIT()
-    : Form(QStringLiteral("TFORMLIMIT"), QStringLiteral("FORMLIMIT"), QStringLiteral("LIMIT")) {
+TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("FORMLIMIT"), QStringLiteral("LIMIT")) {
   EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
   SetUpFormulaField(EDFUNGSI);
   EDFUNGSI->setMinimumWidth(360);

@@ -80,7 +80,7 @@ constexpr int kFieldHeight = 22;
 
 }  // namespace
 
-TLINEAR::TLINEAR() : Form("TLINEAR", "LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
+TLINEAR::TLINEAR() : Form("LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
   MakeLabelAt("PENYELESAIAN  FUNGSI  LINEAR", this, 200, 8);
   const auto place = [this](const QString& name, QWidget* parent, int x, int y, int width = kFieldWidth) {
     EditField* edit = MakeEdit(name, parent);

@@ -64,7 +64,7 @@ ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separat
 
 // The form.
 
-TFORMPOTONG::TFORMPOTONG() : Form("TFORMPOTONG", "FORMPOTONG", "TITIK  POTONG") {
+TFORMPOTONG::TFORMPOTONG() : Form("FORMPOTONG", "TITIK  POTONG") {
   MakeLabelAt("TITIK  POTONG  DUA  FUNGSI  F(X)", this, 200, 8);
   auto* group = new QGroupBox(
       "TITIK  POTONG FUNGSI KUADRAT DAN FUNGSI KUADRAT,  KUADRAT DAN LINEAR,  LINEAR DAN LINEAR", this);

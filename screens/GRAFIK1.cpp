@@ -3,7 +3,7 @@
 namespace matematika {
 
 TSATUAN::TSATUAN()
-    : GraphForm(plot::SurfaceOf("TSATUAN"),
+    : GraphForm(plot::kUnitGraphSurface,
                 {.formName = QStringLiteral("SATUAN"),
                  .caption = QStringLiteral("MENGGAMBAR  GRAFIK"),
                  .title = QStringLiteral("MENGGAMBAR  GRAFIK  SUATU  FUNGSI"),

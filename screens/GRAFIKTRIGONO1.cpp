@@ -3,12 +3,11 @@
 namespace matematika {
 
 TGTRIGONO::TGTRIGONO()
-    : GraphForm(plot::SurfaceOf("TGTRIGONO"),
-                {.formName = QStringLiteral("GTRIGONO"),
-                 .caption = QStringLiteral("GRAFIK  TRIGONOMETRI"),
-                 .title = QStringLiteral("GRAFIK    FUNGSI  TRIGONOMETRI"),
-                 .label1 = QStringLiteral("silakan lihat pada menu umum, kalkulator"),
-                 .label3 = QStringLiteral("Mengenai simbol operator dan fungsi"),
-                 .label3First = true}) {}
+    : GraphForm(plot::kPiGraphSurface, {.formName = QStringLiteral("GTRIGONO"),
+                                        .caption = QStringLiteral("GRAFIK  TRIGONOMETRI"),
+                                        .title = QStringLiteral("GRAFIK    FUNGSI  TRIGONOMETRI"),
+                                        .label1 = QStringLiteral("silakan lihat pada menu umum, kalkulator"),
+                                        .label3 = QStringLiteral("Mengenai simbol operator dan fungsi"),
+                                        .label3First = true}) {}
 
 }  // namespace matematika

@@ -3,8 +3,7 @@
 namespace matematika {
 
 TFORMTENTU::TFORMTENTU()
-    : SumScreen({.className = QStringLiteral("TFORMTENTU"),
-                 .formName = QStringLiteral("FORMTENTU"),
+    : SumScreen({.formName = QStringLiteral("FORMTENTU"),
                  .caption = QStringLiteral("INTEGRAL  TERTENTU"),
                  .title = QStringLiteral("MENGHITUNG  INTEGRAL  TERTENTU"),
                  .resultLabel = QStringLiteral("nikai integral = "),

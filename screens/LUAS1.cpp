@@ -3,8 +3,7 @@
 namespace matematika {
 
 TFORMLUAS::TFORMLUAS()
-    : SumScreen({.className = QStringLiteral("TFORMLUAS"),
-                 .formName = QStringLiteral("FORMLUAS"),
+    : SumScreen({.formName = QStringLiteral("FORMLUAS"),
                  .caption = QStringLiteral("INTEGRAL  TERTENTU"),
                  .title = QStringLiteral("MENGHITUNG  LUAS  ANTARA  F((x)  DAN  SUMBU  X"),
                  .resultLabel = QStringLiteral("LUAS  ="),

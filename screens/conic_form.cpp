@@ -90,12 +90,12 @@ void LayOutFractionBars(QWidget* parent, int top, const QString& sign, EditField
   second.RaisedTwo();
 }
 
-ConicForm::ConicForm(const QString& className, const QString& formName, const QString& caption,
-                     const QString& title, std::vector<std::string_view> inputs)
-    : Form(className, formName, caption),
-      surface_(plot::SurfaceOf(ToEngineText(className))),
-      inputs_(std::move(inputs)) {
-  auto* heading = new QLabel(title, this);
+ConicForm::ConicForm(const ConicScreen& screen)
+    : Form(screen.formName, screen.caption),
+      surface_(*screen.surface),
+      inputs_(screen.inputs),
+      emptied_(screen.emptied) {
+  auto* heading = new QLabel(screen.title, this);
   QFont headingFont = heading->font();
   headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
   headingFont.setBold(true);
@@ -114,7 +114,7 @@ ConicForm::ConicForm(const QString& className, const QString& formName, const QS
   const int buttonsTop = GroupBox1->geometry().bottom() - kButtonHeight;
   OK = MakeButton("OK", "OK", [this] { OKClick(); });
   Button1 = MakeButton("Button1", "SELESAI", [this] { Button1Click(); });
-  Button2 = MakeButton("Button2", FromEngineText(surface_.clearCaption), [this] { Button2Click(); });
+  Button2 = MakeButton("Button2", screen.clearCaption, [this] { Button2Click(); });
   OK->setGeometry(right, buttonsTop, kButtonWidth, kButtonHeight);
   Button2->setGeometry(right + kButtonWidth + 10, buttonsTop, kButtonWidth + 16, kButtonHeight);
   Button1->setGeometry(right + 2 * kButtonWidth + 36, buttonsTop, kButtonWidth, kButtonHeight);
@@ -176,7 +176,7 @@ void ConicForm::MakeHyperbolaDataGroup(const HyperbolaLabels& labels) {
 }
 
 void ConicForm::FormCreate() {
-  for (const std::string_view name : surface_.emptiedFields) field(FromEngineText(name))->setEngineText("");
+  for (const std::string_view name : emptied_) field(FromEngineText(name))->setEngineText("");
   plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks);
   GAMBAR->update();
 }

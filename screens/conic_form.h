@@ -52,17 +52,30 @@ class EquationLine {
 // a raised "2".
 void LayOutFractionBars(QWidget* parent, int top, const QString& sign, EditField* eda, EditField* edb);
 
+// What a conic screen tells the frame about itself.
+struct ConicScreen {
+  QString formName;  // objectName of the window
+  QString caption;   // window caption
+  QString title;
+  std::vector<std::string_view> inputs;   // the equation's fields that OK reads
+  std::vector<std::string_view> emptied;  // emptied, in this order, before the axes are drawn
+  QString clearCaption = QStringLiteral("HAPUS  GAMBAR");  // Button2
+  const plot::Surface* surface = &plot::kConicSurface;
+};
+
+// The fields that the creation routine and the clear empty on every conic
+// screen but the ellipse's.
+inline const std::vector<std::string_view> kEmptiedConicInputs{"EDA", "EDB", "EDP"};
+
 class ConicForm : public Form {
   Q_OBJECT
  public:
-  // The creation routine: empties the surface's input fields, then draws the
+  // The creation routine: empties the screen's emptied fields, then draws the
   // axes and ticks.
   void FormCreate() override;
 
  protected:
-  // `inputs` are the equation's fields that OK reads.
-  ConicForm(const QString& className, const QString& formName, const QString& caption, const QString& title,
-            std::vector<std::string_view> inputs);
+  explicit ConicForm(const ConicScreen& screen);
 
   // The data group "GroupBox2" at the right of the picture, and its rows.
   QGroupBox* MakeDataGroup(const QString& caption, int height);
@@ -100,6 +113,7 @@ class ConicForm : public Form {
  private:
   const plot::Surface& surface_;
   std::vector<std::string_view> inputs_;
+  std::vector<std::string_view> emptied_;
   int pictureTop_ = 0;
 };
 

@@ -27,9 +27,7 @@ QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
 }  // namespace
 
 GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
-    : Form(QString::fromLatin1(surface.className.data(), static_cast<qsizetype>(surface.className.size())),
-           texts.formName, texts.caption),
-      surface_(surface) {
+    : Form(texts.formName, texts.caption), surface_(surface) {
   QLabel* Label4 = MakeTitle(texts.title);
   Label4->setObjectName(QStringLiteral("Label4"));
   QPalette titlePalette = Label4->palette();
@@ -44,9 +42,7 @@ GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
   QPushButton* JALANKAN =
       MakeButton(QStringLiteral("JALANKAN"), QStringLiteral("OK"), [this] { JALANKANClick(); });
   QPushButton* Button1 =
-      MakeButton(QString::fromLatin1(surface.clearButton.data(), surface.clearButton.size()),
-                 QString::fromLatin1(surface.clearCaption.data(), surface.clearCaption.size()),
-                 [this] { Button1Click(); });
+      MakeButton(QStringLiteral("Button1"), QStringLiteral("HAPUS  GAMBAR"), [this] { Button1Click(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { CloseScreen(); });
 

@@ -1,7 +1,6 @@
-#include "app/form.h"
+// A screen joins the program with its include here and its line below; see
+// screens/CMakeLists.txt for the steps of adding a screen.
 #include "app/screen_registry.h"
-#include "screens/FKALKULATOR1.h"
-// A screen joins the program with its include here and its line below.
 #include "screens/AKARKUADRAD.h"
 #include "screens/F1hyperBOLA.h"
 #include "screens/F1paraBOLA.h"
@@ -10,6 +9,7 @@
 #include "screens/FBOLA.h"
 #include "screens/FELIP.h"
 #include "screens/FINVERS.h"
+#include "screens/FKALKULATOR1.h"
 #include "screens/FKMATRIK.h"
 #include "screens/FLIMIT1.h"
 #include "screens/FLINEAR.h"
@@ -22,33 +22,29 @@
 
 namespace matematika {
 
-template <class Screen>
-static Form* Create() {
-  return new Screen;
-}
-
-// After the intro screen and the main menu, in the fixed start-up order.
-// `true` marks the three screens that are visible from their creation.
+// After the intro screen and the main menu, in the fixed start-up order, each
+// with the main-menu command that shows it; `true` marks the three screens
+// that are visible from their creation.
 std::vector<ScreenEntry> CalculatorScreens() {
   return {
-      {"TFRKALKULATOR", Create<TFRKALKULATOR>},
-      {"TPARA1", Create<TPARA1>},
-      {"Thyper2", Create<Thyper2>},
-      {"TPARA2", Create<TPARA2>},
-      {"TBOLA", Create<TBOLA>},
-      {"TELIPS", Create<TELIPS>},
-      {"TINVERS", Create<TINVERS>},
-      {"TKMATRIK", Create<TKMATRIK>},
-      {"TLINEAR", Create<TLINEAR>, true},
-      {"TFORMPOTONG", Create<TFORMPOTONG>, true},
-      {"TFORMLUAS", Create<TFORMLUAS>},
-      {"TFORMSINGGUNG", Create<TFORMSINGGUNG>},
-      {"TGTRIGONO", Create<TGTRIGONO>},
-      {"TSATUAN", Create<TSATUAN>},
-      {"TFORMTENTU", Create<TFORMTENTU>},
-      {"TFORMLIMIT", Create<TFORMLIMIT>},
-      {"TFORMAKAR", Create<TFORMAKAR>, true},
-      {"THYPER1", Create<THYPER1>},
+      EntryOf<TFRKALKULATOR>("KALKUL"),
+      EntryOf<TPARA1>("PARABOLA11"),
+      EntryOf<Thyper2>("HYPERBOLA21"),
+      EntryOf<TPARA2>("PARABOLA21"),
+      EntryOf<TBOLA>("BOLA1"),
+      EntryOf<TELIPS>("ELIPS1"),
+      EntryOf<TINVERS>("INVERSMATRIK1"),
+      EntryOf<TKMATRIK>("PEKALIANMATRIK1"),
+      EntryOf<TLINEAR>("DUADANTIGAVARIABEL1", true),
+      EntryOf<TFORMPOTONG>("TITIKPOTONGDUAFUNGSIX1", true),
+      EntryOf<TFORMLUAS>("LUASINTTERTENTU1"),
+      EntryOf<TFORMSINGGUNG>("GARISSINGGUNG1"),
+      EntryOf<TGTRIGONO>("SKALAPiSATUAN1"),
+      EntryOf<TSATUAN>("SKALASATUSATUAN1"),
+      EntryOf<TFORMTENTU>("INTEGRALTERTENTU1"),
+      EntryOf<TFORMLIMIT>("LIMIT1"),
+      EntryOf<TFORMAKAR>("AKARAKARPERSAMAANKUADRAD1", true),
+      EntryOf<THYPER1>("HYPERBOLA1"),
   };
 }
 

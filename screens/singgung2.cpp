@@ -96,9 +96,7 @@ ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separat
   });
 }
 
-TFORMSINGGUNG::TFORMSINGGUNG()
-    : Form(QStringLiteral("TFORMSINGGUNG"), QStringLiteral("FORMSINGGUNG"),
-           QStringLiteral("GARIS  SINGGUNG")) {
+TFORMSINGGUNG::TFORMSINGGUNG() : Form(QStringLiteral("FORMSINGGUNG"), QStringLiteral("GARIS  SINGGUNG")) {
   EDFUNGSI = MakeEdit(QStringLiteral("EDFUNGSI"));
   SetUpFormulaField(EDFUNGSI);
   EDFUNGSI->setMinimumWidth(360);

@@ -24,7 +24,7 @@ ScreenOutcome SumScreenCompute(const FieldTexts& fields, SumMode mode, const Sep
 }
 
 SumScreen::SumScreen(const Captions& captions, SumMode mode)
-    : Form(captions.className, captions.formName, captions.caption), mode_(mode) {
+    : Form(captions.formName, captions.caption), mode_(mode) {
   // The bounds keep the case of what is typed and have no length limit.
   EDX = MakeEdit(QStringLiteral("EDX"));
   EDX1 = MakeEdit(QStringLiteral("EDX1"));

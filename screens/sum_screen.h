@@ -23,7 +23,7 @@ class SumScreen : public Form {
   Q_OBJECT
  public:
   struct Captions {
-    QString className, formName, caption, title, resultLabel;
+    QString formName, caption, title, resultLabel;
     std::vector<QString> hint;  // labels side by side on one line
   };
   SumScreen(const Captions& captions, SumMode mode);

@@ -35,8 +35,8 @@ class CalculusWindows : public WindowTest {
  protected:
   // In their start-up order.
   CalculusWindows()
-      : WindowTest({Entry<TFORMLUAS>(kArea), Entry<TFORMSINGGUNG>(kTangent), Entry<TFORMTENTU>(kIntegral),
-                    Entry<TFORMLIMIT>(kLimit)}) {
+      : WindowTest({EntryOf<TFORMLUAS>("LUASINTTERTENTU1"), EntryOf<TFORMSINGGUNG>("GARISSINGGUNG1"),
+                    EntryOf<TFORMTENTU>("INTEGRALTERTENTU1"), EntryOf<TFORMLIMIT>("LIMIT1")}) {
     ShowMainMenu();
   }
 

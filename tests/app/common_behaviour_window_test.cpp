@@ -51,7 +51,7 @@ class Probe : public Form {
 
 class CommonBehaviourWindow : public WindowTest {
  protected:
-  CommonBehaviourWindow() : WindowTest({{"TPROBE", [] { return new Probe; }, true}}) {}
+  CommonBehaviourWindow() : WindowTest({{"TPROBE", [] { return new Probe; }, true, QString()}}) {}
   Probe& probe() { return static_cast<Probe&>(session.form("TPROBE")); }
 };
 

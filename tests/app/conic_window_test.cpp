@@ -97,5 +97,41 @@ TEST_F(ConicWindows, SelesaiHidesAndTheMenuShowsTheSameTextsAndPicture) {
   EXPECT_EQ(after, before);
 }
 
+// The clear button of each of the eight drawing screens: its name and caption,
+// and the input fields that it empties before it draws the axes again.
+TEST_F(ConicWindows, ClearButtonsAndTheFieldsTheyEmpty) {
+  using Names = std::vector<std::string>;
+  const Names conicInputs{"EDA", "EDB", "EDP"};
+  const struct {
+    const char *command, *form, *button, *caption;
+    Names emptied;
+  } screens[] = {
+      {"SKALASATUSATUAN1", "TSATUAN", "Button1", "HAPUS  GAMBAR", {}},
+      {"SKALAPiSATUAN1", "TGTRIGONO", "Button1", "HAPUS  GAMBAR", {}},
+      {"ELIPS1", "TELIPS", "Button2", "HAPUS  GAMBAR", {}},
+      {"HYPERBOLA1", "THYPER1", "Button2", "HAPUS GAMBAR", conicInputs},
+      {"HYPERBOLA21", "Thyper2", "Button2", "HAPUS  GAMBAR", conicInputs},
+      {"PARABOLA11", "TPARA1", "Button2", "HAPUS  GAMBAR", conicInputs},
+      {"PARABOLA21", "TPARA2", "Button2", "HAPUS  GAMBAR", conicInputs},
+      {"BOLA1", "TBOLA", "Button2", "HAPUS  GAMBAR", conicInputs},
+  };
+  for (const auto& s : screens) {
+    Open(s.command);
+    EXPECT_EQ(ButtonCaption(s.form, s.button), s.caption) << s.form;
+    Names inputs;
+    for (const char* name : {"EDA", "EDB", "EDP", "EDQ", "EDFUNGSI"}) {
+      if (!session.form(s.form).field(name)) continue;
+      session.Set(s.form, name, "1");
+      inputs.push_back(name);
+    }
+    EXPECT_TRUE(Press(s.form, s.button).empty()) << s.form;
+    Names emptied;
+    for (const std::string& name : inputs) {
+      if (Text(s.form, QString::fromStdString(name)).empty()) emptied.push_back(name);
+    }
+    EXPECT_EQ(emptied, s.emptied) << s.form;
+  }
+}
+
 }  // namespace
 }  // namespace matematika::testing

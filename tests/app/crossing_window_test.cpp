@@ -12,7 +12,7 @@ const std::vector<QString> kResults{"EDX1", "EDY1", "EDX2", "EDY2"};
 
 class CrossingWindow : public WindowTest {
  protected:
-  CrossingWindow() : WindowTest({Entry<TFORMPOTONG>("TFORMPOTONG")}) {
+  CrossingWindow() : WindowTest({EntryOf<TFORMPOTONG>("TITIKPOTONGDUAFUNGSIX1")}) {
     OpenScreen("TFORMPOTONG", "TITIKPOTONGDUAFUNGSIX1");
   }
 

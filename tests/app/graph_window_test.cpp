@@ -39,7 +39,7 @@ const Pixels& PiStart() {
 
 class GraphWindows : public WindowTest {
  protected:
-  GraphWindows() : WindowTest({Entry<TGTRIGONO>(kPi), Entry<TSATUAN>(kUnit)}) {
+  GraphWindows() : WindowTest({EntryOf<TGTRIGONO>("SKALAPiSATUAN1"), EntryOf<TSATUAN>("SKALASATUSATUAN1")}) {
     Open(QStringLiteral("SKALASATUSATUAN1"));
     Open(QStringLiteral("SKALAPiSATUAN1"));
     Boxes();

@@ -17,7 +17,9 @@ QString Cell(char grid, int row, int column) {
 
 class InverseWindow : public WindowTest {
  protected:
-  InverseWindow() : WindowTest({Entry<TINVERS>("TINVERS")}) { OpenScreen("TINVERS", "INVERSMATRIK1"); }
+  InverseWindow() : WindowTest({EntryOf<TINVERS>("INVERSMATRIK1")}) {
+    OpenScreen("TINVERS", "INVERSMATRIK1");
+  }
 
   std::vector<std::string> Texts(const QString& prefix, int order) {
     std::vector<std::string> texts;

@@ -16,7 +16,9 @@ const char* const kNoUniqueSolution = " TIDAK MEMPUNYAI PENYELESAIAN TUNGGAL  ";
 
 class LinearWindow : public WindowTest {
  protected:
-  LinearWindow() : WindowTest({Entry<TLINEAR>("TLINEAR")}) { OpenScreen("TLINEAR", "DUADANTIGAVARIABEL1"); }
+  LinearWindow() : WindowTest({EntryOf<TLINEAR>("DUADANTIGAVARIABEL1")}) {
+    OpenScreen("TLINEAR", "DUADANTIGAVARIABEL1");
+  }
 
   std::vector<std::string> Texts(const std::vector<QString>& fields) {
     std::vector<std::string> texts;

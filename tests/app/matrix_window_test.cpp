@@ -18,7 +18,9 @@ QString Cell(char grid, int row, int column) {
 
 class MatrixWindow : public WindowTest {
  protected:
-  MatrixWindow() : WindowTest({Entry<TKMATRIK>("TKMATRIK")}) { OpenScreen("TKMATRIK", "PEKALIANMATRIK1"); }
+  MatrixWindow() : WindowTest({EntryOf<TKMATRIK>("PEKALIANMATRIK1")}) {
+    OpenScreen("TKMATRIK", "PEKALIANMATRIK1");
+  }
 
   // The cells of `grid` with the given background.
   std::set<std::string> CellsColoured(char grid, const QColor& colour) {

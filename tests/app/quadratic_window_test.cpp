@@ -14,7 +14,7 @@ const std::vector<QString> kResults{"EDX1", "EDX2", "EDJUMLAH", "EDKALI", "EdSIM
 
 class QuadraticWindow : public WindowTest {
  protected:
-  QuadraticWindow() : WindowTest({Entry<TFORMAKAR>("TFORMAKAR")}) {
+  QuadraticWindow() : WindowTest({EntryOf<TFORMAKAR>("AKARAKARPERSAMAANKUADRAD1")}) {
     OpenScreen("TFORMAKAR", "AKARAKARPERSAMAANKUADRAD1");
   }
 
@@ -116,7 +116,7 @@ void ExpectRootsUnderRegionalSetting(const char* locale, const std::vector<std::
   EXPECT_EXIT(
       {
         setenv("LC_ALL", locale, 1);
-        Session session({{"TFORMAKAR", [] { return static_cast<Form*>(new TFORMAKAR); }, true}});
+        Session session({EntryOf<TFORMAKAR>("AKARAKARPERSAMAANKUADRAD1", true)});
         session.Set("TFORMAKAR", "EDa", "1");
         session.Set("TFORMAKAR", "EDc", "-1000000");
         session.Click("TFORMAKAR", "Button1");

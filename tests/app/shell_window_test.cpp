@@ -35,12 +35,16 @@ bool VisibleFromCreation(const QString& name) {
   return name == "TLINEAR" || name == "TFORMPOTONG" || name == "TFORMAKAR";
 }
 
+// A stand-in for every screen of the start-up table, each shown by the menu
+// command that the program's start-up list gives the real screen.
 std::vector<ScreenEntry> StandIns() {
+  std::map<QString, QString> commandOf;
+  for (const ScreenEntry& entry : CalculatorScreens()) commandOf[entry.className] = entry.command;
   std::vector<ScreenEntry> entries;
   for (const char* name : kStartUpOrder) {
     const QString className = QString::fromLatin1(name);
-    entries.push_back(
-        {className, [className] { return new StandIn(className); }, VisibleFromCreation(className)});
+    entries.push_back({className, [className] { return new StandIn(className); },
+                       VisibleFromCreation(className), commandOf[className]});
   }
   return entries;
 }

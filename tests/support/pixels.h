@@ -22,7 +22,8 @@ inline std::vector<int> Multiples(int step, int count) {
 
 // Axes through (W div 2, H div 2) and five-pixel marks below the horizontal
 // axis at `columns` and right of the vertical axis at `rows`.
-inline Pixels AxesPicture(int width, int height, const std::vector<int>& columns, const std::vector<int>& rows) {
+inline Pixels AxesPicture(int width, int height, const std::vector<int>& columns,
+                          const std::vector<int>& rows) {
   const int cx = width / 2;
   const int cy = height / 2;
   Pixels pixels;

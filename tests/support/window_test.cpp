@@ -12,7 +12,9 @@
 
 namespace matematika::testing {
 
-Box MessageBox(const QString& text) { return {Box::Kind::Message, QString::fromLatin1(kApplicationTitle), text}; }
+Box MessageBox(const QString& text) {
+  return {Box::Kind::Message, QString::fromLatin1(kApplicationTitle), text};
+}
 
 Box ErrorBox(const QString& text) { return {Box::Kind::Error, QString::fromLatin1(kApplicationTitle), text}; }
 

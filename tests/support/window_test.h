@@ -33,12 +33,6 @@ inline Box ErrorBox(const char* text) { return ErrorBox(QString::fromUtf8(text))
 // A result text written with "." shown with the user's decimal separator.
 std::string Shown(const std::string& pointText);
 
-// A start-up list entry for `Screen`, hidden at its creation.
-template <class Screen>
-ScreenEntry Entry(const QString& className) {
-  return {className, [] { return static_cast<Form*>(new Screen); }};
-}
-
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() = default;
