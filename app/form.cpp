@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "app/fault_guard.h"
+#include "app/x11_caption.h"
 
 namespace matematika {
 
@@ -96,6 +97,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (windowTitle().isEmpty()) ClearX11Caption(this);
   if (!event->spontaneous()) BringToFront();
 }
 

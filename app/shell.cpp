@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <algorithm>
 
 #include "app/FTARVOLI5.h"
@@ -9,11 +10,24 @@
 
 namespace matematika {
 
+QIcon ApplicationIcon() {
+  // The sizes a window manager shows; the larger ones of the icon theme are
+  // for the desktop's menus and would only be sent along with every window.
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" MATEMATIKA_APP_ID ".png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
 void ConfigureApplication() {
   QApplication::setApplicationName(QStringLiteral("matematika"));
-  QApplication::setApplicationVersion(QStringLiteral("6.10"));
-  // Shown in the task bar and on windows without a caption of their own.
-  QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+  QApplication::setApplicationVersion(QStringLiteral(MATEMATIKA_VERSION));
+  // No display name: Qt would append it to every window's caption. The task
+  // bar and the compositor find the program's name and icon through its id,
+  // which names the desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral(MATEMATIKA_APP_ID));
+  QApplication::setWindowIcon(ApplicationIcon());
   // Only the intro screen and the two end buttons end the program.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <map>
 #include <memory>
@@ -13,9 +14,12 @@
 // main window, the main menu second, then the calculator screens.
 namespace matematika {
 
-// The application-wide settings of a start: title, version, quitting rules.
-// Needs the QApplication.
+// The application-wide settings of a start: name, version, desktop id, icon,
+// quitting rules. Needs the QApplication.
 void ConfigureApplication();
+
+// The program's icon, carried by every window.
+QIcon ApplicationIcon();
 
 class Shell {
  public:

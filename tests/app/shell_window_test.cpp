@@ -1,5 +1,8 @@
 // Start-up, the main menu, hiding and showing screens, and the end of the
 // program, with stand-in screens so that every menu command has a target.
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QMenuBar>
 #include <algorithm>
@@ -188,6 +191,23 @@ TEST(RealStart, ShowsTheIntroInFrontOfTheScreensVisibleFromCreation) {
     visible.push_back(v.toString().toStdString());
   EXPECT_EQ(visible, expected);
   EXPECT_TRUE(session.TakeBoxes().empty());
+}
+
+// Every screen carries the program's icon, and Qt hands window managers the
+// program's id, which names its desktop entry: the task bar finds the name
+// and the icon there.
+TEST(RealStart, EveryScreenCarriesTheIconAndTheIdNamesTheDesktopEntry) {
+  Session session;
+  const QString id = QGuiApplication::desktopFileName();
+  EXPECT_TRUE(QFile::exists(QStringLiteral(MATEMATIKA_SOURCE_DIR "/data/%1.desktop").arg(id)))
+      << id.toStdString();
+  for (const Form* form : session.shell().screens()) {
+    for (int size : {16, 32, 64}) {
+      const QImage icon = form->windowIcon().pixmap(size).toImage();
+      EXPECT_EQ(icon.size(), QSize(size, size)) << form->className().toStdString();
+      EXPECT_NE(icon.pixelColor(size / 2, size / 2).alpha(), 0) << form->className().toStdString();
+    }
+  }
 }
 
 TEST(AbsentScreens, TheirMenuCommandsDoNothing) {
