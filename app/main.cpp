@@ -1,50 +1,52 @@
 #include <QApplication>
-#include <QByteArray>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
+#include "app/no_display.h"
 #include "app/screen_registry.h"
 #include "app/shell.h"
 
 namespace {
 
-constexpr const char* kNoDisplay =
-    "matematika: no display to open its windows on (set DISPLAY or WAYLAND_DISPLAY, "
-    "or QT_QPA_PLATFORM=offscreen)\n";
-
-// Without an explicit platform, a window needs an X or Wayland display.
-bool DisplayNamed() {
-  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+// Under Wayland without an X server, Qt would still try X (its default here)
+// unless the session type says Wayland: ask for Wayland itself.
+void PreferWaylandWithoutX() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "wayland");
+  }
 }
 
-// While the windowing system starts, its complaints are held back: if it
-// cannot start at all, one clear line replaces them and the program exits
-// instead of aborting.
-bool startingUp = true;
+void SayLine(const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); }
 
-void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (startingUp) {
-    if (type == QtFatalMsg) {
-      std::fputs(kNoDisplay, stderr);
-      std::_Exit(1);
-    }
-    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+// While the windowing system starts, its messages are held back: they only
+// tell how Qt probed its platforms. If none can start, one line that says why
+// replaces them and the program exits instead of aborting.
+QStringList startUpMessages;
+
+void HoldStartUpMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  startUpMessages << message;
+  if (type == QtFatalMsg) {
+    SayLine(matematika::NoDisplayLine(startUpMessages));
+    std::_Exit(1);
   }
-  std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!DisplayNamed()) {
-    std::fputs(kNoDisplay, stderr);
+  if (const auto status = matematika::AnswerCommandLine(argc, argv)) return *status;
+  if (const auto line = matematika::NoDisplayNamed()) {
+    SayLine(*line);
     return 1;
   }
-  const QtMessageHandler previous = qInstallMessageHandler(StartUpMessages);
+  PreferWaylandWithoutX();
+  const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessages);
   QApplication app(argc, argv);
-  startingUp = false;
   qInstallMessageHandler(previous);
+  startUpMessages.clear();
 
   matematika::ConfigureApplication();
   matematika::Shell shell(matematika::CalculatorScreens());

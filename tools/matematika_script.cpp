@@ -1,15 +1,100 @@
 // matematika-script: drives the real program without a display. It reads one
 // JSON action per line on standard input and writes one JSON answer per line
 // on standard output, in order (see tools/driver/script.h).
+#include <QCommandLineParser>
 #include <QJsonDocument>
+#include <QStringList>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "tools/driver/script.h"
 
-int main() {
+namespace {
+
+using matematika::testing::ScriptActions;
+
+// What each action takes and does, for --help; the actions themselves are
+// the driver's table.
+struct ActionUse {
+  const char* argument;
+  const char* effect;
+};
+
+const std::map<QString, ActionUse>& ActionHelp() {
+  static const std::map<QString, ActionUse> help = {
+      {"menu", {"\"KALKUL\"", "a main-menu command, by item name"}},
+      {"type", {"[form, control, text]", "types the text key by key into the control"}},
+      {"set", {"[form, control, text]", "replaces the control's text, as a paste"}},
+      {"key", {"[form, control, key]", "presses Enter or Tab in the control"}},
+      {"focus", {"[form, control]", "gives the control the focus"}},
+      {"click", {"[form, button]", "clicks the button"}},
+      {"close", {"form", "the form's close box"}},
+      {"dump", {"form or \"app\"", "a form's state, or the visible screens front to back"}},
+      {"grab", {"[form, path]", "saves a PNG picture of the form"}},
+      {"eval", {"{formula, x, angle, preset}", "one evaluator run with a screen's settings"}},
+      {"sum", {"{lower, upper, formula, mode}", "one sum of the area or integral screens"}},
+  };
+  return help;
+}
+
+QString HelpText(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  text.replace(QStringLiteral("<executable_name>"), QStringLiteral("matematika-script"));
+  text += QStringLiteral("\nActions (one JSON object per line, {\"action\": argument}):\n");
+  for (const auto& [name, action] : ScriptActions()) {
+    const auto use = ActionHelp().find(name);
+    if (use == ActionHelp().end()) {
+      text += QStringLiteral("  %1\n").arg(name);
+    } else {
+      text += QStringLiteral("  %1 %2 %3\n")
+                  .arg(name, -6)
+                  .arg(QString::fromUtf8(use->second.argument), -30)
+                  .arg(QString::fromUtf8(use->second.effect));
+    }
+  }
+  return text;
+}
+
+void Print(FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+// --help answers and ends; anything else on the command line is an error
+// (status 2). Returns the exit status, or -1 to run the script.
+int AnswerCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Starts the whole program without a display, reads one JSON action per line on standard\n"
+      "input and answers each with one JSON line on standard output. Message boxes are\n"
+      "recorded in each answer's \"boxes\" and answered with OK."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Print this usage and the actions, and exit."));
+  parser.addOption(help);
+  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    const QString error =
+        parser.errorText().isEmpty()
+            ? QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first())
+            : parser.errorText();
+    Print(stderr, QStringLiteral("matematika-script: %1\n").arg(error) + HelpText(parser));
+    return 2;
+  }
+  if (parser.isSet(help)) {
+    Print(stdout, HelpText(parser));
+    return 0;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace matematika::testing;
+  if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
   HeadlessApplication();
   Session session;
   ScriptRunner runner(session);
