@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite (non-zero on any failure).
+# Installs what is missing, builds everything, and runs the whole test suite
+# (non-zero on any failure).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")" && pwd)"
-source "$ROOT/scripts/setup.sh"
+SETUP_FOR=tests source "$ROOT/scripts/setup.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"

@@ -5,10 +5,12 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SECONDS_TO_RUN="${1:-60}"
+# clang and the fuzzer's libraries are installed here only, not by run.sh or test.sh.
+SETUP_FOR=fuzz source "$ROOT/scripts/setup.sh"
 BUILD="$ROOT/build-fuzz"
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMATEMATIKA_FUZZ=ON -DMATEMATIKA_GUI=OFF -DMATEMATIKA_BENCH=OFF >/dev/null
+  -DMATEMATIKA_FUZZ=ON -DMATEMATIKA_GUI=OFF -DMATEMATIKA_TESTS=OFF -DMATEMATIKA_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target evaluator_fuzz
 
 # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
