@@ -13,7 +13,8 @@ namespace {
 // session manager restores the program with -session, and users may choose a
 // platform or style. They are accepted here and left for Qt.
 void AddQtOptions(QCommandLineParser& parser) {
-  for (const char* name : {"platform", "platformtheme", "plugin", "session", "style", "stylesheet", "display"}) {
+  for (const char* name :
+       {"platform", "platformtheme", "plugin", "session", "style", "stylesheet", "display"}) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
@@ -61,7 +62,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return 2;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    Print(stderr, QStringLiteral("matematika: unexpected argument '%1'.\n").arg(parser.positionalArguments().first()));
+    Print(
+        stderr,
+        QStringLiteral("matematika: unexpected argument '%1'.\n").arg(parser.positionalArguments().first()));
     Print(stderr, Usage(parser));
     return 2;
   }

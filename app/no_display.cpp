@@ -36,19 +36,23 @@ std::optional<QString> NoDisplayNamed() {
 }
 
 QString NoDisplayLine(const QStringList& startUpMessages) {
-  const QStringList missing = PluginsNamed(startUpMessages, QStringLiteral("Could not find the Qt platform plugin"));
+  const QStringList missing =
+      PluginsNamed(startUpMessages, QStringLiteral("Could not find the Qt platform plugin"));
   const QStringList failed = PluginsNamed(startUpMessages, QStringLiteral("even though it was found"));
   if (missing.contains(QLatin1String("wayland"))) {
-    return kNoDisplay + QStringLiteral(": Qt's Wayland platform plugin is missing (Debian package qt6-wayland)");
+    return kNoDisplay +
+           QStringLiteral(": Qt's Wayland platform plugin is missing (Debian package qt6-wayland)");
   }
   if (failed.contains(QLatin1String("wayland")) && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    return kNoDisplay + QStringLiteral(": cannot connect to the Wayland display ") + DisplayName("WAYLAND_DISPLAY");
+    return kNoDisplay + QStringLiteral(": cannot connect to the Wayland display ") +
+           DisplayName("WAYLAND_DISPLAY");
   }
   if (failed.contains(QLatin1String("xcb"))) {
     return kNoDisplay + QStringLiteral(": cannot connect to the X display ") + DisplayName("DISPLAY");
   }
   if (failed.contains(QLatin1String("wayland"))) {
-    return kNoDisplay + QStringLiteral(": cannot connect to the Wayland display ") + DisplayName("WAYLAND_DISPLAY");
+    return kNoDisplay + QStringLiteral(": cannot connect to the Wayland display ") +
+           DisplayName("WAYLAND_DISPLAY");
   }
   if (!missing.isEmpty()) {
     return kNoDisplay + QStringLiteral(": Qt's platform plugin \"%1\" is missing").arg(missing.first());

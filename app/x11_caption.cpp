@@ -29,8 +29,8 @@ void ClearX11Caption(QWidget* window) {
   static const xcb_atom_t name = Atom(connection, "_NET_WM_NAME");
   static const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
   if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), name, utf8, 8,
-                      0, nullptr);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), name,
+                      utf8, 8, 0, nullptr);
   xcb_flush(connection);
 }
 
