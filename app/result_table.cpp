@@ -58,14 +58,21 @@ ResultTable::ResultTable(const QString& name, const QStringList& columns, QWidge
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setWordWrap(false);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Columns as wide as their headings and texts (measured on at most the
+  // first thousand rows), the last one filling the rest; a wider table scrolls.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setStretchLastSection(true);
   horizontalHeader()->setTextElideMode(Qt::ElideNone);
+  resizeColumnsToContents();
   // Fixed row heights: no row is measured, whatever the number of rows.
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
-void ResultTable::setRows(std::vector<std::vector<std::string>> rows) { model_->SetRows(std::move(rows)); }
+void ResultTable::setRows(std::vector<std::vector<std::string>> rows) {
+  model_->SetRows(std::move(rows));
+  resizeColumnsToContents();
+}
 
 int ResultTable::rowCount() const { return model_->rowCount(); }
 

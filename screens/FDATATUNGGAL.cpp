@@ -1,7 +1,14 @@
 #include "screens/FDATATUNGGAL.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/text_bridge.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
+#include "plot/chart.h"
 
 namespace matematika {
 
@@ -51,6 +58,100 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     out.chart = s.frequencies;
     out.decimals = d;
     if (!s.hasSpread) out.message = kSpreadNeedsTwoMessage;
+  });
+}
+
+// The form.
+
+TDATATUNGGAL::TDATATUNGGAL()
+    : StatisticsForm(QStringLiteral("DATATUNGGAL"), QStringLiteral("DATA  TUNGGAL")) {
+  auto* title = MakeTitle(QStringLiteral("STATISTIKA  DATA  TUNGGAL"));
+  EDDATA = MakeArea("EDDATA", 5);
+  auto* hint = new QLabel(SeparatorHint(), this);
+  hint->setWordWrap(true);
+
+  QPushButton* BTOK = MakeButton(QStringLiteral("BTOK"), QStringLiteral("OK"), [this] { BTOKClick(); });
+  QPushButton* BTBATAL =
+      MakeButton(QStringLiteral("BTBATAL"), QStringLiteral("BATAL"), [this] { BTBATALClick(); });
+  QPushButton* BTSELESAI =
+      MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { BTSELESAIClick(); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BTOK);
+  buttons->addWidget(BTBATAL);
+  buttons->addWidget(BTSELESAI);
+  buttons->addStretch(1);
+
+  auto* centre = new QVBoxLayout;
+  centre->addLayout(ResultGrid({{"EDN", "Banyak  data  (n)"},
+                                {"EDJUMLAH", "Jumlah  data"},
+                                {"EDRATA", "Rata-rata"},
+                                {"EDMEDIAN", "Median"},
+                                {"EDMIN", "Nilai  terkecil"},
+                                {"EDMAKS", "Nilai  terbesar"},
+                                {"EDJANGKAUAN", "Jangkauan"}},
+                               1));
+  centre->addLayout(ModesRow());
+  centre->addStretch(1);
+  auto* spread = new QVBoxLayout;
+  spread->addLayout(ResultGrid({{"EDQ1", "Kuartil  bawah  Q1"},
+                                {"EDQ2", "Kuartil  tengah  Q2"},
+                                {"EDQ3", "Kuartil  atas  Q3"},
+                                {"EDJAK", "Jangkauan  antarkuartil"},
+                                {"EDSR", "Simpangan  rata-rata"},
+                                {"EDRAGAM", "Ragam  (populasi)"},
+                                {"EDSB", "Simpangan  baku  (populasi)"},
+                                {"EDRAGAMS", "Ragam  (sampel)"},
+                                {"EDSBS", "Simpangan  baku  (sampel)"}},
+                               1));
+  spread->addWidget(new QLabel(QStringLiteral("Qi  pada  data  ke-  i(n+1)/4  (diinterpolasi)"), this));
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(Group(QStringLiteral("UKURAN  PEMUSATAN"), centre));
+  groups->addWidget(Group(QStringLiteral("UKURAN  LETAK  DAN  PENYEBARAN"), spread));
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(title);
+  left->addSpacing(8);
+  left->addWidget(new QLabel(QStringLiteral("DATA  :"), this));
+  left->addWidget(EDDATA);
+  left->addWidget(hint);
+  left->addLayout(buttons);
+  left->addSpacing(8);
+  left->addLayout(groups);
+  left->addStretch(1);
+
+  auto* sorted = new QVBoxLayout;
+  TextArea* EDURUT = MakeArea("EDURUT", 3);
+  EDURUT->setReadOnly(true);
+  sorted->addWidget(EDURUT);
+  auto* table = new QVBoxLayout;
+  TABEL = MakeTable("TABEL", Columns(kSingleDataColumns));
+  table->addWidget(TABEL);
+  auto* chart = new QVBoxLayout;
+  auto* chartBox = Group(QStringLiteral("DIAGRAM  BATANG"), chart);
+  GAMBAR = MakePicture(chartBox);
+  chart->addWidget(GAMBAR);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(Group(QStringLiteral("DATA  TERURUT"), sorted));
+  right->addWidget(Group(QStringLiteral("TABEL  FREKUENSI"), table), 1);
+  right->addWidget(chartBox);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(16, 16, 16, 16);
+  columns->addLayout(left);
+  columns->addSpacing(16);
+  columns->addLayout(right, 1);
+
+  EDDATA->setEnterTarget(BTOK);
+  SetTabOrder({EDDATA, BTOK, BTBATAL, BTSELESAI});
+}
+
+void TDATATUNGGAL::BTOKClick() {
+  const SingleDataOutcome outcome = SingleDataStatistics(Read({"EDDATA"}), UserSeparators());
+  Apply(outcome, *TABEL, [&] {
+    const Separators separators = UserSeparators();
+    plot::DrawFrequencyChart(*GAMBAR, outcome.chart, outcome.decimals,
+                             [&](Real v, int decimals) { return CellText(v, decimals, separators); });
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/display_format.h"
 #include "engine/single_data.h"
+#include "screens/statistics_form.h"
 #include "screens/statistics_texts.h"
 
 // "DATA  TUNGGAL": statistics of single (ungrouped) data typed or pasted into
@@ -20,8 +21,8 @@ inline constexpr const char* kSingleDataFields[] = {
     "EDQ2", "EDQ3",     "EDJAK",  "EDSR",     "EDRAGAM", "EDSB",  "EDRAGAMS", "EDSBS",       "EDURUT"};
 
 // The frequency table's columns.
-inline constexpr const char* kSingleDataColumns[] = {"NILAI", "FREKUENSI", "FREKUENSI KUMULATIF",
-                                                     "FREKUENSI RELATIF (%)"};
+inline constexpr const char* kSingleDataColumns[] = {"NILAI", "FREKUENSI", "FREKUENSI\nKUMULATIF",
+                                                     "FREKUENSI\nRELATIF (%)"};
 
 struct SingleDataOutcome : StatisticsOutcome {
   std::vector<ValueCount> chart;  // the bars of the picture, when not empty
@@ -34,5 +35,23 @@ struct SingleDataOutcome : StatisticsOutcome {
 // frequency in percent) and the bar chart; with one value the measures of
 // spread stay empty and a message says they need two.
 SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separators& separators);
+
+class TDATATUNGGAL : public StatisticsForm {
+  Q_OBJECT
+ public:
+  TDATATUNGGAL();
+
+  // The start state, and "BATAL": every field, the table and the picture empty.
+  void FormCreate() override { EmptyAll(); }
+
+ private:
+  void BTOKClick();
+  void BTBATALClick() { FormCreate(); }
+  void BTSELESAIClick() { CloseScreen(); }
+
+  TextArea* EDDATA;
+  ResultTable* TABEL;
+  Picture* GAMBAR;
+};
 
 }  // namespace matematika

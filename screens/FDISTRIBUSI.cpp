@@ -1,8 +1,16 @@
 #include "screens/FDISTRIBUSI.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/text_bridge.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
 #include "engine/single_data.h"
+#include "plot/chart.h"
 
 namespace matematika {
 
@@ -84,6 +92,131 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
     out.rows = Rows(t, separators);
     out.chart = t;
     if (!s.hasSpread) out.message = kSpreadNeedsTwoMessage;
+  });
+}
+
+// The form.
+
+TDISTRIBUSI::TDISTRIBUSI()
+    : StatisticsForm(QStringLiteral("DISTRIBUSI"), QStringLiteral("DISTRIBUSI  FREKUENSI")) {
+  auto* title = MakeTitle(QStringLiteral("DISTRIBUSI  FREKUENSI"));
+  RBDATA = new QRadioButton(QStringLiteral("DATA  MENTAH   (kelas menurut aturan Sturges)"), this);
+  RBDATA->setObjectName(QStringLiteral("RBDATA"));
+  RBKELAS = new QRadioButton(
+      QStringLiteral("TABEL  KELAS   (satu kelas tiap baris:  batas bawah   batas atas   frekuensi)"), this);
+  RBKELAS->setObjectName(QStringLiteral("RBKELAS"));
+  EDDATA = MakeArea("EDDATA", 3);
+  EDKELAS = MakeArea("EDKELAS", 5);
+  // Typing into a field chooses it as the source.
+  connect(EDDATA, &QPlainTextEdit::textChanged, this, [this] {
+    if (!EDDATA->document()->isEmpty()) RBDATA->setChecked(true);
+  });
+  connect(EDKELAS, &QPlainTextEdit::textChanged, this, [this] {
+    if (!EDKELAS->document()->isEmpty()) RBKELAS->setChecked(true);
+  });
+  auto* hint = new QLabel(SeparatorHint(), this);
+  hint->setWordWrap(true);
+
+  QPushButton* BTOK = MakeButton(QStringLiteral("BTOK"), QStringLiteral("OK"), [this] { BTOKClick(); });
+  QPushButton* BTBATAL =
+      MakeButton(QStringLiteral("BTBATAL"), QStringLiteral("BATAL"), [this] { BTBATALClick(); });
+  QPushButton* BTSELESAI =
+      MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { BTSELESAIClick(); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BTOK);
+  buttons->addWidget(BTBATAL);
+  buttons->addWidget(BTSELESAI);
+  buttons->addStretch(1);
+
+  const QString sturges =
+      QStringLiteral("1 + 3") + FromEngineText(UserSeparators().decimal) + QStringLiteral("3  log n");
+  auto* classes = new QVBoxLayout;
+  classes->addLayout(ResultGrid({{"EDN", "Banyak  data  (n)"},
+                                 {"EDJANGKAUAN", "Jangkauan"},
+                                 {"EDSTURGES", sturges},
+                                 {"EDK", "Banyak  kelas  (k)"},
+                                 {"EDPANJANG", "Panjang  kelas  (c)"}},
+                                2));
+  auto* measures = new QVBoxLayout;
+  measures->addLayout(ResultGrid({{"EDRATA", "Rata-rata"},
+                                  {"EDMEDIAN", "Median"},
+                                  {"EDQ1", "Kuartil  bawah  Q1"},
+                                  {"EDQ2", "Kuartil  tengah  Q2"},
+                                  {"EDQ3", "Kuartil  atas  Q3"},
+                                  {"EDJAK", "Jangkauan  antarkuartil"},
+                                  {"EDSR", "Simpangan  rata-rata"},
+                                  {"EDRAGAM", "Ragam  (populasi)"},
+                                  {"EDSB", "Simpangan  baku  (populasi)"},
+                                  {"EDRAGAMS", "Ragam  (sampel)"},
+                                  {"EDSBS", "Simpangan  baku  (sampel)"}},
+                                 2));
+  measures->addLayout(ModesRow());
+  measures->addWidget(
+      new QLabel(QStringLiteral("Me = L + ((n/2 - F)/f) c        Mo = L + (d1/(d1 + d2)) c"), this));
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(title);
+  left->addSpacing(8);
+  left->addWidget(RBDATA);
+  left->addWidget(EDDATA);
+  left->addWidget(hint);
+  left->addWidget(RBKELAS);
+  left->addWidget(EDKELAS);
+  left->addLayout(buttons);
+  left->addSpacing(8);
+  left->addWidget(Group(QStringLiteral("PEMBAGIAN  KELAS"), classes));
+  left->addWidget(Group(QStringLiteral("UKURAN  DATA  BERKELOMPOK"), measures));
+  left->addStretch(1);
+
+  auto* table = new QVBoxLayout;
+  TABEL = MakeTable("TABEL", Columns(kGroupedDataColumns));
+  table->addWidget(TABEL);
+  auto* chart = new QVBoxLayout;
+  auto* chartBox = Group(QStringLiteral("HISTOGRAM  DAN  OGIVE"), chart);
+  GAMBAR = MakePicture(chartBox);
+  chart->addWidget(GAMBAR);
+  QPushButton* BTHISTOGRAM = MakeButton(
+      QStringLiteral("BTHISTOGRAM"), QStringLiteral("HISTOGRAM"), [this] { BTHISTOGRAMClick(); }, chartBox);
+  QPushButton* BTOGIVE = MakeButton(
+      QStringLiteral("BTOGIVE"), QStringLiteral("OGIVE"), [this] { BTOGIVEClick(); }, chartBox);
+  auto* pictureButtons = new QHBoxLayout;
+  pictureButtons->addWidget(BTHISTOGRAM);
+  pictureButtons->addWidget(BTOGIVE);
+  pictureButtons->addStretch(1);
+  chart->addLayout(pictureButtons);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(Group(QStringLiteral("TABEL  DISTRIBUSI  FREKUENSI"), table), 1);
+  right->addWidget(chartBox);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(16, 16, 16, 16);
+  columns->addLayout(left);
+  columns->addSpacing(16);
+  columns->addLayout(right, 1);
+
+  EDDATA->setEnterTarget(BTOK);
+  SetTabOrder({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, BTHISTOGRAM, BTOGIVE});
+  RBDATA->setChecked(true);
+}
+
+void TDISTRIBUSI::FormCreate() {
+  EmptyAll();
+  RBDATA->setChecked(true);
+}
+
+void TDISTRIBUSI::Compute(Picture picture) {
+  const ClassSource source = RBKELAS->isChecked() ? ClassSource::TypedClasses : ClassSource::RawData;
+  const GroupedDataOutcome outcome =
+      GroupedDataStatistics(Read({"EDDATA", "EDKELAS"}), source, UserSeparators());
+  Apply(outcome, *TABEL, [&] {
+    const Separators separators = UserSeparators();
+    const plot::LabelText label = [&](Real v, int decimals) { return CellText(v, decimals, separators); };
+    if (picture == Picture::Ogives) {
+      plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+    } else {
+      plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
+    }
   });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRadioButton>
 #include <optional>
 
 #include "engine/display_format.h"
 #include "engine/grouped_data.h"
+#include "screens/statistics_form.h"
 #include "screens/statistics_texts.h"
 
 // "DISTRIBUSI  FREKUENSI": the frequency distribution of raw data, with the
@@ -23,8 +25,8 @@ inline constexpr const char* kGroupedDataFields[] = {
 
 // The table's columns; its last row sums the frequencies.
 inline constexpr const char* kGroupedDataColumns[] = {
-    "BATAS BAWAH",    "BATAS ATAS",    "TEPI BAWAH",           "TEPI ATAS", "TITIK TENGAH", "FREKUENSI",
-    "FK KURANG DARI", "FK LEBIH DARI", "FREKUENSI RELATIF (%)"};
+    "BATAS\nBAWAH", "BATAS\nATAS",      "TEPI\nBAWAH",     "TEPI\nATAS",         "TITIK\nTENGAH",
+    "FREK.",        "FK\nKURANG\nDARI", "FK\nLEBIH\nDARI", "FREK.\nRELATIF\n(%)"};
 
 // Where the classes come from.
 enum class ClassSource {
@@ -46,5 +48,34 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
                                          const Separators& separators);
 
 inline constexpr const char* kUnequalWidths = "tidak sama";
+
+class TDISTRIBUSI : public StatisticsForm {
+  Q_OBJECT
+ public:
+  TDISTRIBUSI();
+
+  // The start state, and "BATAL": every field, the table and the picture
+  // empty, raw data chosen.
+  void FormCreate() override;
+
+ private:
+  enum class Picture { Histogram, Ogives };
+
+  // OK and "HISTOGRAM" compute and draw the histogram, "OGIVE" computes and
+  // draws the ogives.
+  void Compute(Picture picture);
+  void BTOKClick() { Compute(Picture::Histogram); }
+  void BTHISTOGRAMClick() { Compute(Picture::Histogram); }
+  void BTOGIVEClick() { Compute(Picture::Ogives); }
+  void BTBATALClick() { FormCreate(); }
+  void BTSELESAIClick() { CloseScreen(); }
+
+  QRadioButton* RBDATA;
+  QRadioButton* RBKELAS;
+  TextArea* EDDATA;
+  TextArea* EDKELAS;
+  ResultTable* TABEL;
+  matematika::Picture* GAMBAR;
+};
 
 }  // namespace matematika

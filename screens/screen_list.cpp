@@ -7,6 +7,8 @@
 #include "screens/F2hyperBOLA.h"
 #include "screens/F2paraBOLA.h"
 #include "screens/FBOLA.h"
+#include "screens/FDATATUNGGAL.h"
+#include "screens/FDISTRIBUSI.h"
 #include "screens/FELIP.h"
 #include "screens/FINVERS.h"
 #include "screens/FKALKULATOR1.h"
@@ -45,6 +47,9 @@ std::vector<ScreenEntry> CalculatorScreens() {
       EntryOf<TFORMLIMIT>("LIMIT1"),
       EntryOf<TFORMAKAR>("AKARAKARPERSAMAANKUADRAD1", true),
       EntryOf<THYPER1>("HYPERBOLA1"),
+      // The statistics screens, after the twenty of the start-up order.
+      EntryOf<TDATATUNGGAL>("DATATUNGGAL1"),
+      EntryOf<TDISTRIBUSI>("DISTRIBUSIFREKUENSI1"),
   };
 }
 

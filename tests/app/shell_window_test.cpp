@@ -29,10 +29,10 @@ class StandIn : public Form {
 };
 
 // Every screen of the start-up table after the main menu, in order.
-const char* const kStartUpOrder[] = {"TFRKALKULATOR", "TPARA1",        "Thyper2",   "TPARA2",  "TBOLA",
-                                     "TELIPS",        "TINVERS",       "TKMATRIK",  "TLINEAR", "TFORMPOTONG",
-                                     "TFORMLUAS",     "TFORMSINGGUNG", "TGTRIGONO", "TSATUAN", "TFORMTENTU",
-                                     "TFORMLIMIT",    "TFORMAKAR",     "THYPER1"};
+const char* const kStartUpOrder[] = {
+    "TFRKALKULATOR", "TPARA1",     "Thyper2",     "TPARA2",    "TBOLA",         "TELIPS",     "TINVERS",
+    "TKMATRIK",      "TLINEAR",    "TFORMPOTONG", "TFORMLUAS", "TFORMSINGGUNG", "TGTRIGONO",  "TSATUAN",
+    "TFORMTENTU",    "TFORMLIMIT", "TFORMAKAR",   "THYPER1",   "TDATATUNGGAL",  "TDISTRIBUSI"};
 
 bool VisibleFromCreation(const QString& name) {
   return name == "TLINEAR" || name == "TFORMPOTONG" || name == "TFORMAKAR";
@@ -113,6 +113,8 @@ TEST_F(ShellWindow, EachMenuCommandBringsItsScreenToTheFront) {
       {"SKALAPiSATUAN1", "TGTRIGONO"},
       {"AKARAKARPERSAMAANKUADRAD1", "TFORMAKAR"},
       {"TITIKPOTONGDUAFUNGSIX1", "TFORMPOTONG"},
+      {"DATATUNGGAL1", "TDATATUNGGAL"},
+      {"DISTRIBUSIFREKUENSI1", "TDISTRIBUSI"},
   };
   for (const auto& [command, screen] : commands) {
     Open(command);
@@ -120,14 +122,15 @@ TEST_F(ShellWindow, EachMenuCommandBringsItsScreenToTheFront) {
   }
 }
 
-TEST_F(ShellWindow, StatisticsCommandsChangeNothing) {
+// The two statistics commands open their screens like every other command.
+TEST_F(ShellWindow, StatisticsCommandsOpenTheirScreens) {
   Open("KALKUL");
-  std::vector<std::string> expected = Visible();
   session.Menu("DATATUNGGAL1");
+  EXPECT_THAT(Visible(), ElementsAre("TDATATUNGGAL", "TPROGUT", "TFRKALKULATOR", "TFRMKUNCI", "TFORMAKAR",
+                                     "TFORMPOTONG", "TLINEAR"));
   session.Menu("DISTRIBUSIFREKUENSI1");
-  // The menu comes to the front as it is used; nothing else changes.
-  std::swap(expected[0], expected[1]);
-  EXPECT_EQ(Visible(), expected);
+  EXPECT_EQ(Visible().front(), "TDISTRIBUSI");
+  EXPECT_EQ(Visible().size(), 8u);
   EXPECT_THROW(session.Menu("UM"), DriverError);  // a menu, not a command
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+
+#include "app/form.h"
+#include "app/picture.h"
+#include "app/result_table.h"
+#include "app/text_area.h"
+#include "screens/statistics_texts.h"
+
+// What the two statistics screens share: read-only result fields with their
+// labels, the multi-line data fields, the read-only table, the picture, the
+// hint that says what separates values, and applying an outcome: the field
+// texts, the table, the picture, then the message (or the fault).
+namespace matematika {
+
+// The statistics pictures' size in pixels.
+inline constexpr int kChartWidth = 520;
+inline constexpr int kChartHeight = 300;
+
+class StatisticsForm : public Form {
+  Q_OBJECT
+ protected:
+  StatisticsForm(const QString& formName, const QString& caption) : Form(formName, caption) {}
+
+  // Read-only, fixed-pitch result fields with their labels, in `pairs`
+  // columns of label and field, filled down then across.
+  struct Result {
+    const char* name;
+    QString label;
+  };
+  QGridLayout* ResultGrid(std::initializer_list<Result> results, int pairs);
+  // The modes' field: read-only and as wide as its row, after its label.
+  QLayout* ModesRow();
+  template <size_t N>
+  static QStringList Columns(const char* const (&columns)[N]) {
+    QStringList list;
+    for (const char* column : columns) list << QString::fromLatin1(column);
+    return list;
+  }
+  TextArea* MakeArea(const char* name, int lines);
+  ResultTable* MakeTable(const char* name, const QStringList& columns);
+  // The picture GAMBAR, white, in `parent`.
+  Picture* MakePicture(QWidget* parent);
+  // A group box titled `title` holding `layout`.
+  QGroupBox* Group(const QString& title, QLayout* layout);
+  // "Pisahkan data dengan ..." with the user's decimal separator.
+  static QString SeparatorHint();
+
+  // The texts of the named fields, single- or multi-line.
+  FieldTexts Read(std::initializer_list<const char*> names) const;
+  // Writes the outcome's texts into their fields, fills the table when the
+  // outcome writes it, runs `draw` when there was no message-only stop, then
+  // shows the message and rethrows a fault.
+  void Apply(const StatisticsOutcome& outcome, ResultTable& table, const std::function<void()>& draw);
+
+  // "BATAL": empties every field and text area, the table and the picture.
+  void EmptyAll();
+};
+
+}  // namespace matematika

@@ -1,0 +1,244 @@
+// The two statistics screens driven as a user drives them: the menu command,
+// typing or pasting data, Enter and OK, then the result fields, the table, the
+// picture and the boxes; BATAL, SELESAI, and a decimal-comma regional setting.
+#include <QJsonArray>
+#include <QRadioButton>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/result_table.h"
+#include "app/text_area.h"
+#include "app/text_bridge.h"
+#include "engine/data_text.h"
+#include "engine/single_data.h"
+#include "plot/chart.h"
+#include "plot/raster.h"
+#include "screens/FDATATUNGGAL.h"
+#include "screens/FDISTRIBUSI.h"
+#include "tests/support/window_test.h"
+
+namespace matematika::testing {
+namespace {
+
+// A result field's text: right-justified in 14 characters.
+std::string Result(const std::string& pointText) {
+  const std::string shown = Shown(pointText);
+  return std::string(14 - shown.size(), ' ') + shown;
+}
+
+constexpr const char* kScores = "31 40 2\n41 50 3\n51 60 5\n61 70 14\n71 80 24\n81 90 20\n91 100 12";
+
+class StatisticsWindow : public WindowTest {
+ protected:
+  StatisticsWindow()
+      : WindowTest({EntryOf<TDATATUNGGAL>("DATATUNGGAL1"), EntryOf<TDISTRIBUSI>("DISTRIBUSIFREKUENSI1")}) {}
+
+  std::string Area(const QString& name) {
+    return form().findChild<TextArea*>(name)->toPlainText().toStdString();
+  }
+
+  TableRows Rows() {
+    const auto* table = form().findChild<ResultTable*>("TABEL");
+    TableRows rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      rows.emplace_back();
+      for (int c = 0; c < table->columns().size(); ++c)
+        rows.back().push_back(table->cell(r, c).toStdString());
+    }
+    return rows;
+  }
+
+  bool Checked(const char* radio) { return form().findChild<QRadioButton*>(radio)->isChecked(); }
+
+  // The picture the chart routines draw for the same data.
+  template <class Draw>
+  static Pixels Expected(Draw draw) {
+    plot::Raster raster(kChartWidth, kChartHeight);
+    const Separators separators = UserSeparators();
+    draw(raster, [&](Real v, int decimals) { return CellText(v, decimals, separators); });
+    const auto black = raster.BlackPixels();
+    return {black.begin(), black.end()};
+  }
+};
+
+TEST_F(StatisticsWindow, SingleDataFromTheMenuToSelesai) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  EXPECT_EQ(Visible().front(), "TDATATUNGGAL");
+  EXPECT_EQ(form().windowTitle(), "DATA  TUNGGAL");
+  EXPECT_EQ(ButtonCaption("TDATATUNGGAL", "BTOK"), "OK");
+  EXPECT_EQ(ButtonCaption("TDATATUNGGAL", "BTBATAL"), "BATAL");
+  EXPECT_EQ(ButtonCaption("TDATATUNGGAL", "BTSELESAI"), "SELESAI");
+  EXPECT_EQ(Focused(), "EDDATA");
+  EXPECT_TRUE(Black("TDATATUNGGAL").empty());
+
+  // Enter in the data field moves on to OK, and Enter there presses it.
+  Type("EDDATA", "6 7 8; 5 9, 7 4\r");
+  EXPECT_EQ(Focused(), "BTOK");
+  session.Key("TDATATUNGGAL", "BTOK", Qt::Key_Return);
+  EXPECT_EQ(Text("EDN"), Result("7"));
+  EXPECT_EQ(Text("EDRATA"), Result("6.5714"));
+  EXPECT_EQ(Text("EDMEDIAN"), Result("7.0000"));
+  EXPECT_EQ(Text("EDMODUS"), "7");
+  EXPECT_EQ(Text("EDQ1"), Result("5.0000"));
+  EXPECT_EQ(Text("EDQ3"), Result("8.0000"));
+  EXPECT_EQ(Text("EDSB"), Result("1.5908"));
+  EXPECT_EQ(Text("EDSBS"), Result("1.7182"));
+  EXPECT_EQ(Area("EDURUT"), "4 5 6 7 7 8 9");
+  ASSERT_EQ(Rows().size(), 6u);
+  EXPECT_EQ(Rows()[3], (std::vector<std::string>{"7", "2", "5", Shown("28.57")}));
+  const SingleDataStats stats = DescribeSingleData({6, 7, 8, 5, 9, 7, 4});
+  EXPECT_EQ(Black("TDATATUNGGAL"), Expected([&](plot::Canvas& c, const plot::LabelText& label) {
+              plot::DrawFrequencyChart(c, stats.frequencies, 0, label);
+            }));
+  // The driver reports the multi-line fields and the table.
+  const QJsonObject dump = Dump("TDATATUNGGAL");
+  EXPECT_EQ(dump["fields"]["EDURUT"]["text"].toString(), "4 5 6 7 7 8 9");
+  EXPECT_EQ(dump["tables"]["TABEL"]["rows"].toArray().size(), 6);
+  EXPECT_EQ(dump["tables"]["TABEL"]["columns"].toArray().first().toString(), "NILAI");
+
+  // SELESAI hides the screen; the menu shows it again as it was.
+  Click("BTSELESAI");
+  EXPECT_FALSE(form().isVisible());
+  Open("DATATUNGGAL1");
+  EXPECT_EQ(Text("EDRATA"), Result("6.5714"));
+  EXPECT_EQ(Rows().size(), 6u);
+
+  // BATAL: back to the start state.
+  Click("BTBATAL");
+  EXPECT_EQ(Area("EDDATA"), "");
+  EXPECT_EQ(Area("EDURUT"), "");
+  for (const char* name : kSingleDataFields) {
+    if (std::string(name) != "EDURUT") {
+      EXPECT_EQ(Text(name), "") << name;
+    }
+  }
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Black("TDATATUNGGAL").empty());
+}
+
+TEST_F(StatisticsWindow, SingleDataMessages) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  Set("EDDATA", "2 4 4 5");
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  const Pixels before = Black("TDATATUNGGAL");
+
+  // A value that is not a number: named with its position; nothing changes.
+  Set("EDDATA", "1 2 3 4 5 6 tujuh 8");
+  EXPECT_EQ(Press("TDATATUNGGAL", "BTOK"),
+            std::vector<Box>{MessageBox("DATA KE-7 ( tujuh ) BUKAN BILANGAN  !!!")});
+  EXPECT_EQ(Area("EDDATA"), "1 2 3 4 5 6 tujuh 8");
+  EXPECT_EQ(Text("EDRATA"), Result("3.7500"));
+  EXPECT_EQ(Black("TDATATUNGGAL"), before);
+
+  Set("EDDATA", "   ");
+  EXPECT_EQ(Press("TDATATUNGGAL", "BTOK"), std::vector<Box>{MessageBox(kNoDataMessage)});
+
+  // One value: what is defined is shown, the spread is empty, and a box says why.
+  Set("EDDATA", "5");
+  EXPECT_EQ(Press("TDATATUNGGAL", "BTOK"), std::vector<Box>{MessageBox(kSpreadNeedsTwoMessage)});
+  EXPECT_EQ(Text("EDRATA"), Result("5.0000"));
+  EXPECT_EQ(Text("EDSB"), "");
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+// A hundred thousand pasted values, as a column of numbers with two decimals.
+TEST_F(StatisticsWindow, SingleDataOfAHundredThousandValues) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  QString data;
+  for (int i = 0; i < 100000; ++i) data += QString::number(i % 1000) + QStringLiteral(".25\n");
+  Set("EDDATA", data);
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  EXPECT_EQ(Text("EDN"),
+            Result(FromEngineText(FormatDisplay("%1.0n", 100000, UserSeparators())).toStdString()));
+  EXPECT_EQ(Text("EDRATA"), Result("499.7500"));
+  EXPECT_EQ(Text("EDMODUS"), kNoMode);
+  EXPECT_EQ(Rows().size(), 1000u);
+  EXPECT_FALSE(Black("TDATATUNGGAL").empty());
+}
+
+TEST_F(StatisticsWindow, DistributionOfTypedClassesWithHistogramAndOgives) {
+  OpenScreen("TDISTRIBUSI", "DISTRIBUSIFREKUENSI1");
+  EXPECT_EQ(form().windowTitle(), "DISTRIBUSI  FREKUENSI");
+  EXPECT_TRUE(Checked("RBDATA"));
+
+  // Enter starts a new class line; typing there chooses the typed classes.
+  Type("EDKELAS", QString::fromLatin1(kScores).replace('\n', '\r'));
+  EXPECT_EQ(Area("EDKELAS"), kScores);
+  EXPECT_TRUE(Checked("RBKELAS"));
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTOK").empty());
+  EXPECT_EQ(Text("EDN"), Result("80"));
+  EXPECT_EQ(Text("EDK"), Result("7"));
+  EXPECT_EQ(Text("EDRATA"), Result("75.8750"));
+  EXPECT_EQ(Text("EDMEDIAN"), Result("77.1667"));
+  EXPECT_EQ(Text("EDMODUS"), Shown("77.6429"));
+  ASSERT_EQ(Rows().size(), 8u);
+  EXPECT_EQ(Rows()[0], (std::vector<std::string>{"31", "40", Shown("30.5"), Shown("40.5"), Shown("35.5"), "2",
+                                                 "2", "80", Shown("2.50")}));
+  const FrequencyTable table = BuildClassTable(ReadClassText(kScores, ".")).table;
+  const Pixels histogram =
+      Expected([&](plot::Canvas& c, const plot::LabelText& label) { plot::DrawHistogram(c, table, label); });
+  EXPECT_EQ(Black("TDISTRIBUSI"), histogram);
+
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTOGIVE").empty());
+  EXPECT_EQ(Black("TDISTRIBUSI"), Expected([&](plot::Canvas& c, const plot::LabelText& label) {
+              plot::DrawOgives(c, table, label);
+            }));
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTHISTOGRAM").empty());
+  EXPECT_EQ(Black("TDISTRIBUSI"), histogram);
+}
+
+TEST_F(StatisticsWindow, DistributionOfRawDataThenABadClassThenBatal) {
+  OpenScreen("TDISTRIBUSI", "DISTRIBUSIFREKUENSI1");
+  Set("EDKELAS", "1 2 3");
+  Set("EDDATA", "20 25 31 33 38 42 45 45 47 51 53 55 56 58 61 64 67 72 75 79");
+  EXPECT_TRUE(Checked("RBDATA"));
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTOK").empty());
+  EXPECT_EQ(Text("EDSTURGES"), Result("5.2934"));
+  EXPECT_EQ(Text("EDK"), Result("6"));
+  EXPECT_EQ(Text("EDPANJANG"), Result("10"));
+  EXPECT_EQ(Text("EDMEDIAN"), Result("51.5000"));
+
+  // Classes that overlap: the message names them; nothing changes.
+  Set("EDKELAS", "31 40 2\n40 50 3");
+  EXPECT_TRUE(Checked("RBKELAS"));
+  EXPECT_EQ(Press("TDISTRIBUSI", "BTOK"),
+            std::vector<Box>{MessageBox("KELAS KE-2 BERTUMPANG TINDIH DENGAN KELAS KE-1  !!!")});
+  EXPECT_EQ(Text("EDK"), Result("6"));
+  EXPECT_EQ(Rows().size(), 7u);
+
+  Click("BTBATAL");
+  EXPECT_TRUE(Checked("RBDATA"));
+  EXPECT_EQ(Area("EDDATA"), "");
+  EXPECT_EQ(Area("EDKELAS"), "");
+  for (const char* name : kGroupedDataFields) EXPECT_EQ(Text(name), "") << name;
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Black("TDISTRIBUSI").empty());
+
+  Click("BTSELESAI");
+  EXPECT_FALSE(form().isVisible());
+}
+
+// Runs in a process of its own (the regional setting is read once per
+// process): exits with 0 when the texts are those of a decimal comma.
+[[noreturn]] void ComputeUnderDecimalComma() {
+  setenv("LC_ALL", "id_ID.UTF-8", 1);
+  Session session({EntryOf<TDATATUNGGAL>("DATATUNGGAL1", true)});
+  session.Set("TDATATUNGGAL", "EDDATA", "1,5; 2,5\n3, 1000");
+  session.Click("TDATATUNGGAL", "BTOK");
+  Form& form = session.form("TDATATUNGGAL");
+  const std::vector<std::string> texts{form.field("EDJUMLAH")->text().toStdString(),
+                                       form.field("EDRATA")->text().toStdString(),
+                                       form.findChild<TextArea*>("EDURUT")->toPlainText().toStdString()};
+  for (const std::string& text : texts) std::cerr << '[' << text << "] ";
+  const std::vector<std::string> expected{"       1.007,0", "      251,7500", "1,5 2,5 3,0 1000,0"};
+  std::_Exit(texts == expected && session.TakeBoxes().empty() ? 0 : 1);
+}
+
+// With a decimal comma, "1,5" is one value and ", " separates values.
+TEST(StatisticsRegionalSettings, DecimalComma) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ComputeUnderDecimalComma(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace matematika::testing
