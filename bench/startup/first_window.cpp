@@ -34,8 +34,8 @@ long StatusKiB(pid_t pid, const char* field) {
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* r =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
   const xcb_atom_t atom = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   std::free(r);
   return atom;
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     kill(pid, SIGKILL);
     return 1;
   }
-  std::printf("%.1f %ld %ld\n", Milliseconds(first - start), StatusKiB(pid, "VmRSS:"), StatusKiB(pid, "VmHWM:"));
+  std::printf("%.1f %ld %ld\n", Milliseconds(first - start), StatusKiB(pid, "VmRSS:"),
+              StatusKiB(pid, "VmHWM:"));
   for (xcb_window_t window : mapped) std::printf("window \"%s\"\n", Title(c, window).c_str());
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
