@@ -163,8 +163,13 @@ ChartFrame DrawFrequencyChart(Canvas& canvas, std::span<const ValueCount> freque
       closest = std::min(closest, f.Column(frequencies[i].value) - f.Column(frequencies[i - 1].value));
     halfWidth = std::clamp<long long>(closest / 4, 0, 3);
     const Real step = NiceStep(Div(Sub(high, low), 6));
-    for (Real v = std::ceil(Div(f.xMin, step)) * step; v <= f.xMax; v = Add(v, step))
+    // Counted from the first multiple: no rounding of a running sum.
+    const Real first = std::ceil(Div(f.xMin, step));
+    for (int k = 0; k <= 20; ++k) {
+      const Real v = Mul(Add(first, k), step);
+      if (v > f.xMax) break;
       ticks.emplace_back(v, label(v, DecimalsOf(step)));
+    }
   }
   DrawXTicks(canvas, f, ticks);
   // Bars that share a column paint it once, to the highest of them: many
