@@ -30,6 +30,9 @@ class ModalBoxService : public MessageService {
   void Error(const QString& title, const QString& text) override {
     ShowModalBox(QMessageBox::Critical, title, text);
   }
+  void About(const QString& title, const QString& text) override {
+    ShowModalBox(QMessageBox::Information, title, text);
+  }
 };
 
 MessageService* installed = nullptr;

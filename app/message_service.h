@@ -18,6 +18,8 @@ class MessageService {
   virtual void Message(const QString& text) = 0;
   // The general error box: title, stop icon, one OK button.
   virtual void Error(const QString& title, const QString& text) = 0;
+  // An information box about the program ("TENTANG"): title, text, one OK button.
+  virtual void About(const QString& title, const QString& text) = 0;
 };
 
 // The service in use; a modal-box service unless one was installed.

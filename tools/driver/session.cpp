@@ -45,11 +45,16 @@ void BoxRecorder::Error(const QString& title, const QString& text) {
   boxes_.push_back({Box::Kind::Error, title, text});
 }
 
+void BoxRecorder::About(const QString& title, const QString& text) {
+  boxes_.push_back({Box::Kind::About, title, text});
+}
+
 std::vector<Box> BoxRecorder::Take() { return std::exchange(boxes_, {}); }
 
 void PrintTo(const Box& box, std::ostream* out) {
-  *out << (box.kind == Box::Kind::Message ? "message box" : "error box") << " \"" << box.title.toStdString()
-       << "\": \"" << box.text.toStdString() << '"';
+  static const char* const kinds[] = {"message box", "error box", "about box"};
+  *out << kinds[static_cast<int>(box.kind)] << " \"" << box.title.toStdString() << "\": \""
+       << box.text.toStdString() << '"';
 }
 
 QJsonArray BoxesJson(const std::vector<Box>& boxes) {
@@ -59,7 +64,7 @@ QJsonArray BoxesJson(const std::vector<Box>& boxes) {
     if (box.kind == Box::Kind::Message) {
       o.insert("kind", "message");
     } else {
-      o.insert("kind", "error");
+      o.insert("kind", box.kind == Box::Kind::Error ? "error" : "about");
       o.insert("title", box.title);
     }
     array.append(o);

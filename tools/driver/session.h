@@ -33,7 +33,7 @@ class DriverError : public std::runtime_error {
 QApplication& HeadlessApplication();
 
 struct Box {
-  enum class Kind { Message, Error };
+  enum class Kind { Message, Error, About };
   Kind kind;
   QString title;
   QString text;  // as the program gave it: a CR starts a new line
@@ -48,6 +48,7 @@ class BoxRecorder : public MessageService {
  public:
   void Message(const QString& text) override;
   void Error(const QString& title, const QString& text) override;
+  void About(const QString& title, const QString& text) override;
   // The boxes shown since the last call.
   std::vector<Box> Take();
 
@@ -55,7 +56,7 @@ class BoxRecorder : public MessageService {
   std::vector<Box> boxes_;
 };
 
-// {"kind": "message", "text": T} or {"kind": "error", "title": T, "text": T}.
+// {"kind": "message", "text": T}, or {"kind": "error" or "about", "title": T, "text": T}.
 QJsonArray BoxesJson(const std::vector<Box>& boxes);
 
 class Session {

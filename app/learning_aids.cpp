@@ -1,0 +1,101 @@
+#include "app/learning_aids.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QtGlobal>
+
+#include "app/form.h"
+#include "app/message_service.h"
+#include "app/shell.h"
+
+namespace matematika {
+
+namespace {
+
+// The two screens that are not calculators: the keys there stand for the menu's commands.
+bool IsShellScreen(const Form& form) {
+  return form.className() == QLatin1String("TFRMKUNCI") || form.className() == QLatin1String("TPROGUT");
+}
+
+}  // namespace
+
+LearningAids::LearningAids(const Shell& shell)
+    : shell_(shell), help_(std::make_unique<HelpWindow>()), steps_(std::make_unique<StepsWindow>()) {}
+
+LearningAids::~LearningAids() = default;
+
+void LearningAids::InstallKeys(Form& screen) {
+  auto* help = new QAction(&screen);
+  help->setShortcut(Qt::Key_F1);
+  help->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(help, &QAction::triggered, &screen, [this, &screen] { OpenHelp(&screen); });
+  screen.addAction(help);
+
+  auto* steps = new QAction(&screen);
+  steps->setShortcut(Qt::Key_F2);
+  steps->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(steps, &QAction::triggered, &screen, [this, &screen] { ShowSteps(&screen); });
+  screen.addAction(steps);
+}
+
+void LearningAids::AppendMenu(QMenuBar& bar) {
+  QMenu* menu = bar.addMenu(QStringLiteral("BANTUAN"));
+  menu->setObjectName(QStringLiteral("BANTUAN1"));
+
+  QAction* help = menu->addAction(QStringLiteral("PETUNJUK"));
+  help->setObjectName(QStringLiteral("PETUNJUK1"));
+  help->setShortcut(Qt::Key_F1);
+  QObject::connect(help, &QAction::triggered, menu, [this] { OpenHelp(nullptr); });
+
+  QAction* steps = menu->addAction(QStringLiteral("LANGKAH PERHITUNGAN"));
+  steps->setObjectName(QStringLiteral("LANGKAHPERHITUNGAN1"));
+  steps->setShortcut(Qt::Key_F2);
+  QObject::connect(steps, &QAction::triggered, menu, [this] { ShowSteps(nullptr); });
+
+  QAction* about = menu->addAction(QStringLiteral("TENTANG"));
+  about->setObjectName(QStringLiteral("TENTANG1"));
+  QObject::connect(about, &QAction::triggered, menu, [this] { ShowAbout(); });
+
+  // The window keeps the whole bar on one line, "BANTUAN" included, as the
+  // main menu sizes itself for its own menus.
+  QWidget* window = bar.window();
+  const int wide = bar.sizeHint().width() + 24;
+  if (window->width() < wide) window->resize(wide, window->height());
+}
+
+void LearningAids::OpenHelp(const Form* screen) {
+  help_->ShowPage(HelpPageFor(screen ? screen->className() : QString()));
+}
+
+void LearningAids::ShowSteps(const Form* screen) {
+  if (!screen || IsShellScreen(*screen)) {
+    screen = nullptr;
+    for (const Form* form : shell_.VisibleFrontToBack()) {
+      if (!IsShellScreen(*form)) {
+        screen = form;
+        break;
+      }
+    }
+  }
+  steps_->ShowFor(screen);
+}
+
+void LearningAids::ShowAbout() { Messages().About(QStringLiteral("TENTANG"), AboutText()); }
+
+void LearningAids::HideAll() {
+  help_->hide();
+  steps_->hide();
+}
+
+QString AboutText() {
+  return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
+         QStringLiteral(
+             "\nProgram bantu belajar matematika untuk siswa sekolah menengah.\n\n"
+             "Lisensi: GPL-3.0-or-later\n"
+             "(GNU General Public License versi 3 atau yang lebih baru)\n\n"
+             "Berjalan dengan Qt ") +
+         QString::fromLatin1(qVersion());
+}
+
+}  // namespace matematika
