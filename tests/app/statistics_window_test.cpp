@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/help_window.h"
 #include "app/result_table.h"
 #include "app/text_area.h"
 #include "app/text_bridge.h"
@@ -216,6 +217,13 @@ TEST_F(StatisticsWindow, DistributionOfRawDataThenABadClassThenBatal) {
 
   Click("BTSELESAI");
   EXPECT_FALSE(form().isVisible());
+}
+
+// Each screen's help page names it, so F1 finds the page.
+TEST(StatisticsHelp, EachScreenHasItsPage) {
+  HeadlessApplication();
+  EXPECT_EQ(HelpPageFor("TDATATUNGGAL"), "data-tunggal.html");
+  EXPECT_EQ(HelpPageFor("TDISTRIBUSI"), "distribusi-frekuensi.html");
 }
 
 // Runs in a process of its own (the regional setting is read once per
