@@ -61,7 +61,9 @@ QJsonObject TypeAction(Session& session, const QJsonValue& argument) {
 
 QJsonObject SetAction(Session& session, const QJsonValue& argument) {
   const QStringList a = Strings(argument, 3, "[form, control, text]");
-  session.Set(a[0], a[1], a[2]);
+  const QString held = session.Set(a[0], a[1], a[2]);
+  // A paste that the field did not take whole says what the field holds.
+  if (held != a[2]) return {{"text", held}};
   return {};
 }
 

@@ -23,6 +23,59 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QStrin
 
 QString Quoted(const QString& name) { return u'"' + name + u'"'; }
 
+// The text a key sends without modifiers: a character key its lower-case
+// character, the editing keys their control characters, other keys nothing.
+QString TextOfKey(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QStringLiteral("\r");
+    case Qt::Key_Tab:
+      return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+      return QStringLiteral("\b");
+    case Qt::Key_Escape:
+      return QStringLiteral("\x1b");
+    case Qt::Key_Delete:
+      return QStringLiteral("\x7f");
+    default:
+      break;
+  }
+  const auto code = static_cast<char32_t>(key);
+  if (code < 0x20 || code > 0x10ffff || !QChar::isPrint(code)) return {};
+  const char32_t lower = QChar::toLower(code);
+  return QString::fromUcs4(&lower, 1);
+}
+
+// The key that sends character `c`: the editing keys for their control
+// characters, the character's own key for a printable one (Qt names a
+// character key by its upper case), and no key for the other control and
+// format characters, which then arrive as text alone, as an input method or a
+// keyboard layout without such a key would deliver them.
+Qt::Key KeyOfCharacter(char32_t c) {
+  switch (c) {
+    case U'\r':
+      return Qt::Key_Return;
+    case U'\t':
+      return Qt::Key_Tab;
+    case U'\b':
+      return Qt::Key_Backspace;
+    case 0x1b:
+      return Qt::Key_Escape;
+    case 0x7f:
+      return Qt::Key_Delete;
+    default:
+      return QChar::isPrint(c) ? Qt::Key(QChar::toUpper(c)) : Qt::Key_unknown;
+  }
+}
+
+// Presses and releases `key` with `text` on `target`. QTest's own key clicks
+// refuse (and abort the process on) characters and keys outside the few
+// their tables know.
+void ClickKey(QWidget* target, Qt::Key key, const QString& text) {
+  QTest::sendKeyEvent(QTest::Click, target, key, text, Qt::NoModifier);
+}
+
 }  // namespace
 
 QApplication& HeadlessApplication() {
@@ -153,38 +206,36 @@ void Session::Type(const QString& className, const QString& name, const QString&
   FocusControl(className, name);
   if (edit) edit->end(false);
   if (area) area->moveCursor(QTextCursor::End);
-  for (const QChar c : text) {
+  // Character by character, a surrogate pair (an emoji) as one character.
+  for (const uint code : text.toUcs4()) {
+    const auto c = static_cast<char32_t>(code);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &widget;
-    if (c.unicode() < 0x80) {
-      QTest::keyClick(target, static_cast<char>(c.unicode()));  // "\r" is Enter, "\t" Tab
-    } else {
-      QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
+    ClickKey(target, KeyOfCharacter(c), QString::fromUcs4(&c, 1));
     Settle();
   }
 }
 
-void Session::Set(const QString& className, const QString& name, const QString& text) {
+QString Session::Set(const QString& className, const QString& name, const QString& text) {
   QWidget& widget = control(className, name);
   auto* edit = qobject_cast<QLineEdit*>(&widget);
   auto* area = qobject_cast<QPlainTextEdit*>(&widget);
   if (!edit && !area) throw DriverError("control " + Quoted(name).toStdString() + " is not an edit field");
   FocusControl(className, name);
-  if (edit) {
-    if (edit->isReadOnly()) return;
+  if (edit && !edit->isReadOnly()) {
     edit->selectAll();
     edit->insert(text);
-  } else {
-    if (area->isReadOnly()) return;
+    Settle();
+  } else if (area && !area->isReadOnly()) {
     area->selectAll();
     area->insertPlainText(text);
+    Settle();
   }
-  Settle();
+  return edit ? edit->text() : area->toPlainText();
 }
 
 void Session::Key(const QString& className, const QString& name, Qt::Key key) {
   QWidget& widget = FocusControl(className, name);
-  QTest::keyClick(&widget, key);
+  ClickKey(&widget, key, TextOfKey(key));
   Settle();
 }
 

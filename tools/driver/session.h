@@ -79,8 +79,10 @@ class Session {
   // Gives the control the focus, then types `text` key by key at the end of
   // its text; each key goes to whichever control has the focus by then.
   void Type(const QString& className, const QString& name, const QString& text);
-  // Replaces the control's text as a paste would.
-  void Set(const QString& className, const QString& name, const QString& text);
+  // Replaces the control's text as a paste would, and returns the text the
+  // field then holds: cut at its maximum length, lowered, or unchanged when
+  // the field is read-only.
+  QString Set(const QString& className, const QString& name, const QString& text);
   // Presses `key` with the focus in the control.
   void Key(const QString& className, const QString& name, Qt::Key key);
   // Gives the control the focus; the control that had it is left.

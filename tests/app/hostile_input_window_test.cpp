@@ -1,0 +1,103 @@
+// Input a hostile user or script gives: control characters and keys without
+// a character, pastes a field cuts, and texts the engine cannot hold (emoji,
+// Arabic-Indic digits, direction marks), which boxes and rewritten fields
+// must show as typed.
+#include <QJsonDocument>
+#include <QProcess>
+#include <string>
+
+#include "tests/support/window_test.h"
+#include "tools/driver/script.h"
+
+namespace matematika::testing {
+namespace {
+
+QString U(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), text.size());
+}
+
+TEST(MatematikaScript, ControlCharactersAndOddKeysNeitherAbortNorStopTheScript) {
+  const QByteArray script = R"js({"click": ["TFRMKUNCI", "Button2"]}
+{"menu": "KALKUL"}
+{"type": ["TFRKALKULATOR", "EDX", "\u0001"]}
+{"type": ["TFRKALKULATOR", "EDX", "1\u0000\n\u001b\u007f2\u000b\u0085"]}
+{"key": ["TFRKALKULATOR", "EDX", "Zoom"]}
+{"key": ["TFRKALKULATOR", "EDX", "Hangup"]}
+{"type": ["TFRKALKULATOR", "EDFUNGSI", "x\ud83d\ude00\u0663"]}
+{"dump": "TFRKALKULATOR"}
+)js";
+  QProcess driver;
+  driver.start(MATEMATIKA_SCRIPT_PATH, QStringList{});
+  ASSERT_TRUE(driver.waitForStarted());
+  driver.write(script);
+  driver.closeWriteChannel();
+  ASSERT_TRUE(driver.waitForFinished(60000));
+  ASSERT_EQ(driver.exitStatus(), QProcess::NormalExit) << driver.readAllStandardError().toStdString();
+  EXPECT_EQ(driver.exitCode(), 0);
+
+  QList<QJsonObject> answers;
+  for (const QByteArray& line : driver.readAllStandardOutput().split('\n')) {
+    if (!line.isEmpty()) answers << QJsonDocument::fromJson(line).object();
+  }
+  ASSERT_EQ(answers.size(), 8);
+  for (const QJsonObject& answer : answers)
+    EXPECT_FALSE(answer.contains("error")) << answer["error"].toString().toStdString();
+  const QJsonObject fields = answers[7]["fields"].toObject();
+  EXPECT_EQ(fields["EDX"]["text"].toString(), "12");
+  EXPECT_EQ(fields["EDFUNGSI"]["text"].toString(), U(u"x\U0001F600\u0663"));
+}
+
+class HostileInputWindow : public WindowTest {
+ protected:
+  HostileInputWindow() { ShowMainMenu(); }
+};
+
+// What a character typed into a formula field does: the editing keys act,
+// other control characters have no effect, everything printable is typed.
+TEST_F(HostileInputWindow, TypedCharactersActAsTheKeysThatSendThem) {
+  const struct {
+    std::u16string_view typed;
+    std::u16string_view text;
+  } cases[] = {
+      {u"a\x01"
+       u"b",
+       u"ab"},
+      {std::u16string_view(u"a\0b", 3), u"ab"},
+      {u"a\nb", u"ab"},
+      {u"a\x1b"
+       u"b",
+       u"ab"},
+      {u"ab\b", u"a"},
+      {u"ab\x7f", u"ab"},  // Delete at the end deletes nothing
+      {u"A\U0001F600\u0663\u00c9", u"a\U0001F600\u0663\u00e9"},
+      {u"x\u200f1", u"x\u200f1"},
+  };
+  session.Menu("KALKUL");
+  for (const auto& c : cases) {
+    session.Set("TFRKALKULATOR", "EDFUNGSI", "");
+    session.Type("TFRKALKULATOR", "EDFUNGSI", U(c.typed));
+    EXPECT_EQ(session.form("TFRKALKULATOR").field("EDFUNGSI")->text(), U(c.text))
+        << QString(U(c.typed)).toStdString();
+    EXPECT_EQ(Focus("TFRKALKULATOR"), "EDFUNGSI");
+  }
+}
+
+TEST_F(HostileInputWindow, SetSaysWhatTheFieldHoldsWhenItDiffersFromThePaste) {
+  session.Menu("KALKUL");
+  ScriptRunner runner(session);
+  const struct {
+    const char* line;
+    QJsonObject answer;
+  } cases[] = {
+      {R"js({"set": ["TFRKALKULATOR", "EDX", "12"]})js", {{"boxes", QJsonArray{}}}},
+      {R"js({"set": ["TFRKALKULATOR", "EDX", "12345678901234"]})js",
+       {{"boxes", QJsonArray{}}, {"text", "1234567890"}}},
+      {R"js({"set": ["TFRKALKULATOR", "EDFUNGSI", "SIN(X)"]})js",
+       {{"boxes", QJsonArray{}}, {"text", "sin(x)"}}},
+      {R"js({"set": ["TFRKALKULATOR", "edhasil1", "5"]})js", {{"boxes", QJsonArray{}}, {"text", ""}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(runner.Run(c.line), c.answer) << c.line;
+}
+
+}  // namespace
+}  // namespace matematika::testing
