@@ -92,7 +92,7 @@ void SetUpFormulaField(EditField* field) {
   field->setLeaveHandler([field] {
     if (field->text().isEmpty()) return;
     const std::string stripped = StripSpaces(field->engineText());
-    if (stripped != field->engineText()) field->setEngineText(stripped);
+    if (stripped != field->engineText()) field->setText(RewrittenKeepingCharacters(field->text(), stripped));
   });
 }
 

@@ -30,4 +30,14 @@ void InstallMessageService(MessageService* service);
 // Shows a screen's message given as an engine text (CR for line breaks).
 void ShowMessage(std::string_view text);
 
+// A box quotes at most this many characters of a user's text.
+inline constexpr int kQuotedCharacters = 40;
+
+// A user's text as a box quotes it: the characters as typed (an emoji, an
+// Arabic-Indic digit), at most the first 40 of them and then "…". A control
+// character shows as its visible symbol (␀, ␍) so that it cannot end the
+// message or start a new line, and a text that holds right-to-left letters or
+// direction marks is isolated so that the sentence around it keeps its order.
+QString QuoteUserText(const QString& text);
+
 }  // namespace matematika

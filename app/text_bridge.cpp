@@ -17,6 +17,24 @@ std::string SingleByteSeparator(const QString& separator, char fallback) {
 
 }  // namespace
 
+QString RewrittenKeepingCharacters(const QString& original, std::string_view rewritten) {
+  // ToEngineText turns each UTF-16 unit into one byte, and the rules keep the
+  // other characters in their order, so they pair up one by one.
+  const auto blankOrSign = [](char16_t c) { return c == u' ' || c == u'+' || c == u'-'; };
+  QString out;
+  out.reserve(static_cast<qsizetype>(rewritten.size()));
+  qsizetype from = 0;
+  for (const char c : rewritten) {
+    if (blankOrSign(static_cast<unsigned char>(c))) {
+      out += QLatin1Char(c);
+      continue;
+    }
+    while (from < original.size() && blankOrSign(original[from].unicode())) ++from;
+    out += from < original.size() ? original[from++] : QLatin1Char(c);
+  }
+  return out;
+}
+
 Separators UserSeparators() {
   const QLocale locale = QLocale::system();
   Separators s;

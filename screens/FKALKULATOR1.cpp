@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/text_bridge.h"
 #include "engine/evaluator_settings.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
@@ -142,7 +143,7 @@ void TFRKALKULATOR::Button1Click() { satuan->setText(satuan->text() == kRadian ?
 
 void TFRKALKULATOR::EDXExit() {
   const std::string folded = FoldSigns(StripSpaces(EDX->engineText()));
-  if (folded != EDX->engineText()) EDX->setEngineText(folded);
+  if (folded != EDX->engineText()) EDX->setText(RewrittenKeepingCharacters(EDX->text(), folded));
 }
 
 }  // namespace matematika

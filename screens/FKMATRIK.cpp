@@ -88,6 +88,7 @@ ScreenOutcome MatrixProduct(const FieldTexts& fields, const Separators& separato
     const auto value = ParseWholeNumber(TextOf(fields, orderFields[f]));
     if (!value) {
       out.error = NotWholeNumberText(TextOf(fields, orderFields[f]));
+      out.notWholeNumber = orderFields[f];
       return out;
     }
     order[f] = *value;
@@ -210,7 +211,11 @@ FieldTexts TKMATRIK::OrderAndCellTexts() const {
 }
 
 void TKMATRIK::EDMExit() { ApplyOutcome(*this, RecolourMatrix1(ReadFields(*this, {"EDM", "edn"}))); }
-void TKMATRIK::ednExit() { ApplyOutcome(*this, LeaveOrderN(ReadFields(*this, {"EDM", "edn"}))); }
+void TKMATRIK::ednExit() {
+  ApplyOutcome(*this, LeaveOrderN(ReadFields(*this, {"EDM", "edn"})));
+  // The copy is exact also for characters that engine texts cannot hold.
+  field("edn2")->setText(field("edn")->text());
+}
 void TKMATRIK::edoExit() { ApplyOutcome(*this, RecolourMatrix2(ReadFields(*this, {"edn", "edo"}))); }
 void TKMATRIK::BTOKClick() { ApplyOutcome(*this, MatrixProduct(OrderAndCellTexts(), UserSeparators())); }
 

@@ -6,6 +6,7 @@
 #include "app/form.h"
 #include "app/message_service.h"
 #include "app/text_bridge.h"
+#include "engine/whole_number.h"
 
 namespace matematika {
 
@@ -34,6 +35,11 @@ void ApplyOutcome(Form& form, const ScreenOutcome& outcome) {
   for (const auto& [name, text] : outcome.texts) FieldOf(form, name).setEngineText(text);
   if (outcome.message) ShowMessage(*outcome.message);
   if (outcome.fault) throw ArithmeticFault(*outcome.fault);
+  if (outcome.notWholeNumber) {
+    // The platform's text around the field's own text, shortened as boxes quote it.
+    const QString quote = QuoteUserText(FieldOf(form, *outcome.notWholeNumber).text());
+    throw GeneralError(NotWholeNumberText(quote.toStdString()));
+  }
   if (outcome.error) throw GeneralError(*outcome.error);
 }
 

@@ -28,6 +28,9 @@ struct ScreenOutcome {
   std::optional<std::string> message;  // the screen's own message box
   std::optional<FaultKind> fault;      // an arithmetic fault ended the handler
   std::optional<std::string> error;    // a platform error ended it (a bad whole number)
+  // The field whose text is not a whole number, when that is the error: the
+  // box quotes the field as the user typed it, `error` as the engine read it.
+  std::optional<std::string> notWholeNumber;
 };
 
 // Field texts by control name; a name that is absent reads as the empty text.

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <string>
 
+#include "app/message_service.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -97,6 +98,60 @@ TEST_F(HostileInputWindow, SetSaysWhatTheFieldHoldsWhenItDiffersFromThePaste) {
       {R"js({"set": ["TFRKALKULATOR", "edhasil1", "5"]})js", {{"boxes", QJsonArray{}}, {"text", ""}}},
   };
   for (const auto& c : cases) EXPECT_EQ(runner.Run(c.line), c.answer) << c.line;
+}
+
+TEST(QuoteUserText, QuotesAtMostFortyCharactersAsTypedAndKeepsTheSentenceInOrder) {
+  const QString forty(40, u'7');
+  QString emoji;
+  for (int i = 0; i < 41; ++i) emoji += U(u"\U0001F600");
+  const struct {
+    QString text;
+    QString quote;
+  } cases[] = {
+      {"", ""},
+      {forty, forty},
+      {forty + "8", forty + U(u"\u2026")},
+      {QString(32767, u'9'), QString(40, u'9') + U(u"\u2026")},
+      {emoji, emoji.left(80) + U(u"\u2026")},  // 40 emoji, none cut in half
+      {U(u"\u0663\u0664 e\u0301"), U(u"\u0663\u0664 e\u0301")},
+      {U(std::u16string_view(u"1\0\r\n\x7f", 5)), U(u"1\u2400\u240d\u240a\u2421")},
+      {U(u"\u202e12"), U(u"\u2068\u202e12\u2069")},
+      {U(u"\u0633\u0644\u0627\u0645"), U(u"\u2068\u0633\u0644\u0627\u0645\u2069")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuoteUserText(c.text), c.quote) << c.text.toStdString();
+}
+
+TEST_F(HostileInputWindow, TheMatrixOrderBoxQuotesTheFieldAsTyped) {
+  session.Menu("PEKALIANMATRIK1");
+  session.Set("TKMATRIK", "edn", "2");
+  session.Set("TKMATRIK", "edo", "2");
+  const struct {
+    QString order;
+    QString box;
+  } cases[] = {
+      {QString(32767, u'7'), "'" + QString(40, u'7') + U(u"\u2026' is not a valid integer value.")},
+      {U(u"\u0663\U0001F600"), U(u"'\u0663\U0001F600' is not a valid integer value.")},
+  };
+  for (const auto& c : cases) {
+    session.Set("TKMATRIK", "EDM", c.order);
+    session.Click("TKMATRIK", "BTOK");
+    EXPECT_THAT(session.TakeBoxes(), ::testing::ElementsAre(ErrorBox(c.box)));
+  }
+}
+
+// Leave handlers that rewrite a field keep what the engine cannot read.
+TEST_F(HostileInputWindow, RewrittenFieldsKeepCharactersTheEngineCannotHold) {
+  session.Menu("KALKUL");
+  session.Set("TFRKALKULATOR", "EDFUNGSI", U(u"1 + \U0001F600 x"));
+  session.Set("TFRKALKULATOR", "EDX", U(u"2 - - \u0663"));
+  session.Focus("TFRKALKULATOR", "JALANKAN");
+  EXPECT_EQ(session.form("TFRKALKULATOR").field("EDFUNGSI")->text(), U(u"1+\U0001F600x"));
+  EXPECT_EQ(session.form("TFRKALKULATOR").field("EDX")->text(), U(u"2+\u0663"));
+
+  session.Menu("PEKALIANMATRIK1");
+  session.Set("TKMATRIK", "edn", U(u"\U0001F600"));
+  session.Focus("TKMATRIK", "edo");
+  EXPECT_EQ(session.form("TKMATRIK").field("edn2")->text(), U(u"\U0001F600"));
 }
 
 }  // namespace
