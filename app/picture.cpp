@@ -9,17 +9,20 @@ constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
 }  // namespace
 
+// The picture holds black and white only: one bit a pixel, a thirty-second of
+// a full-colour image, which keeps the eight pictures created at start-up
+// small. Index 0 is white, 1 black.
 Picture::Picture(int width, int height, QWidget* parent)
-    : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
+    : QWidget(parent), image_(width, height, QImage::Format_Mono) {
   setObjectName(QStringLiteral("GAMBAR"));
-  image_.fill(kWhite);
+  image_.setColorTable({kWhite, kBlack});
+  image_.fill(0);
   setFixedSize(width, height);
 }
 
 void Picture::SetPixel(long long column, long long row, plot::Colour colour) {
   if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height()) return;
-  image_.setPixel(static_cast<int>(column), static_cast<int>(row),
-                  colour == plot::Colour::Black ? kBlack : kWhite);
+  image_.setPixel(static_cast<int>(column), static_cast<int>(row), colour == plot::Colour::Black ? 1 : 0);
   update();
 }
 
