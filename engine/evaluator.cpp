@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/evaluator_number_text.h"
 #include "engine/evaluator_settings.h"
 #include "engine/evaluator_steps.h"
 #include "engine/formula_buffer.h"

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "engine/decimal_digits.h"
 
@@ -48,18 +50,115 @@ constexpr std::array<Real, kExactPowers + 1> kExactPowerOfTen = [] {
   return p;
 }();
 
-void AppendBlanks(std::string& out, int count) {
-  if (count > 0) out.append(static_cast<size_t>(count), ' ');
+constexpr std::array<std::uint64_t, 20> kIntegerPowerOfTen = [] {
+  std::array<std::uint64_t, 20> p{};
+  std::uint64_t v = 1;
+  for (auto& x : p) {
+    x = v;
+    v *= 10;
+  }
+  return p;
+}();
+
+// floor(log2 m) for a normal positive extended value, read from its exponent
+// field (what frexp gives, less one).
+int BinaryExponent(Real m) {
+  static_assert(std::numeric_limits<Real>::digits == 64, "x87 extended layout expected");
+  std::uint16_t signAndExponent;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&m) + 8, sizeof signAndExponent);
+  return (signAndExponent & 0x7FFF) - 16383;
 }
 
-void AppendExponentForm(std::string& out, DecimalDigits d, int width) {
+// y rounded to the nearest integer, ties to even, for 0 <= y < 2^63: added to
+// 2^63 the sum's last mantissa bit is worth 1, so the addition itself rounds
+// y as nearbyint does in the default rounding mode, and the sum's 64-bit
+// mantissa is 2^63 + that integer.
+std::uint64_t NearestInteger(Real y) {
+  constexpr Real kTwo63 = 9223372036854775808.0L;
+  const Real sum = y + kTwo63;
+  std::uint64_t mantissa;
+  std::memcpy(&mantissa, &sum, sizeof mantissa);
+  return mantissa & ~(1ULL << 63);
+}
+
+// The 8 digits of n < 10^8 as ASCII bytes, the first digit in the low byte:
+// two 4-digit halves in 32-bit lanes, split into 2-digit pairs in 16-bit
+// lanes, then into digits in bytes, each division a multiplication.
+std::uint64_t EightDigits(std::uint32_t n) {
+  const std::uint64_t halves = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
+  const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+  const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
+  return digits + 0x3030303030303030ULL;
+}
+
+// The 18 digits of n < 10^18, with leading zeros.
+void WriteEighteenDigits(char* to, std::uint64_t n) {
+  constexpr std::uint64_t kTen8 = 100000000;
+  constexpr std::uint64_t kTen16 = kTen8 * kTen8;
+  const auto top = static_cast<std::uint32_t>(n / kTen16);
+  const std::uint64_t rest = n % kTen16;
+  to[0] = static_cast<char>('0' + top / 10);
+  to[1] = static_cast<char>('0' + top % 10);
+  const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(rest / kTen8));
+  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(rest % kTen8));
+  std::memcpy(to + 2, &middle, sizeof middle);
+  std::memcpy(to + 10, &low, sizeof low);
+}
+
+[[noreturn, gnu::cold]] void ThrowNotFinite(Real v) {
+  ThrowFault(std::isnan(v) ? FaultKind::InvalidOperation : FaultKind::Overflow);
+}
+
+Real PowerOfTenInline(int k) {
+  if (k <= kExactPowers) return kExactPowerOfTen[static_cast<size_t>(k)];
+  return PowerOfTen(k);
+}
+
+// The digits of v as the number texts carry them: the magnitude divided by
+// powers of ten until it lies below 16 (each divisor 10^k with k from the
+// binary exponent, floor(b·19728 / 65536)), then N = m·10^17 rounded to the
+// nearest integer, ties to even.
+inline DecimalDigits Decompose(Real v) {
+  if (!(std::fabs(v) <= std::numeric_limits<Real>::max())) ThrowNotFinite(v);
+  DecimalDigits d;
+  d.negative = std::signbit(v);
+  Real m = std::fabs(v);
+  if (m >= 10) {
+    int b = BinaryExponent(m);
+    for (;;) {
+      const int k = (b * 19728) >> 16;
+      if (k == 0) break;
+      m /= PowerOfTenInline(k);
+      d.exponent += k;
+      // Below 16 the binary exponent is at most 3, which makes k 0.
+      if (m < 16) break;
+      b = BinaryExponent(m);
+    }
+  }
+  // m < 16 here, so N = m·10^17 < 1.6·10^18.
+  const std::uint64_t n = NearestInteger(m * 1e17L);
+  constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
+  if (n >= kTen18) {
+    d.digits[0] = '1';
+    WriteEighteenDigits(d.digits + 1, n - kTen18);
+    d.count = 19;
+  } else {
+    WriteEighteenDigits(d.digits, n);
+    d.count = 18;
+  }
+  return d;
+}
+
+// The exponent form " d.ddddE+eeee" without blanks in front; returns its length.
+int WriteExponentForm(char* text, DecimalDigits d, int width) {
   const int shown = std::clamp(width - 8, 2, 18);
   int exponent = d.exponent + (d.count - 18);
   if (RoundDigitsHalfUp(d.digits, d.count, shown)) {
     d.digits[0] = '1';
     ++exponent;
   }
-  char text[32];
   int n = 0;
   text[n++] = d.negative ? '-' : ' ';
   text[n++] = d.digits[0];
@@ -68,8 +167,54 @@ void AppendExponentForm(std::string& out, DecimalDigits d, int width) {
   text[n++] = 'E';
   text[n++] = '+';
   for (int div = 1000; div > 0; div /= 10) text[n++] = static_cast<char>('0' + exponent / div % 10);
-  AppendBlanks(out, width - n);
-  out.append(text, static_cast<size_t>(n));
+  return n;
+}
+
+// Appends the exponent form and returns the count of blanks that fill it to
+// the width; the form's own leading blank of a positive value counts as one
+// of them and is not written.
+int AppendExponentForm(std::string& out, const DecimalDigits& d, int width) {
+  char text[32];
+  const int length = WriteExponentForm(text, d, width);
+  const int skip = text[0] == ' ' ? 1 : 0;
+  out.append(text + skip, static_cast<size_t>(length - skip));
+  return std::max(width - length, 0) + skip;
+}
+
+// Appends the number text of v, with its blanks in front only when `padded`;
+// returns the count of those blanks.
+int AppendNumberText(std::string& out, Real v, int width, int decimals, bool padded) {
+  width = std::clamp(width, 0, 255);
+  decimals = std::clamp(decimals, 0, 216);
+  DecimalDigits d = Decompose(v);
+  if (d.exponent > 35) {
+    if (!padded) return AppendExponentForm(out, d, width);
+    std::string text;
+    const int blanks = AppendExponentForm(text, d, width);
+    out.append(static_cast<size_t>(blanks), ' ');
+    out += text;
+    return blanks;
+  }
+  const int integerDigits = d.IntegerDigits();  // 1 to 37
+  const int wanted = integerDigits + decimals;
+  // More digits than shown: cut after the last one shown, half up on the
+  // first digit cut off, the carry running left (all shown digits are then
+  // zeros, behind a new "1").
+  const bool carried = d.count > wanted && RoundDigitsHalfUp(d.digits, d.count, wanted);
+  const int shown = std::min(d.count, wanted);
+  const int length =
+      (d.negative ? 1 : 0) + (carried ? 1 : 0) + integerDigits + (decimals > 0 ? 1 + decimals : 0);
+  const int blanks = std::max(width - length, 0);
+  if (padded) out.append(static_cast<size_t>(blanks), ' ');
+  // Zeros first: they stand for every digit past the significant ones.
+  const size_t start = out.size();
+  out.append(static_cast<size_t>(length), '0');
+  char* at = out.data() + start;
+  if (d.negative) *at++ = '-';
+  if (carried) *at++ = '1';
+  if (decimals > 0) at[integerDigits] = '.';
+  for (int i = 0; i < shown; ++i) at[i + (i >= integerDigits ? 1 : 0)] = d.digits[i];
+  return blanks;
 }
 
 }  // namespace
@@ -93,73 +238,14 @@ bool RoundDigitsHalfUp(char* text, int n, int keep) {
   return true;
 }
 
-DecimalDigits ToDecimalDigits(Real v) {
-  if (std::isnan(v)) ThrowFault(FaultKind::InvalidOperation);
-  if (std::isinf(v)) ThrowFault(FaultKind::Overflow);
-  DecimalDigits d;
-  d.negative = std::signbit(v);
-  Real m = std::fabs(v);
-  if (m >= 10) {
-    for (;;) {
-      int binaryExponent = 0;
-      std::frexp(m, &binaryExponent);
-      const int k = ((binaryExponent - 1) * 19728) >> 16;
-      if (k == 0) break;
-      m /= PowerOfTen(k);
-      d.exponent += k;
-    }
-  }
-  auto n = static_cast<std::uint64_t>(std::nearbyint(m * 1e17L));
-  constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
-  int at = 0;
-  if (n >= kTen18) {
-    n -= kTen18;
-    d.digits[at++] = '1';
-  }
-  d.count = at + 18;
-  for (int i = d.count - 1; i >= at; --i) {
-    d.digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-  return d;
-}
+DecimalDigits ToDecimalDigits(Real v) { return Decompose(v); }
 
 void AppendFixedText(std::string& out, Real v, int width, int decimals) {
-  width = std::clamp(width, 0, 255);
-  decimals = std::clamp(decimals, 0, 216);
-  const DecimalDigits d = ToDecimalDigits(v);
-  if (d.exponent > 35) {
-    AppendExponentForm(out, d, width);
-    return;
-  }
-  // Integer digits (at most 37) then decimals; the digits beyond the 18 or 19
-  // significant ones are zeros.
-  char body[1 + 40 + 216];
-  char* digits = body + 1;
-  const int integerDigits = d.IntegerDigits();
-  const int wanted = integerDigits + decimals;
-  for (int i = 0; i < wanted; ++i) digits[i] = i < d.count ? d.digits[i] : '0';
-  int start = 1;
-  if (d.count > wanted) {
-    // Round half up on the first digit cut off, the carry running left.
-    char scratch[19];
-    std::copy(d.digits, d.digits + d.count, scratch);
-    const bool carried = RoundDigitsHalfUp(scratch, d.count, wanted);
-    std::copy(scratch, scratch + wanted, digits);
-    if (carried) {
-      body[0] = '1';
-      start = 0;
-    }
-  }
-  const int integerLength = integerDigits + (start == 0 ? 1 : 0);
-  const int length = (d.negative ? 1 : 0) + integerLength + (decimals > 0 ? 1 + decimals : 0);
-  AppendBlanks(out, width - length);
-  if (d.negative) out += '-';
-  out.append(body + start, static_cast<size_t>(integerLength));
-  if (decimals > 0) {
-    out += '.';
-    out.append(digits + integerDigits, static_cast<size_t>(decimals));
-  }
+  AppendNumberText(out, v, width, decimals, true);
+}
+
+int AppendFixedTextUnpadded(std::string& out, Real v, int width, int decimals) {
+  return AppendNumberText(out, v, width, decimals, false);
 }
 
 std::string FixedText(Real v, int width, int decimals) {
@@ -172,41 +258,36 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The correctly rounded value of the decimal whose digits are the two spans
-// (integer and fraction digits, read as one integer) times 10^exponent10.
-Real DecimalValue(std::string_view intDigits, std::string_view fracDigits, std::int64_t exponent10) {
-  // Significant digits: drop leading zeros; trailing zeros move into the exponent.
-  std::uint64_t n = 0;
-  int significant = 0;
-  std::int64_t trailingZeros = 0;
-  auto take = [&](std::string_view span) {
-    for (char c : span) {
-      if (significant == 0 && c == '0') continue;
-      if (c == '0') {
-        ++trailingZeros;
-        continue;
-      }
-      // A non-zero digit: the zeros held back are inner zeros after all.
-      for (; trailingZeros > 0; --trailingZeros) {
-        if (significant < 19) n *= 10;
-        ++significant;
-      }
-      if (significant < 19) n = n * 10 + static_cast<std::uint64_t>(c - '0');
-      ++significant;
-    }
-  };
-  take(intDigits);
-  take(fracDigits);
-  if (significant == 0) return 0;
-  const bool overLong = significant > 19;
-  const std::int64_t scale = exponent10 + trailingZeros;
-  if (!overLong && scale >= -kExactPowers && scale <= kExactPowers) {
-    const Real mantissa = static_cast<Real>(n);
-    return scale >= 0 ? mantissa * kExactPowerOfTen[static_cast<size_t>(scale)]
-                      : mantissa / kExactPowerOfTen[static_cast<size_t>(-scale)];
-  }
-  // Rare: many digits or a far exponent. Let the C library round the exact
-  // decimal "digits e scale" once.
+// Reads eight characters at once (the low byte holds the first).
+std::uint64_t LoadEight(const char* at) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, at, sizeof chunk);
+  return chunk;
+}
+
+// How many of the eight characters, from the first, are digits.
+int DigitRun(std::uint64_t chunk) {
+  // A byte is a digit when it lies in 0x30..0x39: subtracting '0' leaves no
+  // borrow and adding 6 to the rest stays below 0x10.
+  const std::uint64_t low = chunk - 0x3030303030303030ULL;
+  const std::uint64_t notDigit = (chunk | low | (low + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+  return notDigit == 0 ? 8 : __builtin_ctzll(notDigit) / 8;
+}
+
+// The digits of the chunk's first `run` characters (all digits) as a number.
+std::uint64_t EightDigitValue(std::uint64_t chunk, int run) {
+  std::uint64_t v = (chunk - 0x3030303030303030ULL) << (8 * (8 - run));
+  v = (v * 10) + (v >> 8);
+  v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+       (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+      32;
+  return v;
+}
+
+// Rare: many digits or a far exponent. The C library rounds the exact
+// decimal "digits e exponent10" once.
+[[gnu::noinline]] Real RoundedByLibrary(std::int64_t exponent10, std::string_view intDigits,
+                                        std::string_view fracDigits) {
   std::string canonical;
   canonical.reserve(intDigits.size() + fracDigits.size() + 24);
   canonical.append(intDigits);
@@ -218,30 +299,134 @@ Real DecimalValue(std::string_view intDigits, std::string_view fracDigits, std::
   return ParseCanonical(canonical.c_str());
 }
 
-}  // namespace
+// The mantissa digits read so far, as the exact decimal they make: up to 19
+// significant digits in an integer, the zeros behind the last non-zero digit
+// held back (they may still turn out to be inner zeros), and whether a
+// non-zero digit came after the 19th significant one.
+class DigitAccumulator {
+ public:
+  void Take(char c) {
+    if (c == '0') {
+      if (significant_ > 0) ++heldZeros_;
+      return;
+    }
+    if (significant_ + heldZeros_ >= 19) {
+      overLong_ = true;
+      return;
+    }
+    n_ = n_ * kIntegerPowerOfTen[static_cast<size_t>(heldZeros_ + 1)] + static_cast<std::uint64_t>(c - '0');
+    significant_ += static_cast<int>(heldZeros_) + 1;
+    heldZeros_ = 0;
+  }
 
-ParsedNumber ParseNumberAt(std::string_view text) noexcept {
+  // `count` digits (at most 8) whose value as a number is `value`.
+  void TakeRun(const char* digits, int count, std::uint64_t value) {
+    if (overLong_) return;
+    if (value == 0) {
+      if (significant_ > 0) heldZeros_ += count;
+      return;
+    }
+    if (significant_ == 0) {
+      // Leading zeros do not count.
+      int first = 0;
+      while (digits[first] == '0') ++first;
+      n_ = value;
+      significant_ = count - first;
+      return;
+    }
+    if (significant_ + heldZeros_ + count <= 19) {
+      n_ = n_ * kIntegerPowerOfTen[static_cast<size_t>(heldZeros_ + count)] + value;
+      significant_ += static_cast<int>(heldZeros_) + count;
+      heldZeros_ = 0;
+      return;
+    }
+    // The 19th significant digit falls inside the run.
+    for (int i = 0; i < count; ++i) Take(digits[i]);
+  }
+
+  // The correctly rounded value of the digits times 10^exponent10; the
+  // spans hold every mantissa digit for the rare case that needs them all.
+  Real Value(std::int64_t exponent10, std::string_view intDigits, std::string_view fracDigits) const {
+    if (significant_ == 0 && !overLong_) return 0;
+    const std::int64_t scale = exponent10 + heldZeros_;
+    if (!overLong_ && scale >= -kExactPowers && scale <= kExactPowers) {
+      // Both operands exact: one rounding.
+      const auto mantissa = static_cast<Real>(n_);
+      return scale >= 0 ? mantissa * kExactPowerOfTen[static_cast<size_t>(scale)]
+                        : mantissa / kExactPowerOfTen[static_cast<size_t>(-scale)];
+    }
+    return RoundedByLibrary(exponent10, intDigits, fracDigits);
+  }
+
+ private:
+  std::uint64_t n_ = 0;
+  int significant_ = 0;
+  std::int64_t heldZeros_ = 0;
+  bool overLong_ = false;
+};
+
+// Reads the digits from i on into the accumulator; returns the position of
+// the first character that is not a digit. Eight characters at a time; the
+// last few of a text of at least eight are read from the eight that end it.
+size_t ReadDigits(std::string_view text, size_t i, DigitAccumulator& digits) {
+  const size_t n = text.size();
+  const char* data = text.data();
+  while (i + 8 <= n) {
+    const std::uint64_t chunk = LoadEight(data + i);
+    const int run = DigitRun(chunk);
+    if (run == 0) return i;
+    digits.TakeRun(data + i, run, EightDigitValue(chunk, run));
+    i += static_cast<size_t>(run);
+    if (run < 8) return i;
+  }
+  if (i < n && n >= 8) {
+    // The remaining characters move to the low bytes; zero bytes, which are
+    // no digits, come in behind them.
+    const std::uint64_t chunk = LoadEight(data + n - 8) >> (8 * (8 - (n - i)));
+    const int run = DigitRun(chunk);
+    if (run > 0) digits.TakeRun(data + i, run, EightDigitValue(chunk, run));
+    return i + static_cast<size_t>(run);
+  }
+  for (; i < n && IsDigit(data[i]); ++i) digits.Take(data[i]);
+  return i;
+}
+
+// The first position from i on that is not a blank.
+size_t SkipBlanks(std::string_view text, size_t i) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  while (i + 8 <= text.size()) {
+    const std::uint64_t different = LoadEight(text.data() + i) ^ kBlanks;
+    if (different != 0) return i + static_cast<size_t>(__builtin_ctzll(different) / 8);
+    i += 8;
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i;
+}
+
+// ParseNumberAt; inlined into the two entry points.
+[[gnu::always_inline]] inline ParsedNumber Parse(std::string_view text) {
   const size_t n = text.size();
   if (n == 0) return {0, 1};
-  size_t i = 0;
-  while (i < n && text[i] == ' ') ++i;
+  size_t i = SkipBlanks(text, 0);
   bool negative = false;
   if (i < n && (text[i] == '-' || text[i] == '+')) {
     negative = text[i] == '-';
     ++i;
   }
+  DigitAccumulator digits;
   const size_t intStart = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  std::string_view intDigits = text.substr(intStart, i - intStart);
+  i = ReadDigits(text, i, digits);
+  const std::string_view intDigits = text.substr(intStart, i - intStart);
   std::string_view fracDigits;
+  // A failure yields the integer made of every mantissa digit read so far.
   auto fail = [&](size_t at) -> ParsedNumber {
     const auto position = static_cast<int>(std::min<size_t>(at, INT32_MAX - 1)) + 1;
-    return {DecimalValue(intDigits, fracDigits, 0), position};
+    return {digits.Value(0, intDigits, fracDigits), position};
   };
   if (intStart == n) return fail(n);
   if (i < n && text[i] == '.') {
     const size_t fracStart = ++i;
-    while (i < n && IsDigit(text[i])) ++i;
+    i = ReadDigits(text, i, digits);
     fracDigits = text.substr(fracStart, i - fracStart);
   }
   std::int64_t exponent = 0;
@@ -263,8 +448,14 @@ ParsedNumber ParseNumberAt(std::string_view text) noexcept {
   }
   if (i < n) return fail(i);
   const auto fractionCount = static_cast<std::int64_t>(fracDigits.size());
-  const Real value = DecimalValue(intDigits, fracDigits, exponent - fractionCount);
+  const Real value = digits.Value(exponent - fractionCount, intDigits, fracDigits);
   return {negative ? -value : value, 0};
 }
+
+}  // namespace
+
+ParsedNumber ParseNumberAt(std::string_view text) noexcept { return Parse(text); }
+
+Real ParseNumber(std::string_view text) noexcept { return Parse(text).value; }
 
 }  // namespace matematika

@@ -19,6 +19,11 @@ namespace matematika {
 std::string FixedText(Real v, int width, int decimals);
 void AppendFixedText(std::string& out, Real v, int width, int decimals);
 
+// Appends FixedText(v, width, decimals) without its leading blanks and returns
+// how many blanks FixedText puts in front. The formula rewriter strips those
+// blanks at its next clean-up, so it never needs to write them.
+int AppendFixedTextUnpadded(std::string& out, Real v, int width, int decimals);
+
 struct ParsedNumber {
   Real value;
   int failurePosition;  // 0 on success, else the 1-based position of the first bad character
@@ -31,6 +36,7 @@ struct ParsedNumber {
 // sign, point or exponent. Never throws; any text gives a value.
 ParsedNumber ParseNumberAt(std::string_view text) noexcept;
 
-inline Real ParseNumber(std::string_view text) noexcept { return ParseNumberAt(text).value; }
+// ParseNumberAt(text).value.
+Real ParseNumber(std::string_view text) noexcept;
 
 }  // namespace matematika

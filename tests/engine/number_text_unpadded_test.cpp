@@ -1,5 +1,3 @@
-#include "engine/evaluator_number_text.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
