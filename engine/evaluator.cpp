@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/checked_arithmetic.h"
 #include "engine/evaluator_settings.h"
 #include "engine/evaluator_steps.h"
 #include "engine/formula_buffer.h"
@@ -67,19 +68,24 @@ Workspace& ThreadWorkspace() {
 // quotients, sums and differences.
 class GroupReducer {
  public:
-  GroupReducer(std::string& g, std::string& number, AngleUnit unit, const EvaluatorSettings& settings)
-      : g_(g), number_(number), unit_(unit), settings_(settings) {}
+  GroupReducer(std::string& g, std::string& number, AngleUnit unit, const EvaluatorSettings& settings,
+               FaultRecord& fault)
+      : g_(g), number_(number), unit_(unit), settings_(settings), fault_(fault) {}
 
+  // A fault ends the reduction where it struck (the text is then of no use).
   void Reduce() {
     CleanUp(SignFoldOrder::Standard);
     // On a clean text a scan whose name or operator is absent changes nothing
     // (its clean-ups included), so it is left out.
     const Census census = TakeCensus(g_);
     for (int f = 0; f < kFunctionCount; ++f) {
-      if (!clean_ || census.HasFirstLetterOf(kFunctionNames[f])) FunctionScan(static_cast<Function>(f));
+      if ((!clean_ || census.HasFirstLetterOf(kFunctionNames[f])) &&
+          !FunctionScan(static_cast<Function>(f))) {
+        return;
+      }
     }
-    if (!clean_ || census.power) PowerScan();
-    if (!clean_ || census.productOrQuotient) ProductScan();
+    if ((!clean_ || census.power) && !PowerScan()) return;
+    if ((!clean_ || census.productOrQuotient) && !ProductScan()) return;
     SumScan();
   }
 
@@ -127,7 +133,8 @@ class GroupReducer {
     clean_ = false;
   }
 
-  void FunctionScan(Function f) {
+  // Each scan returns false when a fault ended it.
+  bool FunctionScan(Function f) {
     const std::string_view name = kFunctionNames[static_cast<int>(f)];
     size_t p = 0;
     while (p < Length()) {
@@ -137,8 +144,9 @@ class GroupReducer {
         const size_t e = FindOperandEnd(g_, s + name.size() + 1, true);
         if (e != kNone) {
           const std::string_view argument = std::string_view(g_).substr(s + name.size(), e - s - name.size());
-          const Real a = ReadOperand(argument, settings_.precision);
-          const Real y = ApplyFunction(f, a, unit_, settings_.precision);
+          const Real a = ReadOperand(argument, settings_.precision, fault_);
+          const Real y = fault_.raised() ? 0 : ApplyFunction(f, a, unit_, settings_.precision, fault_);
+          if (fault_.raised()) return false;
           PutNumber(s, e - s, y, FunctionShape(f, settings_));
         }
         p = s + 1;
@@ -151,9 +159,10 @@ class GroupReducer {
       }
     }
     SettlePendingBlanks();
+    return true;
   }
 
-  void PowerScan() {
+  bool PowerScan() {
     size_t p = 0;
     while (p < Length()) {
       CleanUp(SignFoldOrder::Standard);
@@ -163,9 +172,10 @@ class GroupReducer {
         if (r == kNone) r = MissingOperandEnd(g_);
         const size_t l = LeftOperandStart(g_, h);
         const std::string_view text(g_);
-        const Real b = ReadOperand(text.substr(l, h - l), settings_.precision);
-        const Real q = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision);
-        const Real y = ApplyPower(b, q, settings_.precision);
+        const Real b = ReadOperand(text.substr(l, h - l), settings_.precision, fault_);
+        const Real q = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
+        const Real y = fault_.raised() ? 0 : ApplyPower(b, q, settings_.precision, fault_);
+        if (fault_.raised()) return false;
         PutNumber(l, r - l, y, settings_.power);
         p = l;
       } else if (clean_) {
@@ -176,9 +186,10 @@ class GroupReducer {
       }
     }
     SettlePendingBlanks();
+    return true;
   }
 
-  void ProductScan() {
+  bool ProductScan() {
     size_t p = 0;
     while (p < Length()) {
       CleanUp(SignFoldOrder::Standard);
@@ -189,9 +200,10 @@ class GroupReducer {
         if (r == kNone) r = MissingOperandEnd(g_);
         const size_t l = LeftOperandStart(g_, h);
         const std::string_view text(g_);
-        const Real a = ReadOperand(text.substr(l, h - l), settings_.precision);
-        const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision);
-        const Real y = ApplyOperator(op, a, b, settings_.precision);
+        const Real a = ReadOperand(text.substr(l, h - l), settings_.precision, fault_);
+        const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
+        const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
+        if (fault_.raised()) return false;
         PutNumber(l, r - l, y, settings_.productQuotient);
         p = l;
       } else if (clean_) {
@@ -202,9 +214,10 @@ class GroupReducer {
       }
     }
     SettlePendingBlanks();
+    return true;
   }
 
-  void SumScan() {
+  bool SumScan() {
     size_t p = 2;  // the first operand's sign is never an operator
     while (p < Length()) {
       CleanUp(SignFoldOrder::SumsFirst);
@@ -214,9 +227,10 @@ class GroupReducer {
         size_t r = FindOperandEnd(g_, h + 2, false);
         if (r == kNone) r = MissingOperandEnd(g_);
         const std::string_view text(g_);
-        const Real a = ReadOperand(text.substr(1, h - 1), settings_.precision);
-        const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision);
-        const Real y = ApplyOperator(op, a, b, settings_.precision);
+        const Real a = ReadOperand(text.substr(1, h - 1), settings_.precision, fault_);
+        const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
+        const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
+        if (fault_.raised()) return false;
         PutNumber(1, r - 1, y, settings_.sumDifference);
         p = 3;
       } else if (clean_) {
@@ -227,12 +241,14 @@ class GroupReducer {
       }
     }
     SettlePendingBlanks();
+    return true;
   }
 
   std::string& g_;
   std::string& number_;
   const AngleUnit unit_;
   const EvaluatorSettings& settings_;
+  FaultRecord& fault_;
   bool clean_ = false;  // free of blanks and sign pairs: the clean-up would change nothing
   size_t pendingBlanks_ = 0;
   size_t pendingAt_ = 0;
@@ -285,66 +301,40 @@ bool AppendSubstituted(std::string& g, std::string_view source, std::string_view
     }
     g.append(piece);
     from = at + 1;
-    if (outside + g.size() + (source.size() - from) > kMaxFormulaLength) {
+    if (RunLimits::TooLong(outside + g.size() + (source.size() - from))) {
       stop = std::string(kUnendingMessage);
       return false;
     }
   }
 }
 
-// Remembers the run's state at rounds 1, 2, 4, 8, ... and reports when a
-// later round meets the remembered one again: the run would go round for ever.
-class RepeatWatch {
- public:
-  explicit RepeatWatch(std::string& remembered) : remembered_(remembered) {}
-
-  bool Repeats(std::string_view text, size_t previousOpen) {
-    if (seen_ && previousOpen == previousOpen_ && text == remembered_) return true;
-    if (++steps_ == span_) {
-      remembered_.assign(text);
-      previousOpen_ = previousOpen;
-      seen_ = true;
-      steps_ = 0;
-      span_ *= 2;
-    }
-    return false;
-  }
-
- private:
-  std::string& remembered_;
-  size_t previousOpen_ = 0;
-  bool seen_ = false;
-  long steps_ = 0;
-  long span_ = 1;
-};
-
-Evaluation Stop(std::string message) {
+Evaluation Faulted(FaultKind kind) {
   Evaluation e;
-  e.stopped = true;
-  e.message = std::move(message);
+  e.fault = kind;
   return e;
 }
 
 }  // namespace
 
-Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUnit callerUnit,
-                           const EvaluatorSettings& settings) {
+Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit callerUnit,
+                      const EvaluatorSettings& settings, const RunControl* control) {
   const AngleUnit unit = EffectiveUnit(callerUnit, settings);
   Workspace& w = ThreadWorkspace();
   FormulaBuffer& text = w.text;
   std::string& g = w.group;
   text.Wrap(formula);
   g.clear();
-  Evaluation result;
+  FaultRecord fault;
   size_t previousOpen = 0;
-  int reductions = 0;
-  RepeatWatch watch(w.remembered);
+  RunLimits limits(w.remembered);
   while (text.View().find('(') != kNone) {
-    const std::string_view formulaText = text.View();
-    if (reductions == kMaxGroupReductions || watch.Repeats(formulaText, previousOpen)) {
-      return Stop(std::string(kUnendingMessage));
+    if (CancelRequested(control)) {
+      Evaluation cancelled;
+      cancelled.cancelled = true;
+      return cancelled;
     }
-    ++reductions;
+    const std::string_view formulaText = text.View();
+    if (limits.EndsRun(formulaText, previousOpen)) return StopWith(std::string(kUnendingMessage));
 
     // The innermost group: the last "(" before the first ")".
     size_t close = formulaText.find(')');
@@ -367,17 +357,21 @@ Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUn
     g.clear();
     std::string stop;
     if (!AppendSubstituted(g, source, x, settings, text.size() - groupLength, stop)) {
-      return Stop(std::move(stop));
+      return StopWith(std::move(stop));
     }
 
-    GroupReducer reducer(g, w.number, unit, settings);
+    GroupReducer reducer(g, w.number, unit, settings, fault);
     reducer.Reduce();
+    if (fault.raised()) return Faulted(fault.kind());
 
     if (close + 1 < formulaText.size() && formulaText[close + 1] == '^') {
       const Real last = reducer.last();
-      switch (TestPowerBase(reducer.hasLast() ? &last : nullptr, WithoutParentheses(g), settings)) {
+      const PowerBaseVerdict verdict =
+          TestPowerBase(reducer.hasLast() ? &last : nullptr, WithoutParentheses(g), settings, fault);
+      if (fault.raised()) return Faulted(fault.kind());
+      switch (verdict) {
         case PowerBaseVerdict::NegativeMessage:
-          return Stop(NegativeGroupMessage(located));
+          return StopWith(NegativeGroupMessage(located));
         case PowerBaseVerdict::ReplaceZero:
           g.assign(1, '(');
           AppendFixedText(g, settings.zeroBaseReplacement, settings.zeroBaseReplacementShape.width,
@@ -391,11 +385,19 @@ Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUn
 
     const std::string_view inner = WithoutParentheses(g);
     text.Replace(inText ? open : std::min(open, text.size()), groupLength, inner);
-    if (text.size() > kMaxFormulaLength) return Stop(std::string(kUnendingMessage));
+    if (RunLimits::TooLong(text.size())) return StopWith(std::string(kUnendingMessage));
   }
   // The result is the last group reduced, without its parentheses.
+  Evaluation result;
   result.text.assign(WithoutParentheses(g));
   return result;
+}
+
+Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUnit unit,
+                           const EvaluatorSettings& settings) {
+  Evaluation run = RunFormula(formula, x, unit, settings);
+  if (run.fault) ThrowFault(*run.fault);
+  return run;
 }
 
 }  // namespace matematika

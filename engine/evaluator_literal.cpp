@@ -171,44 +171,12 @@ bool SubstituteX(std::string& g, std::string_view x, const EvaluatorSettings& se
     Delete(g, p, 1);
     Insert(piece, g, p);
     p += static_cast<int>(piece.size());
-    if (outside + g.size() > kMaxFormulaLength) {
+    if (RunLimits::TooLong(outside + g.size())) {
       stop = std::string(kUnendingMessage);
       return false;
     }
   }
   return true;
-}
-
-// Remembers states of the run at rounds 1, 2, 4, 8, ... and reports when a
-// later round meets the remembered one again: the run would then go round
-// for ever.
-class RepeatWatch {
- public:
-  bool Repeats(const std::string& text, int previousOpen) {
-    if (seen_ && text == text_ && previousOpen == previousOpen_) return true;
-    if (++steps_ == span_) {
-      text_ = text;
-      previousOpen_ = previousOpen;
-      seen_ = true;
-      steps_ = 0;
-      span_ *= 2;
-    }
-    return false;
-  }
-
- private:
-  std::string text_;
-  int previousOpen_ = 0;
-  bool seen_ = false;
-  int steps_ = 0;
-  int span_ = 1;
-};
-
-Evaluation Stop(std::string message) {
-  Evaluation e;
-  e.stopped = true;
-  e.message = std::move(message);
-  return e;
 }
 
 }  // namespace
@@ -246,13 +214,11 @@ Evaluation EvaluateFormulaLiteral(std::string_view formula, std::string_view x, 
   std::string text = Wrapped(formula);
   std::string result;
   int previousOpen = 1;
-  int reductions = 0;
-  RepeatWatch watch;
+  std::string remembered;
+  RunLimits limits(remembered);
   while (Pos("(", text) != 0) {
-    if (reductions == kMaxGroupReductions || watch.Repeats(text, previousOpen)) {
-      return Stop(std::string(kUnendingMessage));
-    }
-    ++reductions;
+    if (limits.EndsRun(text, static_cast<size_t>(previousOpen)))
+      return StopWith(std::string(kUnendingMessage));
 
     // The innermost group: the last "(" before the first ")".
     int open = 0;
@@ -269,7 +235,7 @@ Evaluation EvaluateFormulaLiteral(std::string_view formula, std::string_view x, 
 
     if (settings.replacePiInGroups) g = ReplacePi(g);
     std::string stop;
-    if (!SubstituteX(g, x, settings, outside, stop)) return Stop(std::move(stop));
+    if (!SubstituteX(g, x, settings, outside, stop)) return StopWith(std::move(stop));
     CleanUp(g, SignFoldOrder::Standard);
 
     GroupState state;
@@ -285,7 +251,7 @@ Evaluation EvaluateFormulaLiteral(std::string_view formula, std::string_view x, 
       const std::string inner = WithoutParentheses(g);
       switch (TestPowerBase(state.hasLast ? &state.last : nullptr, inner, settings)) {
         case PowerBaseVerdict::NegativeMessage:
-          return Stop(NegativeGroupMessage(Copy(text, open, close - open + 1)));
+          return StopWith(NegativeGroupMessage(Copy(text, open, close - open + 1)));
         case PowerBaseVerdict::ReplaceZero:
           g = Wrapped(FixedText(settings.zeroBaseReplacement, settings.zeroBaseReplacementShape.width,
                                 settings.zeroBaseReplacementShape.decimals));
@@ -298,7 +264,7 @@ Evaluation EvaluateFormulaLiteral(std::string_view formula, std::string_view x, 
     Delete(text, open, close - open + 1);
     result = WithoutParentheses(std::move(g));
     Insert(result, text, open);
-    if (text.size() > kMaxFormulaLength) return Stop(std::string(kUnendingMessage));
+    if (RunLimits::TooLong(text.size())) return StopWith(std::string(kUnendingMessage));
   }
   Evaluation e;
   e.text = std::move(result);

@@ -7,6 +7,25 @@ namespace matematika::evaluator_steps {
 
 const std::string_view kUnendingMessage = "RUMUS TIDAK DAPAT DIHITUNG  !!!";
 
+Evaluation StopWith(std::string message) {
+  Evaluation e;
+  e.stopped = true;
+  e.message = std::move(message);
+  return e;
+}
+
+bool RunLimits::Repeats(std::string_view text, size_t previousOpen) {
+  if (seen_ && previousOpen == previousOpen_ && text == remembered_) return true;
+  if (++steps_ == span_) {
+    remembered_.assign(text);
+    previousOpen_ = previousOpen;
+    seen_ = true;
+    steps_ = 0;
+    span_ *= 2;
+  }
+  return false;
+}
+
 std::string NegativeBaseMessage() {
   std::string m = "Pd OPERASI PANGKAT BILANGAN POKOK HARUS POSITIP !!!";
   m += '\r';
@@ -22,12 +41,14 @@ std::string NegativeGroupMessage(std::string_view group) {
   return m;
 }
 
-Real ReadOperand(std::string_view text, Precision precision) {
+Real ReadOperand(std::string_view text, Precision precision, FaultRecord& fault) {
   const Real v = ParseNumber(text);
-  return precision == Precision::Double ? ToDouble(v) : v;
+  return precision == Precision::Double ? ToDouble(v, fault) : v;
 }
 
-Real StoreResult(Real y, Precision precision) { return precision == Precision::Double ? ToDouble(y) : y; }
+Real StoreResult(Real y, Precision precision, FaultRecord& fault) {
+  return precision == Precision::Double ? ToDouble(y, fault) : y;
+}
 
 AngleUnit EffectiveUnit(AngleUnit callerUnit, const EvaluatorSettings& settings) {
   return settings.angleSource == AngleSource::FromCaller ? callerUnit : AngleUnit::Radian;
@@ -56,28 +77,33 @@ namespace {
 // The value of pi that the degree conversion uses.
 constexpr Real kPi = 3.141592653589793L;
 
-Real FunctionValue(Function f, Real a, AngleUnit unit) {
+Real FunctionValue(Function f, Real a, AngleUnit unit, FaultRecord& fault) {
   if (f != Function::Ln && f != Function::Log && unit == AngleUnit::Degree) {
-    a = Div(Mul(a, kPi), 180);
+    a = Div(Mul(a, kPi, fault), 180, fault);
+    if (fault.raised()) return 0;
   }
   switch (f) {
     case Function::Sin:
-      return Sin(a);
+      return Sin(a, fault);
     case Function::Cosec:
-      return Div(1, Sin(a));
+      return Div(1, Sin(a, fault), fault);
     case Function::Sec:
-      return Div(1, Cos(a));
+      return Div(1, Cos(a, fault), fault);
     case Function::Cos:
-      return Cos(a);
-    case Function::Cot:
-      return Div(Cos(a), Sin(a));
-    case Function::Tan:
-      return Div(Sin(a), Cos(a));
+      return Cos(a, fault);
+    case Function::Cot: {
+      const Real c = Cos(a, fault);
+      return Div(c, Sin(a, fault), fault);
+    }
+    case Function::Tan: {
+      const Real s = Sin(a, fault);
+      return Div(s, Cos(a, fault), fault);
+    }
     case Function::Ln:
-      return Ln(a);
+      return Ln(a, fault);
     case Function::Log: {
       static const Real ln10 = Ln(10);
-      return Div(Ln(a), ln10);
+      return Div(Ln(a, fault), ln10, fault);
     }
   }
   return 0;
@@ -85,29 +111,53 @@ Real FunctionValue(Function f, Real a, AngleUnit unit) {
 
 }  // namespace
 
-Real ApplyFunction(Function f, Real a, AngleUnit unit, Precision precision) {
-  return StoreResult(FunctionValue(f, a, unit), precision);
+Real ApplyFunction(Function f, Real a, AngleUnit unit, Precision precision, FaultRecord& fault) {
+  const Real y = FunctionValue(f, a, unit, fault);
+  return fault.raised() ? 0 : StoreResult(y, precision, fault);
 }
 
-Real ApplyPower(Real b, Real q, Precision precision) { return StoreResult(Exp(Mul(q, Ln(b))), precision); }
+Real ApplyPower(Real b, Real q, Precision precision, FaultRecord& fault) {
+  const Real l = Ln(b, fault);
+  if (fault.raised()) return 0;
+  const Real p = Mul(q, l, fault);
+  if (fault.raised()) return 0;
+  const Real y = Exp(p, fault);
+  return fault.raised() ? 0 : StoreResult(y, precision, fault);
+}
 
-Real ApplyOperator(char op, Real left, Real right, Precision precision) {
+Real ApplyOperator(char op, Real left, Real right, Precision precision, FaultRecord& fault) {
   Real y = 0;
   switch (op) {
     case '*':
-      y = Mul(left, right);
+      y = Mul(left, right, fault);
       break;
     case '/':
-      y = Div(left, right);
+      y = Div(left, right, fault);
       break;
     case '+':
-      y = Add(left, right);
+      y = Add(left, right, fault);
       break;
     default:
-      y = Sub(left, right);
+      y = Sub(left, right, fault);
       break;
   }
-  return StoreResult(y, precision);
+  return fault.raised() ? 0 : StoreResult(y, precision, fault);
+}
+
+Real ReadOperand(std::string_view text, Precision precision) {
+  return ThrowingRecorded([&](FaultRecord& f) { return ReadOperand(text, precision, f); });
+}
+
+Real ApplyFunction(Function f, Real a, AngleUnit unit, Precision precision) {
+  return ThrowingRecorded([&](FaultRecord& fault) { return ApplyFunction(f, a, unit, precision, fault); });
+}
+
+Real ApplyPower(Real b, Real q, Precision precision) {
+  return ThrowingRecorded([&](FaultRecord& f) { return ApplyPower(b, q, precision, f); });
+}
+
+Real ApplyOperator(char op, Real left, Real right, Precision precision) {
+  return ThrowingRecorded([&](FaultRecord& f) { return ApplyOperator(op, left, right, precision, f); });
 }
 
 PowerXAction ActionForXBeforePower(std::string_view x, const EvaluatorSettings& settings) {
@@ -123,25 +173,32 @@ PowerXAction ActionForXBeforePower(std::string_view x, const EvaluatorSettings& 
   return PowerXAction::Substitute;
 }
 
-PowerBaseVerdict TestPowerBase(const Real* last, std::string_view inner, const EvaluatorSettings& settings) {
+PowerBaseVerdict TestPowerBase(const Real* last, std::string_view inner, const EvaluatorSettings& settings,
+                               FaultRecord& fault) {
   const Precision precision = settings.precision;
   switch (settings.powerBaseTest) {
     case PowerBaseTest::MessageOrReplaceZero: {
-      const Real t = last ? *last : ReadOperand(inner, precision);
+      const Real t = last ? *last : ReadOperand(inner, precision, fault);
+      if (fault.raised()) return PowerBaseVerdict::Keep;
       if (t < 0) return PowerBaseVerdict::NegativeMessage;
       if (t == 0) return PowerBaseVerdict::ReplaceZero;
       return PowerBaseVerdict::Keep;
     }
     case PowerBaseTest::FaultWhenGroupNotPositive:
-      if (ReadOperand(inner, precision) <= 0) ThrowFault(settings.powerBaseFault);
+      if (ReadOperand(inner, precision, fault) <= 0) fault.Raise(settings.powerBaseFault);
       return PowerBaseVerdict::Keep;
     case PowerBaseTest::FaultWhenEitherNotPositive: {
-      const Real t = last ? *last : ReadOperand(inner, precision);
-      if (t <= 0 || ReadOperand(inner, precision) <= 0) ThrowFault(settings.powerBaseFault);
+      const Real t = last ? *last : ReadOperand(inner, precision, fault);
+      if (fault.raised()) return PowerBaseVerdict::Keep;
+      if (t <= 0 || ReadOperand(inner, precision, fault) <= 0) fault.Raise(settings.powerBaseFault);
       return PowerBaseVerdict::Keep;
     }
   }
   return PowerBaseVerdict::Keep;
+}
+
+PowerBaseVerdict TestPowerBase(const Real* last, std::string_view inner, const EvaluatorSettings& settings) {
+  return ThrowingRecorded([&](FaultRecord& f) { return TestPowerBase(last, inner, settings, f); });
 }
 
 }  // namespace matematika::evaluator_steps

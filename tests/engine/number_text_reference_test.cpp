@@ -1,6 +1,8 @@
 // FixedText and ParseNumber take shortcuts (integer digit writing, eight
 // digits at a time, one rounding where it is exact); the plain first version
 // kept in number_text_reference.cpp must give the same texts and values.
+#include "tests/engine/number_text_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,16 +15,15 @@
 
 #include "engine/checked_arithmetic.h"
 #include "engine/number_text.h"
-#include "tests/engine/number_text_reference.h"
 
 namespace matematika {
 namespace {
 
 // Every shape a step of the formula rewriter, a screen or a display uses,
 // and a few that cut digits or pad.
-constexpr int kShapes[][2] = {{0, 0},  {2, 0},   {2, 30},   {6, 1},     {6, 8},    {10, 10},
-                              {20, 4}, {20, 10}, {20, 30},  {30, 20},   {120, 30}, {120, 80},
-                              {120, 120}, {255, 216}, {300, 300}};
+constexpr int kShapes[][2] = {{0, 0},    {2, 0},    {2, 30},    {6, 1},     {6, 8},
+                              {10, 10},  {20, 4},   {20, 10},   {20, 30},   {30, 20},
+                              {120, 30}, {120, 80}, {120, 120}, {255, 216}, {300, 300}};
 
 // Both texts, padded and unpadded, for every shape; false after the first
 // difference, which it reports.
@@ -92,7 +93,8 @@ TEST(NumberTextAgainstReference, HalfwayCases) {
     if (!SameTexts(std::ldexp(j, -18))) return;
   }
   // A decimal cut off at a 5: rounded half up, the carry running left.
-  const Real cut[] = {0.125L, 0.5L, 2.5L, 0.00005L, 9.5L, 99.95L, 0.9999999995L, 1.0000000000000005L, 12345.5L};
+  const Real cut[] = {0.125L,  0.5L, 2.5L, 0.00005L, 9.5L, 99.95L, 0.9999999995L, 1.0000000000000005L,
+                      12345.5L};
   for (Real v : cut) {
     if (!SameTexts(v)) return;
   }
@@ -104,15 +106,15 @@ TEST(NumberTextAgainstReference, RandomValues) {
     // Random mantissa bits over the range the texts meet, and now and then
     // anywhere in the extended range.
     const Real mantissa = static_cast<Real>(random() | 1ULL << 63) / 18446744073709551616.0L;
-    const int exponent = i % 50 == 0 ? static_cast<int>(random() % 32000) - 16000
-                                     : static_cast<int>(random() % 260) - 130;
+    const int exponent =
+        i % 50 == 0 ? static_cast<int>(random() % 32000) - 16000 : static_cast<int>(random() % 260) - 130;
     const Real v = std::ldexp(random() % 2 ? -mantissa : mantissa, exponent);
     const int width = static_cast<int>(random() % 130);
     const int decimals = static_cast<int>(random() % 45);
     const std::string expected = reference::FixedText(v, width, decimals);
     if (FixedText(v, width, decimals) != expected) {
-      ADD_FAILURE() << "width " << width << " decimals " << decimals << ": expected «" << expected << "» got «"
-                    << FixedText(v, width, decimals) << "»";
+      ADD_FAILURE() << "width " << width << " decimals " << decimals << ": expected «" << expected
+                    << "» got «" << FixedText(v, width, decimals) << "»";
       return;
     }
   }
@@ -146,9 +148,29 @@ TEST(NumberTextAgainstReference, ParsesAnyText) {
   // Digit runs of every length around the eight-character steps and the 19
   // significant digits, zeros before, inside and behind them, points,
   // exponents, signs, blanks and stray characters.
-  static const char* const kPieces[] = {"0", "00000000", "000000000000", "1", "5", "9", "12345678", "99999999",
-                                        "1234567890123456789", "5000000000000000000001", ".", "e", "E+", "e-",
-                                        "E0040", "-", "+", " ", "        ", "x", "^", "*", "3"};
+  static const char* const kPieces[] = {"0",
+                                        "00000000",
+                                        "000000000000",
+                                        "1",
+                                        "5",
+                                        "9",
+                                        "12345678",
+                                        "99999999",
+                                        "1234567890123456789",
+                                        "5000000000000000000001",
+                                        ".",
+                                        "e",
+                                        "E+",
+                                        "e-",
+                                        "E0040",
+                                        "-",
+                                        "+",
+                                        " ",
+                                        "        ",
+                                        "x",
+                                        "^",
+                                        "*",
+                                        "3"};
   std::mt19937 random(5);
   for (int i = 0; i < 200000; ++i) {
     std::string text;
@@ -158,15 +180,19 @@ TEST(NumberTextAgainstReference, ParsesAnyText) {
   }
   // Halfway between two extended values, and just either side of it.
   const char* const halfway[] = {"0.100000000000000000001355252715606880542509316001087427139282226562500",
-                                 "9223372036854775808.5", "9223372036854775809", "18446744073709551615.5",
-                                 "18446744073709551616.5", "1.00000000000000000002710505431213761085018632002174854278564453125",
+                                 "9223372036854775808.5",
+                                 "9223372036854775809",
+                                 "18446744073709551615.5",
+                                 "18446744073709551616.5",
+                                 "1.00000000000000000002710505431213761085018632002174854278564453125",
                                  "1.00000000000000000002710505431213761085018632002174854278564453124",
                                  "1.00000000000000000002710505431213761085018632002174854278564453126"};
   for (const char* text : halfway) {
     if (!SameParse(text)) return;
   }
   for (int k = -30; k <= 36; ++k) {
-    if (!SameParse("1e" + std::to_string(k)) || !SameParse(FixedText(ParseNumber("1e" + std::to_string(k)), 20, 30))) {
+    if (!SameParse("1e" + std::to_string(k)) ||
+        !SameParse(FixedText(ParseNumber("1e" + std::to_string(k)), 20, 30))) {
       return;
     }
   }
