@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/real.h"
+#include "engine/run_control.h"
+#include "plot/axes.h"
 #include "plot/canvas.h"
 #include "plot/surface.h"
 
@@ -16,17 +20,39 @@ std::string SampleXText(double x);
 
 // The value of one sample: EvaluateFormula with the graph settings (radians),
 // the result text read with ParseNumber and rounded to a double. Any fault or
-// error of the run, and a stop, give 0.
+// error of the run, and a stop, give 0; a fault costs no exception.
 double FormulaSample(std::string_view formula, std::string_view xText);
 
-// Draws the two axes again (no ticks), then for px = -cx ... +cx evaluates
-// `formula` at x = px * (span / W) and sets one black pixel at column cx + px,
-// row cy - Trunc(y * rowFactor * cy). A failed sample lands on the horizontal
-// axis; a row outside the picture, or beyond the 64-bit range, leaves no mark.
-// Never faults; the caller shows the hint afterwards.
-void PlotFormula(Canvas& canvas, std::string_view formula, Real span, Real rowFactor);
-inline void PlotFormula(Canvas& canvas, std::string_view formula, const Scale& scale) {
-  PlotFormula(canvas, formula, scale.span, scale.rowFactor);
+// The samples of one plot, computed apart from any canvas (so on any thread)
+// and drawn later by DrawFormulaPlot.
+struct FormulaPlot {
+  Centre centre{0, 0};
+  // For px = -cx ... +cx (index px + cx): the row of the sample's point, or
+  // none where the row cannot be formed as a 64-bit integer.
+  std::vector<std::optional<long long>> rows;
+  bool cancelled = false;  // the control asked the computation to end: no rows
+};
+
+// Evaluates `formula` at x = px * (span / W) for px = -cx ... +cx of a
+// W x H picture and finds each row, cy - Trunc(y * rowFactor * cy); a failed
+// sample has y = 0. With a control: `total` is the number of samples, `done`
+// counts them, and a cancel ends the computation between two samples.
+FormulaPlot ComputeFormulaPlot(int width, int height, std::string_view formula, Real span, Real rowFactor,
+                               RunControl* control = nullptr);
+
+// Draws the two axes again (no ticks), then one black pixel per sample at
+// column cx + px and the sample's row; rows outside the picture leave no mark.
+// A cancelled plot draws nothing.
+void DrawFormulaPlot(Canvas& canvas, const FormulaPlot& plot);
+
+// Both in one, on the canvas's size: a failed sample lands on the horizontal
+// axis. Never faults; the caller shows the hint afterwards. Returns false
+// (and draws nothing) when the control cancelled it.
+bool PlotFormula(Canvas& canvas, std::string_view formula, Real span, Real rowFactor,
+                 RunControl* control = nullptr);
+inline bool PlotFormula(Canvas& canvas, std::string_view formula, const Scale& scale,
+                        RunControl* control = nullptr) {
+  return PlotFormula(canvas, formula, scale.span, scale.rowFactor, control);
 }
 
 }  // namespace matematika::plot

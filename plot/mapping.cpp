@@ -1,5 +1,7 @@
 #include "plot/mapping.h"
 
+#include <cmath>
+
 #include "engine/checked_arithmetic.h"
 
 namespace matematika::plot {
@@ -7,14 +9,14 @@ namespace {
 
 // Trunc of a computed offset, where a fault in forming it (a product beyond
 // the extended range, an offset beyond the 64-bit range) means the position
-// lies far outside the picture: no pixel position.
+// lies far outside the picture: no pixel position. `offset` records its
+// faults, so a plot of far values throws nothing.
 template <typename Offset>
 std::optional<long long> PixelOffset(Offset offset) {
-  try {
-    return Trunc(offset());
-  } catch (const ArithmeticFault&) {
-    return std::nullopt;
-  }
+  FaultRecord fault;
+  const Real t = std::trunc(offset(fault));
+  if (fault.raised() || !(t >= -kTrigArgumentLimit && t < kTrigArgumentLimit)) return std::nullopt;  // ±2^63
+  return static_cast<long long>(t);
 }
 
 std::optional<long long> Sum(long long a, long long b) {
@@ -37,13 +39,14 @@ double SampleX(long long px, Real span, int width) {
 }
 
 std::optional<long long> CurveRow(double y, Real rowFactor, int cy) {
-  const std::optional<long long> offset = PixelOffset([&] { return Mul(Mul(y, rowFactor), cy); });
+  const std::optional<long long> offset =
+      PixelOffset([&](FaultRecord& fault) { return Mul(Mul(y, rowFactor, fault), cy, fault); });
   if (!offset) return std::nullopt;
   return Difference(cy, *offset);
 }
 
 std::optional<long long> GuideOffset(Real v, int unitBase) {
-  return PixelOffset([&] { return Div(Mul(v, unitBase), 20); });
+  return PixelOffset([&](FaultRecord& fault) { return Div(Mul(v, unitBase, fault), 20, fault); });
 }
 
 std::optional<long long> ColumnAt(Centre centre, long long offset) { return Sum(centre.cx, offset); }

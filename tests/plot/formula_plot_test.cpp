@@ -48,5 +48,31 @@ TEST(PlotFormula, FarValuesLeaveNoMark) {
   }
 }
 
+// The plot computed apart (as on a worker thread) and drawn later makes the
+// same picture as the plot in one go; the control counts every sample.
+TEST(PlotFormula, ComputedApartDrawsTheSamePicture) {
+  for (const char* formula : {"sin(x)*x^2+2*x-1", "1/x", "(x)^2", "x*100000000000000000000"}) {
+    Raster direct(440, 440);
+    EXPECT_TRUE(PlotFormula(direct, formula, kUnitScale)) << formula;
+    RunControl control;
+    const FormulaPlot plot =
+        ComputeFormulaPlot(440, 440, formula, kUnitScale.span, kUnitScale.rowFactor, &control);
+    EXPECT_EQ(control.total.load(), 441);
+    EXPECT_EQ(control.done.load(), 441);
+    Raster later(440, 440);
+    DrawFormulaPlot(later, plot);
+    EXPECT_EQ(Black(later), Black(direct)) << formula;
+  }
+}
+
+TEST(PlotFormula, CancelledPlotDrawsNothing) {
+  RunControl control;
+  control.Cancel();
+  Raster raster(440, 440);
+  EXPECT_FALSE(PlotFormula(raster, "x*x", kUnitScale, &control));
+  EXPECT_TRUE(raster.BlackPixels().empty());
+  EXPECT_EQ(control.done.load(), 0);
+}
+
 }  // namespace
 }  // namespace matematika::plot
