@@ -1,6 +1,13 @@
 #include "engine/sample_sum.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
@@ -21,55 +28,316 @@ double NextSamplePoint(double x) { return ToDouble(Add(x, kStep)); }
 // further from x + 0.001 than the old point x is.
 constexpr Real kLongestStep = 0.0021L;
 
-// The samples from x to b, counted without evaluating (the points depend on
-// the bounds alone), or limit + 1 for any count above the limit.
-std::int64_t CountSamples(double x, double b, std::int64_t limit) {
-  if (Sub(b, x) > kLongestStep * static_cast<Real>(limit)) return limit + 1;
+// Samples are handed out to the threads in blocks.
+constexpr std::int64_t kBlock = 1024;
+
+// How often the count looks at the control.
+constexpr std::int64_t kCountsBetweenLooks = 65536;
+
+// The sample points from x to b, found without evaluating (they depend on the
+// bounds alone): their count, or limit + 1 for any count above the limit,
+// and the first point of every block. None when the control cancelled.
+struct SamplePoints {
+  std::int64_t count = 0;
+  std::vector<double> blockStarts;
+  bool cancelled = false;
+};
+
+SamplePoints CountSamples(double x, double b, std::int64_t limit, const RunControl* control) {
+  SamplePoints points;
+  if (Sub(b, x) > kLongestStep * static_cast<Real>(limit)) {
+    points.count = limit + 1;
+    return points;
+  }
   for (std::int64_t count = 1;; ++count) {
+    if ((count - 1) % kBlock == 0) points.blockStarts.push_back(x);
+    if (count % kCountsBetweenLooks == 0 && CancelRequested(control)) {
+      points.cancelled = true;
+      return points;
+    }
     const double next = NextSamplePoint(x);
-    if (!(next <= b)) return count;
+    if (!(next <= b)) {
+      points.count = count;
+      return points;
+    }
     // From 2^44 on the step no longer moves the point, which then never passes b.
-    if (next == x || count >= limit) return limit + 1;
+    if (next == x || count >= limit) {
+      points.count = limit + 1;
+      return points;
+    }
     x = next;
   }
 }
 
+// How one sample ended. A stop, a fault or an error ends the run there.
+enum class SampleEnd : unsigned char { Value, Stop, Fault, Error };
+
+struct SampleResult {
+  double value = 0;
+  SampleEnd end = SampleEnd::Value;
+  FaultKind fault = FaultKind::InvalidOperation;
+};
+
+// The earliest sample, in the samples' order, that did not give a value,
+// with what the run must report for it.
+class FirstFailure {
+ public:
+  static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+
+  std::int64_t index() const { return index_.load(std::memory_order_acquire); }
+
+  void Record(std::int64_t sample, std::string message, std::exception_ptr error) {
+    std::lock_guard lock(mutex_);
+    if (sample >= index_.load(std::memory_order_relaxed)) return;
+    message_ = std::move(message);
+    error_ = std::move(error);
+    index_.store(sample, std::memory_order_release);
+  }
+
+  // Only once every sample up to index() is known.
+  std::string TakeMessage() {
+    std::lock_guard lock(mutex_);
+    return std::move(message_);
+  }
+  std::exception_ptr error() {
+    std::lock_guard lock(mutex_);
+    return error_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::atomic<std::int64_t> index_{kNone};
+  std::string message_;
+  std::exception_ptr error_;
+};
+
+// Evaluates the samples, block by block, on the calling thread and on
+// helper threads, into a ring of block slots: a block is taken only while
+// its slot is free, that is while it lies less than the ring's size ahead of
+// the block being summed. The calling thread sums the blocks in their order
+// and, when the next one is not ready, evaluates a block itself.
+class SampleEvaluator {
+ public:
+  SampleEvaluator(std::string_view formula, std::string_view lowerText, const SamplePoints& points,
+                  RunControl* control, int threads)
+      : formula_(formula),
+        lowerText_(lowerText),
+        points_(points),
+        control_(control),
+        blocks_(static_cast<std::int64_t>(points.blockStarts.size())),
+        ringSize_(std::max<std::int64_t>(4 * threads, 2)),
+        ring_(static_cast<size_t>(ringSize_)) {
+    for (auto& slot : ring_) slot.results.resize(static_cast<size_t>(kBlock));
+    const int helpers = static_cast<int>(std::min<std::int64_t>(threads - 1, blocks_ - 1));
+    try {
+      for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { HelperLoop(); });
+    } catch (...) {
+      // Fewer helpers (or none): the calling thread does the rest.
+    }
+  }
+
+  SampleEvaluator(const SampleEvaluator&) = delete;
+  SampleEvaluator& operator=(const SampleEvaluator&) = delete;
+
+  ~SampleEvaluator() {
+    finished_.store(true);
+    consumed_.fetch_add(1);  // wakes helpers waiting for room
+    consumed_.notify_all();
+    for (auto& helper : helpers_) helper.join();
+  }
+
+  std::int64_t blocks() const { return blocks_; }
+
+  // The results of block b once it is ready; evaluates other blocks while
+  // waiting. Empty when the run was cancelled meanwhile.
+  const std::vector<SampleResult>* Block(std::int64_t b) {
+    Slot& slot = ring_[static_cast<size_t>(b % ringSize_)];
+    while (slot.ready.load(std::memory_order_acquire) != b + 1) {
+      if (!TakeAndEvaluate()) slot.ready.wait(slot.ready.load(std::memory_order_acquire));
+    }
+    if (cancelled_.load(std::memory_order_acquire)) return nullptr;
+    return &slot.results;
+  }
+
+  // Block b is summed: its slot may take block b + ringSize.
+  void Release(std::int64_t b) {
+    consumed_.store(b + 1, std::memory_order_release);
+    consumed_.notify_all();
+  }
+
+  FirstFailure& failure() { return failure_; }
+
+ private:
+  struct Slot {
+    std::atomic<std::int64_t> ready{0};  // 1 + the block whose results it holds
+    std::vector<SampleResult> results;
+  };
+
+  // Takes the next block if its slot is free and evaluates it; false when
+  // there is none to take now.
+  bool TakeAndEvaluate() {
+    std::int64_t b = next_.load();
+    for (;;) {
+      if (b >= blocks_ || b >= consumed_.load(std::memory_order_acquire) + ringSize_) return false;
+      if (next_.compare_exchange_weak(b, b + 1)) break;
+    }
+    Evaluate(b);
+    return true;
+  }
+
+  void HelperLoop() {
+    while (!finished_.load()) {
+      const std::int64_t consumed = consumed_.load(std::memory_order_acquire);
+      if (TakeAndEvaluate()) continue;
+      if (next_.load() >= blocks_) return;
+      consumed_.wait(consumed);
+    }
+  }
+
+  void Evaluate(std::int64_t b) {
+    Slot& slot = ring_[static_cast<size_t>(b % ringSize_)];
+    const std::int64_t first = b * kBlock;
+    const std::int64_t last = std::min(first + kBlock, points_.count);
+    double x = points_.blockStarts[static_cast<size_t>(b)];
+    std::string xText;
+    for (std::int64_t i = first; i < last; ++i) {
+      // Nothing after the first failure counts, nor anything once cancelled.
+      if (i > failure_.index() || finished_.load(std::memory_order_relaxed)) break;
+      if (CancelRequested(control_)) {
+        cancelled_.store(true, std::memory_order_release);
+        break;
+      }
+      if (i > 0) {
+        xText.clear();
+        AppendFixedText(xText, x, 10, 10);
+      }
+      slot.results[static_cast<size_t>(i - first)] = EvaluateSample(i, i == 0 ? lowerText_ : xText);
+      x = NextSamplePoint(x);
+    }
+    slot.ready.store(b + 1, std::memory_order_release);
+    slot.ready.notify_all();
+  }
+
+  SampleResult EvaluateSample(std::int64_t i, std::string_view xText) {
+    SampleResult result;
+    try {
+      Evaluation run = RunFormula(formula_, xText, AngleUnit::Radian, AreaSettings());
+      if (run.stopped) {
+        result.end = SampleEnd::Stop;
+        failure_.Record(i, std::move(run.message), nullptr);
+      } else if (run.fault) {
+        result.end = SampleEnd::Fault;
+        result.fault = *run.fault;
+        failure_.Record(i, {}, nullptr);
+      } else {
+        FaultRecord fault;
+        result.value = ToDouble(ParseNumber(run.text), fault);
+        if (fault.raised()) {
+          result.end = SampleEnd::Fault;
+          result.fault = fault.kind();
+          failure_.Record(i, {}, nullptr);
+        }
+      }
+    } catch (...) {
+      result.end = SampleEnd::Error;
+      failure_.Record(i, {}, std::current_exception());
+    }
+    return result;
+  }
+
+  const std::string_view formula_;
+  const std::string_view lowerText_;
+  const SamplePoints& points_;
+  RunControl* const control_;
+  const std::int64_t blocks_;
+  const std::int64_t ringSize_;
+  std::vector<Slot> ring_;
+  std::atomic<std::int64_t> next_{0};      // the next block to take
+  std::atomic<std::int64_t> consumed_{0};  // the blocks summed
+  std::atomic<bool> finished_{false};
+  std::atomic<bool> cancelled_{false};
+  FirstFailure failure_;
+  std::vector<std::thread> helpers_;
+};
+
+SampleSumOutcome Cancelled() {
+  SampleSumOutcome outcome;
+  outcome.cancelled = true;
+  return outcome;
+}
+
 }  // namespace
 
-SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::string_view formula,
-                           SumMode mode, const SampleVisitor& visit) {
+SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::string_view upper,
+                                    std::string_view formula, SumMode mode, const SampleVisitor& visit,
+                                    RunControl* control) {
   SampleSumOutcome outcome;
   const double b = ToDouble(ParseNumber(ReplacePi(upper)));
   // The lower bound's text goes to the first sample as typed, "pi" replaced.
-  std::string xText = ReplacePi(lower);
-  double x = ToDouble(ParseNumber(xText));
+  const std::string lowerText = ReplacePi(lower);
+  const double first = ToDouble(ParseNumber(lowerText));
 
-  if (CountSamples(x, b, kMaxSamples) > kMaxSamples) {
+  const SamplePoints points = CountSamples(first, b, kMaxSamples, control);
+  if (points.cancelled) return Cancelled();
+  if (points.count > kMaxSamples) {
     outcome.stopped = true;
     outcome.message = kIntervalTooLongMessage;
     return outcome;
   }
+  if (control != nullptr) {
+    control->done.store(0, std::memory_order_relaxed);
+    control->total.store(points.count, std::memory_order_relaxed);
+  }
 
-  const auto& settings = AreaSettings();
+  SampleEvaluator evaluator(formula, lowerText, points, control, std::max(threads, 1));
+  FirstFailure& failure = evaluator.failure();
   double sum = 0;
-  do {
-    Evaluation evaluation = EvaluateFormula(formula, xText, AngleUnit::Radian, settings);
-    if (evaluation.stopped) {
-      outcome.stopped = true;
-      outcome.message = std::move(evaluation.message);
-      return outcome;
+  double x = first;
+  std::string xText;
+  for (std::int64_t block = 0; block < evaluator.blocks(); ++block) {
+    const std::vector<SampleResult>* results = evaluator.Block(block);
+    if (results == nullptr || CancelRequested(control)) return Cancelled();
+    const std::int64_t start = block * kBlock;
+    const std::int64_t end = std::min(start + kBlock, points.count);
+    for (std::int64_t i = start; i < end; ++i) {
+      const SampleResult& r = (*results)[static_cast<size_t>(i - start)];
+      switch (r.end) {
+        case SampleEnd::Value:
+          break;
+        case SampleEnd::Stop:
+          outcome.stopped = true;
+          outcome.message = failure.TakeMessage();
+          return outcome;
+        case SampleEnd::Fault:
+          ThrowFault(r.fault);
+        case SampleEnd::Error:
+          std::rethrow_exception(failure.error());
+      }
+      if (visit) {
+        if (i > 0) {
+          xText.clear();
+          AppendFixedText(xText, x, 10, 10);
+        }
+        visit(i == 0 ? std::string_view(lowerText) : std::string_view(xText), r.value);
+        x = NextSamplePoint(x);
+      }
+      const Real term = Mul(kStep, r.value);
+      sum = ToDouble(Add(sum, mode == SumMode::Absolute ? std::fabs(term) : term));
+      ++outcome.samples;
     }
-    x = NextSamplePoint(x);
-    const double v = ToDouble(ParseNumber(evaluation.text));
-    if (visit) visit(xText, v);
-    xText = FixedText(x, 10, 10);
-    const Real term = Mul(kStep, v);
-    sum = ToDouble(Add(sum, mode == SumMode::Absolute ? std::fabs(term) : term));
-    ++outcome.samples;
-  } while (x <= b);
+    evaluator.Release(block);
+    if (control != nullptr) control->done.store(end, std::memory_order_relaxed);
+  }
 
+  if (CancelRequested(control)) return Cancelled();
   outcome.sum = ToDouble(Add(sum, kStep));
   return outcome;
+}
+
+SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::string_view formula,
+                           SumMode mode, const SampleVisitor& visit, RunControl* control) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return SampleSumOnThreads(cores, lower, upper, formula, mode, visit, control);
 }
 
 }  // namespace matematika

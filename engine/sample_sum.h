@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/run_control.h"
+
 // The summation behind the area and definite-integral screens: the formula is
 // evaluated every 0.001 from the lower bound while the sample point does not
 // exceed the upper bound, 0.001 × f is added per sample, and 0.001 once more
@@ -28,14 +30,29 @@ struct SampleSumOutcome {
   std::string message;
   double sum = 0;
   std::int64_t samples = 0;  // formula evaluations that completed
+  bool cancelled = false;    // the control ended the run: no sum, no message
 };
 
-// Called for every sample with its x text and its value as a double.
+// Called for every sample, in their order, with its x text and its value as
+// a double.
 using SampleVisitor = std::function<void(std::string_view xText, double value)>;
 
 // Throws ArithmeticFault for a fault in a bound or in any sample; the run
-// ends there.
+// ends at the first sample that faults or stops, in the samples' order.
+// The samples are evaluated on every core and summed strictly in their
+// order, so the sum is the one a single thread makes, bit for bit.
+//
+// With a control: `total` becomes the number of samples once they are
+// counted and `done` follows the samples summed; a cancel ends the run
+// (counting included) within a few samples, with `cancelled` set. No thread
+// of the run is left when it returns, whatever the outcome.
 SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::string_view formula,
-                           SumMode mode, const SampleVisitor& visit = {});
+                           SumMode mode, const SampleVisitor& visit = {}, RunControl* control = nullptr);
+
+// SampleSum on `threads` threads, the calling one included (1: all on the
+// calling thread). The outcome is the same for every count.
+SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::string_view upper,
+                                    std::string_view formula, SumMode mode, const SampleVisitor& visit = {},
+                                    RunControl* control = nullptr);
 
 }  // namespace matematika

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/checked_arithmetic.h"
 #include "engine/real.h"
 
 namespace matematika {
@@ -135,6 +139,94 @@ TEST(SampleSum, LongIntervalsAreRefused) {
     EXPECT_EQ(outcome.message, "INTERVAL TERLALU PANJANG  !!!");
     EXPECT_EQ(outcome.samples, 0);
   }
+}
+
+}  // namespace
+}  // namespace matematika
+
+namespace matematika {
+namespace {
+
+// What a run gives, as text, with the visited samples: sums compared bit for
+// bit, faults by kind.
+std::string RunOn(int threads, const std::string& lower, const std::string& upper, const std::string& formula,
+                  SumMode mode) {
+  std::string visited;
+  std::string outcome;
+  try {
+    const SampleSumOutcome o =
+        SampleSumOnThreads(threads, lower, upper, formula, mode, [&](std::string_view xText, double value) {
+          visited += std::string(xText) + '=' + std::to_string(value) + ' ';
+        });
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "%a", o.sum);
+    outcome = o.stopped ? "stop: " + o.message : std::string("sum: ") + sum;
+    outcome += " after " + std::to_string(o.samples);
+  } catch (const ArithmeticFault& fault) {
+    outcome = std::string("fault: ") + fault.what();
+  }
+  return outcome + " | " + std::to_string(visited.size()) + " " +
+         std::to_string(std::hash<std::string>{}(visited));
+}
+
+// The samples evaluated on several threads and summed in order give what one
+// thread gives, also where a sample faults or stops part-way: the first
+// failure in the samples' order ends the run.
+TEST(SampleSum, ParallelIsTheSequentialRun) {
+  static const char* const kFormulas[] = {
+      "sin(x)*x^2+2*x-1", "x*x-3",         "1/(x-1.5)", "x^2", "ln(x)", "(x-1)^2",
+      "tan(x)",           "x*1e300*1e300", "cot(x-2)",  "1/0", "2^x",   "",
+  };
+  std::mt19937 random(31);
+  for (int i = 0; i < 40; ++i) {
+    const double lower = static_cast<int>(random() % 8000) / 1000.0 - 4;
+    const double length = static_cast<int>(random() % 6000) / 1000.0;
+    char lowerText[32];
+    char upperText[32];
+    std::snprintf(lowerText, sizeof lowerText, "%.3f", lower);
+    std::snprintf(upperText, sizeof upperText, "%.4f", lower + length);
+    const std::string formula = kFormulas[random() % std::size(kFormulas)];
+    const SumMode mode = random() % 2 ? SumMode::Absolute : SumMode::Signed;
+    const std::string sequential = RunOn(1, lowerText, upperText, formula, mode);
+    for (int threads : {2, 3, 8}) {
+      EXPECT_EQ(RunOn(threads, lowerText, upperText, formula, mode), sequential)
+          << formula << " from " << lowerText << " to " << upperText << " on " << threads << " threads";
+    }
+  }
+}
+
+int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                        std::filesystem::directory_iterator()));
+}
+
+TEST(SampleSum, ControlCountsAndCancels) {
+  RunControl control;
+  const SampleSumOutcome whole = SampleSum("0", "10", "x*x", SumMode::Signed, {}, &control);
+  EXPECT_EQ(control.total.load(), whole.samples);
+  EXPECT_EQ(control.done.load(), whole.samples);
+
+  // Cancelled from the visitor, which runs on the calling thread in the
+  // samples' order: no sum, no message, and no thread left behind.
+  const int threadsBefore = ThreadCount();
+  for (std::int64_t at : {0, 1, 5000, 10000}) {
+    RunControl cancelling;
+    std::int64_t visited = 0;
+    const SampleSumOutcome o = SampleSum(
+        "0", "10", "x*x", SumMode::Signed,
+        [&](std::string_view, double) {
+          if (visited++ == at) cancelling.Cancel();
+        },
+        &cancelling);
+    EXPECT_TRUE(o.cancelled) << at;
+    EXPECT_FALSE(o.stopped);
+    EXPECT_EQ(o.sum, 0);
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+  }
+
+  RunControl early;
+  early.Cancel();
+  EXPECT_TRUE(SampleSum("0", "10000", "1/0", SumMode::Signed, {}, &early).cancelled);
 }
 
 }  // namespace
