@@ -42,17 +42,20 @@ std::string StripSpaces(std::string_view text) {
 namespace {
 
 // Replaces the first occurrence of the pair by `sign` until the pair is gone.
-// A replacement at i can only create a new first occurrence at i - 1, so the
-// search resumes there.
+// Before the first occurrence there is none, and a replacement at i can only
+// make a new first occurrence at i - 1; so one pass from the left that
+// replaces a pair as soon as it forms at the end of the text written so far
+// does the same, in linear time.
 void FoldPair(std::string& text, const char* pair, char sign) {
-  size_t from = 0;
-  for (;;) {
-    const size_t at = text.find(pair, from, 2);
-    if (at == std::string::npos) return;
-    text[at] = sign;
-    text.erase(at + 1, 1);
-    from = at == 0 ? 0 : at - 1;
+  size_t written = 0;
+  for (const char c : text) {
+    text[written++] = c;
+    while (written >= 2 && text[written - 2] == pair[0] && text[written - 1] == pair[1]) {
+      text[written - 2] = sign;
+      --written;
+    }
   }
+  text.resize(written);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+
 namespace matematika {
 namespace {
 
@@ -61,6 +65,31 @@ TEST(TextOps, FoldSigns) {
       {"1-+-2", SignFoldOrder::Standard, "1+2"},
   };
   for (const auto& c : cases) EXPECT_EQ(FoldSigns(c.in, c.order), c.out) << c.in;
+}
+
+// Each rule replaces the first occurrence of its pair, again and again, as
+// written here; the engine does it in one pass per rule.
+std::string FoldSignsByTheRules(std::string text, SignFoldOrder order) {
+  const std::pair<const char*, char> rules[] = {
+      {"--", '+'}, {"+-", '-'}, {"++", '+'}, {"-+", '-'}, {"--", '+'}};
+  for (int r = order == SignFoldOrder::SumsFirst ? 0 : 1; r < (order == SignFoldOrder::SumsFirst ? 4 : 5);
+       ++r) {
+    for (size_t at = text.find(rules[r].first); at != std::string::npos; at = text.find(rules[r].first)) {
+      text.replace(at, 2, 1, rules[r].second);
+    }
+  }
+  return text;
+}
+
+TEST(TextOps, FoldSignsFollowsTheRulesOnRandomTexts) {
+  std::mt19937 random(3);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 24, ' ');
+    for (char& c : text) c = "+-+-+-1*"[random() % 8];
+    for (SignFoldOrder order : {SignFoldOrder::Standard, SignFoldOrder::SumsFirst}) {
+      ASSERT_EQ(FoldSigns(text, order), FoldSignsByTheRules(text, order)) << text;
+    }
+  }
 }
 
 TEST(TextOps, ReplacePi) {
