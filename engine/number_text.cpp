@@ -116,14 +116,20 @@ Real PowerOfTenInline(int k) {
   return PowerOfTen(k);
 }
 
-// The digits of v as the number texts carry them: the magnitude divided by
-// powers of ten until it lies below 16 (each divisor 10^k with k from the
-// binary exponent, floor(b·19728 / 65536)), then N = m·10^17 rounded to the
-// nearest integer, ties to even.
-inline DecimalDigits Decompose(Real v) {
+// The magnitude of v as the number texts carry it: divided by powers of ten
+// until it lies below 16 (each divisor 10^k with k from the binary exponent,
+// floor(b·19728 / 65536)), then N = m·10^17 rounded to the nearest integer,
+// ties to even.
+struct Scaled {
+  std::uint64_t n = 0;  // N, below 1.6·10^18
+  int exponent = 0;     // the sum of the k
+  bool negative = false;
+};
+
+inline Scaled Scale(Real v) {
   if (!(std::fabs(v) <= std::numeric_limits<Real>::max())) ThrowNotFinite(v);
-  DecimalDigits d;
-  d.negative = std::signbit(v);
+  Scaled s;
+  s.negative = std::signbit(v);
   Real m = std::fabs(v);
   if (m >= 10) {
     int b = BinaryExponent(m);
@@ -131,23 +137,35 @@ inline DecimalDigits Decompose(Real v) {
       const int k = (b * 19728) >> 16;
       if (k == 0) break;
       m /= PowerOfTenInline(k);
-      d.exponent += k;
+      s.exponent += k;
       // Below 16 the binary exponent is at most 3, which makes k 0.
       if (m < 16) break;
       b = BinaryExponent(m);
     }
   }
-  // m < 16 here, so N = m·10^17 < 1.6·10^18.
-  const std::uint64_t n = NearestInteger(m * 1e17L);
+  s.n = NearestInteger(m * 1e17L);
+  return s;
+}
+
+// Writes the digits of N: a "1" and 18 digits from 10^18 on, else 18 digits
+// with leading zeros. Returns their count.
+int WriteDigits(char* to, std::uint64_t n) {
   constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
   if (n >= kTen18) {
-    d.digits[0] = '1';
-    WriteEighteenDigits(d.digits + 1, n - kTen18);
-    d.count = 19;
-  } else {
-    WriteEighteenDigits(d.digits, n);
-    d.count = 18;
+    to[0] = '1';
+    WriteEighteenDigits(to + 1, n - kTen18);
+    return 19;
   }
+  WriteEighteenDigits(to, n);
+  return 18;
+}
+
+inline DecimalDigits Decompose(Real v) {
+  const Scaled s = Scale(v);
+  DecimalDigits d;
+  d.negative = s.negative;
+  d.exponent = s.exponent;
+  d.count = WriteDigits(d.digits, s.n);
   return d;
 }
 
@@ -186,8 +204,9 @@ int AppendExponentForm(std::string& out, const DecimalDigits& d, int width) {
 int AppendNumberText(std::string& out, Real v, int width, int decimals, bool padded) {
   width = std::clamp(width, 0, 255);
   decimals = std::clamp(decimals, 0, 216);
-  DecimalDigits d = Decompose(v);
-  if (d.exponent > 35) {
+  const Scaled s = Scale(v);
+  if (s.exponent > 35) {
+    const DecimalDigits d = Decompose(v);
     if (!padded) return AppendExponentForm(out, d, width);
     std::string text;
     const int blanks = AppendExponentForm(text, d, width);
@@ -195,25 +214,36 @@ int AppendNumberText(std::string& out, Real v, int width, int decimals, bool pad
     out += text;
     return blanks;
   }
-  const int integerDigits = d.IntegerDigits();  // 1 to 37
+  // The digits followed by zeros, which stand for every digit past the
+  // significant ones. The copies below have fixed sizes, cheaper than exact
+  // ones; what they write past the text's end is not part of it.
+  constexpr int kCopy = 24;  // at least the 19 digits, from any point
+  char digits[64];
+  std::memset(digits, '0', sizeof digits);
+  const int count = WriteDigits(digits, s.n);
+  const int integerDigits = s.exponent + 1 + (count - 18);  // 1 to 37
   const int wanted = integerDigits + decimals;
   // More digits than shown: cut after the last one shown, half up on the
   // first digit cut off, the carry running left (all shown digits are then
   // zeros, behind a new "1").
-  const bool carried = d.count > wanted && RoundDigitsHalfUp(d.digits, d.count, wanted);
-  const int shown = std::min(d.count, wanted);
-  const int length =
-      (d.negative ? 1 : 0) + (carried ? 1 : 0) + integerDigits + (decimals > 0 ? 1 + decimals : 0);
+  const bool carried = count > wanted && RoundDigitsHalfUp(digits, count, wanted);
+  char text[2 + 40 + 1 + 216 + 64];
+  char* at = text;
+  if (s.negative) *at++ = '-';
+  if (carried) *at++ = '1';
+  std::memcpy(at, digits, 40);
+  at += integerDigits;
+  if (decimals > 0) {
+    *at++ = '.';
+    std::memcpy(at, digits + integerDigits, kCopy);
+    std::memset(at + kCopy, '0', 64);
+    if (decimals > kCopy + 64) std::memset(at + kCopy + 64, '0', static_cast<size_t>(decimals - kCopy - 64));
+    at += decimals;
+  }
+  const auto length = static_cast<int>(at - text);
   const int blanks = std::max(width - length, 0);
   if (padded) out.append(static_cast<size_t>(blanks), ' ');
-  // Zeros first: they stand for every digit past the significant ones.
-  const size_t start = out.size();
-  out.append(static_cast<size_t>(length), '0');
-  char* at = out.data() + start;
-  if (d.negative) *at++ = '-';
-  if (carried) *at++ = '1';
-  if (decimals > 0) at[integerDigits] = '.';
-  for (int i = 0; i < shown; ++i) at[i + (i >= integerDigits ? 1 : 0)] = d.digits[i];
+  out.append(text, static_cast<size_t>(length));
   return blanks;
 }
 
