@@ -45,11 +45,13 @@ namespace {
 // Before the first occurrence there is none, and a replacement at i can only
 // make a new first occurrence at i - 1; so one pass from the left that
 // replaces a pair as soon as it forms at the end of the text written so far
-// does the same, in linear time.
+// does the same, in linear time. The text before the first occurrence stays.
 void FoldPair(std::string& text, const char* pair, char sign) {
-  size_t written = 0;
-  for (const char c : text) {
-    text[written++] = c;
+  const size_t first = text.find(pair, 0, 2);
+  if (first == std::string::npos) return;
+  size_t written = first;
+  for (size_t i = first; i < text.size(); ++i) {
+    text[written++] = text[i];
     while (written >= 2 && text[written - 2] == pair[0] && text[written - 1] == pair[1]) {
       text[written - 2] = sign;
       --written;
