@@ -41,15 +41,6 @@ std::string NegativeGroupMessage(std::string_view group) {
   return m;
 }
 
-Real ReadOperand(std::string_view text, Precision precision, FaultRecord& fault) {
-  const Real v = ParseNumber(text);
-  return precision == Precision::Double ? ToDouble(v, fault) : v;
-}
-
-Real StoreResult(Real y, Precision precision, FaultRecord& fault) {
-  return precision == Precision::Double ? ToDouble(y, fault) : y;
-}
-
 AngleUnit EffectiveUnit(AngleUnit callerUnit, const EvaluatorSettings& settings) {
   return settings.angleSource == AngleSource::FromCaller ? callerUnit : AngleUnit::Radian;
 }
@@ -122,25 +113,6 @@ Real ApplyPower(Real b, Real q, Precision precision, FaultRecord& fault) {
   const Real p = Mul(q, l, fault);
   if (fault.raised()) return 0;
   const Real y = Exp(p, fault);
-  return fault.raised() ? 0 : StoreResult(y, precision, fault);
-}
-
-Real ApplyOperator(char op, Real left, Real right, Precision precision, FaultRecord& fault) {
-  Real y = 0;
-  switch (op) {
-    case '*':
-      y = Mul(left, right, fault);
-      break;
-    case '/':
-      y = Div(left, right, fault);
-      break;
-    case '+':
-      y = Add(left, right, fault);
-      break;
-    default:
-      y = Sub(left, right, fault);
-      break;
-  }
   return fault.raised() ? 0 : StoreResult(y, precision, fault);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
+#include "engine/number_text.h"
 #include "engine/real.h"
 
 // What the two evaluators (the step-by-step reference and the fast one)
@@ -74,11 +75,16 @@ inline bool IsProductEnd(char c) { return c == '*' || c == '/' || c == '+' || c 
 inline bool IsSumEnd(char c) { return c == '+' || c == '-' || c == ')'; }
 inline bool IsLeftStop(char c) { return c == '*' || c == '/' || c == '+' || c == '-' || c == '('; }
 
-// An operand read from the text, rounded to a double under double precision.
-Real ReadOperand(std::string_view text, Precision precision, FaultRecord& fault);
-Real ReadOperand(std::string_view text, Precision precision);
 // A result as it is kept and written back.
-Real StoreResult(Real y, Precision precision, FaultRecord& fault);
+inline Real StoreResult(Real y, Precision precision, FaultRecord& fault) {
+  return precision == Precision::Double ? ToDouble(y, fault) : y;
+}
+
+// An operand read from the text, rounded to a double under double precision.
+inline Real ReadOperand(std::string_view text, Precision precision, FaultRecord& fault) {
+  return StoreResult(ParseNumber(text), precision, fault);
+}
+Real ReadOperand(std::string_view text, Precision precision);
 
 AngleUnit EffectiveUnit(AngleUnit callerUnit, const EvaluatorSettings& settings);
 NumberTextShape FunctionShape(Function f, const EvaluatorSettings& settings);
@@ -90,7 +96,24 @@ Real ApplyFunction(Function f, Real a, AngleUnit unit, Precision precision);
 Real ApplyPower(Real b, Real q, Precision precision, FaultRecord& fault);
 Real ApplyPower(Real b, Real q, Precision precision);
 // left op right for op one of * / + -, as stored.
-Real ApplyOperator(char op, Real left, Real right, Precision precision, FaultRecord& fault);
+inline Real ApplyOperator(char op, Real left, Real right, Precision precision, FaultRecord& fault) {
+  Real y = 0;
+  switch (op) {
+    case '*':
+      y = Mul(left, right, fault);
+      break;
+    case '/':
+      y = Div(left, right, fault);
+      break;
+    case '+':
+      y = Add(left, right, fault);
+      break;
+    default:
+      y = Sub(left, right, fault);
+      break;
+  }
+  return fault.raised() ? 0 : StoreResult(y, precision, fault);
+}
 Real ApplyOperator(char op, Real left, Real right, Precision precision);
 
 // Whether an "x" right before "^" is replaced by "0" instead of the x text,

@@ -3,6 +3,9 @@
 #include <emmintrin.h>
 #include <string.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace matematika::formula_scan {
 
 namespace {
@@ -14,6 +17,20 @@ constexpr size_t kChunk = 16;
 
 __m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
+// For texts shorter than a chunk: eight characters in a 64-bit word, and the
+// bytes equal to c marked by their high bit. The lowest mark is always a true
+// match (a higher one may follow a borrow from a match below it).
+std::uint64_t LoadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+std::uint64_t Matches(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+  return (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+}
+
 int SignMask(__m128i chunk) {
   return _mm_movemask_epi8(
       _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
@@ -23,15 +40,32 @@ int SignMask(__m128i chunk) {
 
 size_t FindEither(std::string_view text, size_t from, char a, char b) {
   const char* data = text.data();
+  const size_t n = text.size();
   size_t i = from;
   const __m128i va = _mm_set1_epi8(a);
   const __m128i vb = _mm_set1_epi8(b);
-  for (; i + kChunk <= text.size(); i += kChunk) {
-    const __m128i chunk = Load(data + i);
-    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, va), _mm_cmpeq_epi8(chunk, vb)));
-    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  auto mask = [&](size_t at) {
+    const __m128i chunk = Load(data + at);
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, va), _mm_cmpeq_epi8(chunk, vb))));
+  };
+  for (; i + kChunk <= n; i += kChunk) {
+    const unsigned m = mask(i);
+    if (m != 0) return i + static_cast<size_t>(__builtin_ctz(m));
   }
-  for (; i < text.size(); ++i) {
+  if (i >= n) return kNone;
+  if (n >= kChunk) {
+    // The last chunk of the text, less the positions before i.
+    const size_t last = n - kChunk;
+    const unsigned m = mask(last) & (~0u << (i - last));
+    return m != 0 ? last + static_cast<size_t>(__builtin_ctz(m)) : kNone;
+  }
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t word = LoadWord(data + i);
+    const std::uint64_t m = Matches(word, a) | Matches(word, b);
+    if (m != 0) return i + static_cast<size_t>(__builtin_ctzll(m) / 8);
+  }
+  for (; i < n; ++i) {
     if (data[i] == a || data[i] == b) return i;
   }
   return kNone;
@@ -103,6 +137,18 @@ Census TakeCensus(std::string_view text) {
     product = _mm_or_si128(product, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
                                                  _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
   }
+  if (i < text.size() && text.size() >= kChunk) {
+    // The last chunk of the text, overlapping what was seen.
+    const __m128i chunk = Load(data + text.size() - kChunk);
+    s = _mm_or_si128(s, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('s')));
+    c = _mm_or_si128(c, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('c')));
+    t = _mm_or_si128(t, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('t')));
+    l = _mm_or_si128(l, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('l')));
+    power = _mm_or_si128(power, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('^')));
+    product = _mm_or_si128(product, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
+                                                 _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
+    i = text.size();
+  }
   Census census;
   census.s = _mm_movemask_epi8(s) != 0;
   census.c = _mm_movemask_epi8(c) != 0;
@@ -141,9 +187,10 @@ size_t LastBefore(std::string_view text, char c, size_t end) {
 
 size_t FindOperandEnd(std::string_view text, size_t from, bool productEnds) {
   const char* data = text.data();
+  const size_t n = text.size();
   size_t i = from;
-  for (; i + kChunk <= text.size(); i += kChunk) {
-    const __m128i chunk = Load(data + i);
+  auto mask = [&](size_t at) {
+    const __m128i chunk = Load(data + at);
     __m128i end = _mm_or_si128(
         _mm_cmpeq_epi8(chunk, _mm_set1_epi8(')')),
         _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('+')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('-'))));
@@ -151,10 +198,20 @@ size_t FindOperandEnd(std::string_view text, size_t from, bool productEnds) {
       end = _mm_or_si128(end, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*')),
                                            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
     }
-    const int mask = _mm_movemask_epi8(end);
-    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    return static_cast<unsigned>(_mm_movemask_epi8(end));
+  };
+  for (; i + kChunk <= n; i += kChunk) {
+    const unsigned m = mask(i);
+    if (m != 0) return i + static_cast<size_t>(__builtin_ctz(m));
   }
-  for (; i < text.size(); ++i) {
+  if (i >= n) return kNone;
+  if (n >= kChunk) {
+    // The last chunk of the text, less the positions before i.
+    const size_t last = n - kChunk;
+    const unsigned m = mask(last) & (~0u << (i - last));
+    return m != 0 ? last + static_cast<size_t>(__builtin_ctz(m)) : kNone;
+  }
+  for (; i < n; ++i) {
     const char ch = data[i];
     if (ch == '+' || ch == '-' || ch == ')' || (productEnds && (ch == '*' || ch == '/'))) return i;
   }
