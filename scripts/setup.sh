@@ -12,7 +12,7 @@ set -euo pipefail
 # and Wayland platform plugins, the X11 client library, and a font family.
 PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core)
 # The tests and benchmarks, and the start-up measurement (Xvfb).
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth)
 # The fuzzer: clang with libFuzzer and the sanitizer run-times.
 FUZZ_PACKAGES=(cmake make clang libclang-rt-14-dev)
 
