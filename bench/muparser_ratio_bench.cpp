@@ -6,9 +6,7 @@
 // Targets: «x*x+1» at most 30 times muparser's time, the others at most 40.
 // The ratio moves with the machine's load; read it from a quiet run.
 #include <benchmark/benchmark.h>
-
 #include <muParser.h>
-
 #include <time.h>
 
 #include <string>

@@ -30,14 +30,13 @@ std::string Reported(std::string_view formula, std::string_view x, const Evaluat
 
 TEST(RunFormula, ReportsWhatEvaluateFormulaThrows) {
   const char* const cases[][2] = {
-      {"x*x+1", "1.5"},   {"1/x", "0"},          {"ln(x)", "-1"},     {"ln(x)", "0"},
-      {"x^2", "0"},       {"x^2", "-3"},         {"(x)^2", "-3"},     {"(x-x)^2", "2"},
-      {"(-2*-3)^2", "1"}, {"x*1e4000", "1e300"}, {"cot(x)", "0"},     {"tan(x)", "90"},
-      {"sin(x)/0", "1"},  {"2^x", "20000"},      {"(x+(x", "(x"},     {"x*2", "1+2"},
-      {"", ""},           {"log(x)", "1e99999"}, {"x/x", "1e99999"},  {"sqrt(x)", "4"},
+      {"x*x+1", "1.5"}, {"1/x", "0"},     {"ln(x)", "-1"},       {"ln(x)", "0"},     {"x^2", "0"},
+      {"x^2", "-3"},    {"(x)^2", "-3"},  {"(x-x)^2", "2"},      {"(-2*-3)^2", "1"}, {"x*1e4000", "1e300"},
+      {"cot(x)", "0"},  {"tan(x)", "90"}, {"sin(x)/0", "1"},     {"2^x", "20000"},   {"(x+(x", "(x"},
+      {"x*2", "1+2"},   {"", ""},         {"log(x)", "1e99999"}, {"x/x", "1e99999"}, {"sqrt(x)", "4"},
   };
-  for (const EvaluatorSettings* settings : {&CalculatorSettings(), &LimitSettings(), &AreaSettings(),
-                                            &TangentSettings(), &GraphSettings()}) {
+  for (const EvaluatorSettings* settings :
+       {&CalculatorSettings(), &LimitSettings(), &AreaSettings(), &TangentSettings(), &GraphSettings()}) {
     for (const auto& c : cases) {
       EXPECT_EQ(Reported(c[0], c[1], *settings), Thrown(c[0], c[1], *settings))
           << "formula «" << c[0] << "» x «" << c[1] << "»";
