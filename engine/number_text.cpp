@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "engine/decimal_digits.h"
 
@@ -26,16 +28,33 @@ Real ParseCanonical(const char* text) {
   return strtold_l(text, nullptr, cLocale);
 }
 
-struct PowerTable {
-  std::array<Real, kMaxPowerOfTen + 1> value{};
-  PowerTable() {
-    char text[16] = "1e";
-    for (int k = 0; k <= kMaxPowerOfTen; ++k) {
-      auto [end, ec] = std::to_chars(text + 2, text + sizeof text - 1, k);
-      *end = '\0';
-      value[static_cast<size_t>(k)] = ParseCanonical(text);
+// The powers of ten as the C library rounds them, each found when it is
+// first needed (finding all 4933 at once takes a good part of a second's
+// tenth). Any thread may ask; each entry is written once, under the lock.
+class PowerTable {
+ public:
+  Real Get(int k) {
+    Entry& entry = entries_[static_cast<size_t>(k)];
+    if (!entry.ready.load(std::memory_order_acquire)) {
+      std::lock_guard lock(mutex_);
+      if (!entry.ready.load(std::memory_order_relaxed)) {
+        char text[16] = "1e";
+        auto [end, ec] = std::to_chars(text + 2, text + sizeof text - 1, k);
+        *end = '\0';
+        entry.value = ParseCanonical(text);
+        entry.ready.store(true, std::memory_order_release);
+      }
     }
+    return entry.value;
   }
+
+ private:
+  struct Entry {
+    std::atomic<bool> ready{false};
+    Real value = 0;
+  };
+  std::mutex mutex_;
+  std::array<Entry, kMaxPowerOfTen + 1> entries_{};
 };
 
 // Exact powers of ten: 10^27 = 2^27 · 5^27 and 5^27 < 2^64 fits the mantissa.
@@ -251,8 +270,8 @@ int AppendNumberText(std::string& out, Real v, int width, int decimals, bool pad
 
 Real PowerOfTen(int k) {
   if (k <= kExactPowers) return kExactPowerOfTen[static_cast<size_t>(std::max(k, 0))];
-  static const PowerTable table;
-  return table.value[static_cast<size_t>(std::min(k, kMaxPowerOfTen))];
+  static PowerTable table;
+  return table.Get(std::min(k, kMaxPowerOfTen));
 }
 
 bool RoundDigitsHalfUp(char* text, int n, int keep) {
