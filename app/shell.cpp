@@ -44,9 +44,20 @@ Shell::Shell(const std::vector<ScreenEntry>& screens) {
     if (!entry.command.isEmpty()) screenOfCommand_[entry.command] = entry.className;
     add(entry.create(), entry.visibleAtStart);
   }
+
+  // F1 and F2 on every screen; on the main menu they are the commands of "BANTUAN".
+  aids_ = std::make_unique<LearningAids>(*this);
+  for (const auto& form : forms_) {
+    if (auto* menu = dynamic_cast<TPROGUT*>(form.get())) {
+      aids_->AppendMenu(*menu->menuutama());
+    } else {
+      aids_->InstallKeys(*form);
+    }
+  }
 }
 
 Shell::~Shell() {
+  aids_.reset();
   // The last created goes first, the main window last.
   while (!forms_.empty()) forms_.pop_back();
 }
@@ -71,6 +82,7 @@ void Shell::RunCommand(const QString& command) {
 
 void Shell::EndProgram() {
   ended_ = true;
+  aids_->HideAll();
   for (const auto& form : forms_) form->hide();
   QCoreApplication::exit(0);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/learning_aids.h"
 #include "app/screen_registry.h"
 
 // The running program: every screen, created once in the fixed start-up order
@@ -50,8 +51,13 @@ class Shell {
   // The visible screens, front to back.
   std::vector<Form*> VisibleFrontToBack() const;
 
+  // The help, the worked steps and the box "TENTANG".
+  LearningAids& aids() { return *aids_; }
+  const LearningAids& aids() const { return *aids_; }
+
  private:
   std::vector<std::unique_ptr<Form>> forms_;
+  std::unique_ptr<LearningAids> aids_;
   std::map<QString, QString> screenOfCommand_;
   bool ended_ = false;
 };

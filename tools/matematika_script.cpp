@@ -32,9 +32,11 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"click", {"[form, button]", "clicks the button"}},
       {"close", {"form", "the form's close box"}},
       {"dump", {"form or \"app\"", "a form's state, or the visible screens front to back"}},
-      {"grab", {"[form, path]", "saves a PNG picture of the form"}},
+      {"grab", {"[form, path]", "saves a PNG picture of the form (or of the help, \"PETUNJUK\")"}},
       {"eval", {"{formula, x, angle, preset}", "one evaluator run with a screen's settings"}},
       {"sum", {"{lower, upper, formula, mode}", "one sum of the area or integral screens"}},
+      {"help", {"form", "presses F1 on the shown form: the help opens at its page"}},
+      {"helpPage", {"null", "which help page shows, and whether the help is open"}},
   };
   return help;
 }
@@ -49,7 +51,7 @@ QString HelpText(const QCommandLineParser& parser) {
       text += QStringLiteral("  %1\n").arg(name);
     } else {
       text += QStringLiteral("  %1 %2 %3\n")
-                  .arg(name, -6)
+                  .arg(name, -8)
                   .arg(QString::fromUtf8(use->second.argument), -30)
                   .arg(QString::fromUtf8(use->second.effect));
     }

@@ -81,7 +81,8 @@ TEST_F(ShellWindow, MenuShowsItsCaptionsAndCommandsInOrder) {
       ["STATISTIKA", ["DATA  TUNGGAL", "DISTRIBUSI  FREKUENSI"]],
       ["GRAFIK", ["SKALA SATU SATUAN", "SKALA Pi SATUAN"]],
       ["PERSAMAAN KUADRAD", ["AKAR-AKAR PERSAMAAN KUADRAD"]],
-      ["TITIK  POTONG", ["TITIK POTONG DUA FUNGSI X"]]])js")
+      ["TITIK  POTONG", ["TITIK POTONG DUA FUNGSI X"]],
+      ["BANTUAN", ["PETUNJUK", "LANGKAH PERHITUNGAN", "TENTANG"]]])js")
                                   .array();
   EXPECT_EQ(menu, expected);
 
@@ -89,8 +90,9 @@ TEST_F(ShellWindow, MenuShowsItsCaptionsAndCommandsInOrder) {
   for (QAction* top : session.form("TPROGUT").findChild<QMenuBar*>("menuutama")->actions()) {
     menuNames.push_back(top->menu()->objectName().toStdString());
   }
-  EXPECT_THAT(menuNames, ElementsAre("UM", "KAL", "MATRIK1", "IRISANKERUCUT1", "PERSAMAANLINEAR1",
-                                     "STATISTIKA1", "GRAFIK1", "PERSAMAANKUADRAD1", "TITIKPOTONG1"));
+  EXPECT_THAT(menuNames,
+              ElementsAre("UM", "KAL", "MATRIK1", "IRISANKERUCUT1", "PERSAMAANLINEAR1", "STATISTIKA1",
+                          "GRAFIK1", "PERSAMAANKUADRAD1", "TITIKPOTONG1", "BANTUAN1"));
 }
 
 TEST_F(ShellWindow, EachMenuCommandBringsItsScreenToTheFront) {

@@ -154,9 +154,14 @@ QJsonObject Session::DumpApp() const {
 }
 
 void Session::Grab(const QString& className, const QString& path) {
-  Form& f = form(className);
-  LayOut(f);
-  if (!f.grab().save(path, "PNG")) throw DriverError("cannot write " + path.toStdString());
+  HelpWindow& help = shell_->aids().help();
+  QWidget* window = &help;
+  if (className != help.objectName()) {
+    Form& f = form(className);
+    LayOut(f);
+    window = &f;
+  }
+  if (!window->grab().save(path, "PNG")) throw DriverError("cannot write " + path.toStdString());
 }
 
 }  // namespace matematika::testing

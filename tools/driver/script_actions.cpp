@@ -101,6 +101,14 @@ QJsonObject GrabAction(Session& session, const QJsonValue& argument) {
   return {};
 }
 
+// F1 on a shown screen: the help opens at that screen's page.
+QJsonObject HelpAction(Session& session, const QJsonValue& argument) {
+  return {{"page", session.Help(String(argument, "a form"))}};
+}
+
+// Which help page shows; the argument is not used.
+QJsonObject HelpPageAction(Session& session, const QJsonValue&) { return session.DumpHelp(); }
+
 // One evaluator run with a screen's settings; the x text goes in verbatim.
 QJsonObject EvalAction(Session&, const QJsonValue& argument) {
   const QJsonObject run = argument.toObject();
@@ -154,9 +162,10 @@ QJsonObject SumAction(Session&, const QJsonValue& argument) {
 
 const std::map<QString, ScriptAction>& ScriptActions() {
   static const std::map<QString, ScriptAction> actions = {
-      {"menu", MenuAction},   {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
-      {"focus", FocusAction}, {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
-      {"grab", GrabAction},   {"eval", EvalAction},   {"sum", SumAction},
+      {"menu", MenuAction},         {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
+      {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
+      {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
+      {"helpPage", HelpPageAction},
   };
   return actions;
 }

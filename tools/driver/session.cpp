@@ -257,4 +257,19 @@ void Session::Close(const QString& className) {
   Settle();
 }
 
+QString Session::Help(const QString& className) {
+  Form& f = Activate(className);
+  QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
+  QTest::keyClick(target, Qt::Key_F1);
+  Settle();
+  const HelpWindow& help = shell_->aids().help();
+  if (!help.isVisible()) throw DriverError("F1 on " + className.toStdString() + " opened no help");
+  return help.page();
+}
+
+QJsonObject Session::DumpHelp() const {
+  const HelpWindow& help = shell_->aids().help();
+  return {{"visible", help.isVisible()}, {"page", help.page()}, {"title", help.title()}};
+}
+
 }  // namespace matematika::testing

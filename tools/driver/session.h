@@ -90,8 +90,14 @@ class Session {
   void Click(const QString& className, const QString& button);
   // The window's close box.
   void Close(const QString& className);
-  // Saves a PNG picture of the form as it shows on screen.
+  // Saves a PNG picture of the form (or of the help window "PETUNJUK") as it shows on screen.
   void Grab(const QString& className, const QString& path);
+
+  // Presses F1 on a shown screen, which opens the help at that screen's page;
+  // returns the page's file name.
+  QString Help(const QString& className);
+  // {"visible": bool, "page": file name, "title": the page's title}.
+  QJsonObject DumpHelp() const;
 
   // The form's state: visible, caption, focus, fields, buttons, labels,
   // groups, and the menu and picture where the form has them.
