@@ -8,6 +8,7 @@
 
 #include "app/fault_guard.h"
 #include "app/text_bridge.h"
+#include "app/undo_limit.h"
 #include "engine/text_ops.h"
 
 namespace matematika {
@@ -31,7 +32,10 @@ bool IsEnter(const QKeyEvent* event) {
 
 }  // namespace
 
-EditField::EditField(const QString& name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+EditField::EditField(const QString& name, QWidget* parent) : QLineEdit(parent) {
+  setObjectName(name);
+  LimitUndoHistory(this);
+}
 
 void EditField::setForceLowerCase(bool on) {
   if (on == forceLowerCase_) return;

@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 
 #include "app/text_bridge.h"
+#include "app/undo_limit.h"
 
 namespace matematika {
 
 TextArea::TextArea(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(name);
   setTabChangesFocus(true);
+  LimitUndoHistory(this);
 }
 
 std::string TextArea::engineText() const { return ToEngineText(toPlainText()); }

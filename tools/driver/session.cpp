@@ -9,6 +9,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/undo_limit.h"
+
 namespace matematika::testing {
 
 namespace {
@@ -223,7 +225,7 @@ QString Session::Set(const QString& className, const QString& name, const QStrin
   FocusControl(className, name);
   if (edit && !edit->isReadOnly()) {
     edit->selectAll();
-    edit->insert(text);
+    PasteInto(edit, text);
     Settle();
   } else if (area && !area->isReadOnly()) {
     area->selectAll();
