@@ -1,5 +1,7 @@
 #include <QJsonArray>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "app/text_bridge.h"
 #include "engine/evaluator.h"
@@ -95,6 +97,28 @@ QJsonObject DumpAction(Session& session, const QJsonValue& argument) {
   return what == QLatin1String("app") ? session.DumpApp() : session.DumpForm(what);
 }
 
+// Every form by class in start-up order ("forms"), or every main-menu command
+// by item name in menu order ("commands"): what a script may name.
+QJsonObject ListAction(Session& session, const QJsonValue& argument) {
+  const QString what = String(argument, R"("forms" or "commands")");
+  QJsonArray names;
+  if (what == QLatin1String("forms")) {
+    for (const Form* form : session.shell().screens()) names.append(form->className());
+  } else if (what == QLatin1String("commands")) {
+    const auto* bar = session.form(QStringLiteral("TPROGUT")).findChild<QMenuBar*>();
+    for (const QAction* top : bar ? bar->actions() : QList<QAction*>{}) {
+      if (!top->menu()) continue;
+      for (const QAction* command : top->menu()->actions()) {
+        if (!command->isSeparator() && !command->menu() && !command->objectName().isEmpty())
+          names.append(command->objectName());
+      }
+    }
+  } else {
+    throw DriverError(R"(expected "forms" or "commands")");
+  }
+  return {{what, names}};
+}
+
 QJsonObject GrabAction(Session& session, const QJsonValue& argument) {
   const QStringList a = Strings(argument, 2, "[form, path]");
   session.Grab(a[0], a[1]);
@@ -165,7 +189,7 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       {"menu", MenuAction},         {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
       {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
       {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
-      {"helpPage", HelpPageAction},
+      {"helpPage", HelpPageAction}, {"list", ListAction},
   };
   return actions;
 }
