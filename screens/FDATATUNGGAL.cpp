@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/background_press.h"
 #include "app/text_bridge.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
@@ -147,12 +148,18 @@ TDATATUNGGAL::TDATATUNGGAL()
 }
 
 void TDATATUNGGAL::BTOKClick() {
-  const SingleDataOutcome outcome = SingleDataStatistics(Read({"EDDATA"}), UserSeparators());
-  Apply(outcome, *TABEL, [&] {
-    const Separators separators = UserSeparators();
-    plot::DrawFrequencyChart(*GAMBAR, outcome.chart, outcome.decimals,
-                             [&](Real v, int decimals) { return CellText(v, decimals, separators); });
-  });
+  RunPress(
+      *this,
+      [fields = Read({"EDDATA"}), separators = UserSeparators()](RunControl&) {
+        return SingleDataStatistics(fields, separators);
+      },
+      [this](const SingleDataOutcome& outcome) {
+        Apply(outcome, *TABEL, [&] {
+          const Separators separators = UserSeparators();
+          plot::DrawFrequencyChart(*GAMBAR, outcome.chart, outcome.decimals,
+                                   [&](Real v, int decimals) { return CellText(v, decimals, separators); });
+        });
+      });
 }
 
 }  // namespace matematika

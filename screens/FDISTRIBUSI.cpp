@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/background_press.h"
 #include "app/text_bridge.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
@@ -207,17 +208,24 @@ void TDISTRIBUSI::FormCreate() {
 
 void TDISTRIBUSI::Compute(Picture picture) {
   const ClassSource source = RBKELAS->isChecked() ? ClassSource::TypedClasses : ClassSource::RawData;
-  const GroupedDataOutcome outcome =
-      GroupedDataStatistics(Read({"EDDATA", "EDKELAS"}), source, UserSeparators());
-  Apply(outcome, *TABEL, [&] {
-    const Separators separators = UserSeparators();
-    const plot::LabelText label = [&](Real v, int decimals) { return CellText(v, decimals, separators); };
-    if (picture == Picture::Ogives) {
-      plot::DrawOgives(*GAMBAR, *outcome.chart, label);
-    } else {
-      plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
-    }
-  });
+  RunPress(
+      *this,
+      [fields = Read({"EDDATA", "EDKELAS"}), source, separators = UserSeparators()](RunControl&) {
+        return GroupedDataStatistics(fields, source, separators);
+      },
+      [&](const GroupedDataOutcome& outcome) {
+        Apply(outcome, *TABEL, [&] {
+          const Separators separators = UserSeparators();
+          const plot::LabelText label = [&](Real v, int decimals) {
+            return CellText(v, decimals, separators);
+          };
+          if (picture == Picture::Ogives) {
+            plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+          } else {
+            plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
+          }
+        });
+      });
 }
 
 }  // namespace matematika

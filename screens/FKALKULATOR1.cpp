@@ -10,6 +10,7 @@
 #include "engine/text_ops.h"
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
+#include "screens/cancellable_run.h"
 
 namespace matematika {
 
@@ -31,16 +32,18 @@ QLabel* Label(const char* caption, QWidget* parent) {
 
 }  // namespace
 
-ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit) {
+ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
     const std::string x = PreEvaluateX(TextOf(fields, "EDX"), 30, 20);
-    Evaluation run = EvaluateFormula(TextOf(fields, "EDFUNGSI"), x, unit, CalculatorSettings());
-    if (run.stopped) {
-      outcome.message = std::move(run.message);
+    std::optional<Evaluation> run =
+        EvaluateUnlessCancelled(TextOf(fields, "EDFUNGSI"), x, unit, CalculatorSettings(), control);
+    if (!run) return;
+    if (run->stopped) {
+      outcome.message = std::move(run->message);
       return;
     }
     constexpr Real kBound = 1e11L;
-    const Real v = ParseNumber(run.text);
+    const Real v = ParseNumber(run->text);
     std::string result;
     if (v > kBound) {
       result = "tak hingga";
@@ -136,7 +139,7 @@ TFRKALKULATOR::TFRKALKULATOR() : Form(QStringLiteral("FRKALKULATOR"), QStringLit
 
 void TFRKALKULATOR::JALANKANClick() {
   const AngleUnit unit = satuan->text() == kDegree ? AngleUnit::Degree : AngleUnit::Radian;
-  ApplyOutcome(*this, FunctionValue(ReadFields(*this, {"EDX", "EDFUNGSI"}), unit));
+  ApplyInBackground(*this, FunctionValue, ReadFields(*this, {"EDX", "EDFUNGSI"}), unit);
 }
 
 void TFRKALKULATOR::Button1Click() { satuan->setText(satuan->text() == kRadian ? kDegree : kRadian); }

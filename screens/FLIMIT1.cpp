@@ -13,6 +13,7 @@
 #include "engine/number_text.h"
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
+#include "screens/cancellable_run.h"
 
 namespace matematika {
 
@@ -25,7 +26,8 @@ constexpr Real kInfinite = 1e7L;
 
 }  // namespace
 
-ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separators) {
+ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separators,
+                           const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
     const std::string_view formula = TextOf(fields, "EDFUNGSI");
     std::string x = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
@@ -37,7 +39,10 @@ ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separator
       try {
         // Each attempt moves on from the previous point, so the offsets add up.
         x = FixedText(Add(ParseNumber(x), step), 20, 30);
-        evaluation = EvaluateFormula(formula, x, AngleUnit::Radian, settings);
+        std::optional<Evaluation> run =
+            EvaluateUnlessCancelled(formula, x, AngleUnit::Radian, settings, control);
+        if (!run) return;
+        evaluation = std::move(*run);
         break;
       } catch (const ArithmeticFault&) {
         if (failures + 1 >= kAttemptsAllowed) {
@@ -117,7 +122,7 @@ TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("FORMLIMIT"), QStringLiteral("LIM
 }
 
 void TFORMLIMIT::JALANKANClick() {
-  ApplyOutcome(*this, LimitCompute(ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators()));
+  ApplyInBackground(*this, LimitCompute, ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators());
 }
 
 }  // namespace matematika

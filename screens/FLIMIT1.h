@@ -2,6 +2,7 @@
 
 #include "app/form.h"
 #include "engine/display_format.h"
+#include "engine/run_control.h"
 #include "screens/screen_outcome.h"
 
 // The limit screen: F evaluated a tiny step to the right of a, the step
@@ -13,8 +14,10 @@ inline constexpr const char* kLimitNotFoundMessage =
 
 // OK on the limit screen, from the texts of EDFUNGSI and EDX: the text for
 // edhasil1, or the message. Faults of the attempts are retried; a fault while
-// reducing the x text ends the handler.
-ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separators);
+// reducing the x text ends the handler. A cancelled control ends it with an
+// empty outcome.
+ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separators,
+                           const RunControl* control = nullptr);
 
 class TFORMLIMIT : public Form {
   Q_OBJECT

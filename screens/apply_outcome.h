@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "app/background_press.h"
+#include "app/form.h"
 #include "screens/screen_outcome.h"
 
 namespace matematika {
-
-class Form;
 
 // The texts of the named fields of `form`.
 FieldTexts ReadFields(const Form& form, std::initializer_list<std::string_view> names);
@@ -15,5 +15,16 @@ FieldTexts ReadFields(const Form& form, std::initializer_list<std::string_view> 
 // Paints and writes the outcome into `form`'s fields in order, then shows its
 // message, or rethrows its fault or platform error for the handler guard.
 void ApplyOutcome(Form& form, const ScreenOutcome& outcome);
+
+// A press whose computation can take long: `compute(args..., &control)` runs
+// in the background (app/background_press.h) on copies of `args`, and its
+// outcome is applied to `form` when it completes; a cancelled press changes
+// nothing.
+template <class Compute, class... Args>
+void ApplyInBackground(Form& form, Compute compute, Args... args) {
+  RunPress(
+      form, [&](RunControl& control) { return compute(args..., &control); },
+      [&](const ScreenOutcome& outcome) { ApplyOutcome(form, outcome); });
+}
 
 }  // namespace matematika

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/background_press.h"
 #include "app/message_service.h"
 #include "plot/axes.h"
 #include "plot/formula_plot.h"
@@ -89,8 +90,16 @@ GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
 void GraphForm::FormCreate() { plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks); }
 
 void GraphForm::JALANKANClick() {
-  plot::PlotFormula(*GAMBAR, EDFUNGSI->engineText(), surface_.scale);
-  ShowMessage(kPlotHint);
+  RunPress(
+      *this,
+      [formula = EDFUNGSI->engineText(), width = GAMBAR->Width(), height = GAMBAR->Height(),
+       scale = surface_.scale](RunControl& control) {
+        return plot::ComputeFormulaPlot(width, height, formula, scale.span, scale.rowFactor, &control);
+      },
+      [this](const plot::FormulaPlot& plot) {
+        plot::DrawFormulaPlot(*GAMBAR, plot);
+        ShowMessage(kPlotHint);
+      });
 }
 
 void GraphForm::Button1Click() {

@@ -14,6 +14,7 @@
 #include "engine/number_text.h"
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
+#include "screens/cancellable_run.h"
 
 namespace matematika {
 
@@ -30,7 +31,7 @@ constexpr Real kVerticalOffset = 1e-6L;
 
 }  // namespace
 
-SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula) {
+SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, const RunControl* control) {
   SlopeSamples samples;
   const auto& settings = TangentSettings();
   std::string x(x0Text);
@@ -42,7 +43,13 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula) {
       try {
         // A repeated attempt moves on from the point the failed one reached.
         x = FixedText(Add(ParseNumber(x), step), 20, 15);
-        evaluation = EvaluateFormula(formula, x, AngleUnit::Radian, settings);
+        std::optional<Evaluation> run =
+            EvaluateUnlessCancelled(formula, x, AngleUnit::Radian, settings, control);
+        if (!run) {
+          samples.cancelled = true;
+          return samples;
+        }
+        evaluation = std::move(*run);
       } catch (const ArithmeticFault&) {
         if (count > kLastAllowed) {
           samples.stopped = true;
@@ -66,11 +73,13 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula) {
   return samples;
 }
 
-ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separators) {
+ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separators,
+                             const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
     for (const char* result : {"EDA", "EDB", "EDC", "edhasil"}) outcome.texts.emplace_back(result, " ");
     const std::string x0 = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
-    SlopeSamples samples = TwoPointSlope(x0, TextOf(fields, "EDFUNGSI"));
+    SlopeSamples samples = TwoPointSlope(x0, TextOf(fields, "EDFUNGSI"), control);
+    if (samples.cancelled) return;
     if (samples.stopped) {
       outcome.message = std::move(samples.message);
       return;
@@ -162,7 +171,7 @@ TFORMSINGGUNG::TFORMSINGGUNG() : Form(QStringLiteral("FORMSINGGUNG"), QStringLit
 }
 
 void TFORMSINGGUNG::JALANKANClick() {
-  ApplyOutcome(*this, TangentCompute(ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators()));
+  ApplyInBackground(*this, TangentCompute, ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators());
 }
 
 }  // namespace matematika

@@ -5,6 +5,7 @@
 
 #include "app/form.h"
 #include "engine/display_format.h"
+#include "engine/run_control.h"
 #include "screens/screen_outcome.h"
 
 // The tangent screen: the gradient of F at x0 from two samples just right of
@@ -20,7 +21,8 @@ struct SlopeSample {
 };
 
 struct SlopeSamples {
-  bool stopped = false;  // six attempts faulted: the message is due
+  bool stopped = false;    // six attempts faulted: the message is due
+  bool cancelled = false;  // the control ended the attempts: no samples
   std::string message;
   SlopeSample first, second;
 };
@@ -28,14 +30,17 @@ struct SlopeSamples {
 // The two samples at x0 + h and x0 + 2h, h = 10^-14, from the reduced x text.
 // A faulting attempt is retried from the point it reached with a step ten
 // times larger, from the fourth attempt on to the left; six attempts at most,
-// over both samples together.
-SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula);
+// over both samples together. A cancelled control ends the attempts.
+SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula,
+                           const RunControl* control = nullptr);
 
 // OK on the tangent screen, from the texts of EDFUNGSI and EDX: one blank in
 // edhasil, EDA, EDB and EDC first, then the gradient and the line, or the
 // vertical line, or the message. A fault while reducing the x text or
-// computing the line ends the handler with the blanks written.
-ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separators);
+// computing the line ends the handler with the blanks written. A cancelled
+// control ends it with only the blanks recorded, which a cancelled press drops.
+ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separators,
+                             const RunControl* control = nullptr);
 
 class TFORMSINGGUNG : public Form {
   Q_OBJECT

@@ -5,16 +5,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/fault_guard.h"
 #include "app/text_bridge.h"
 #include "screens/apply_outcome.h"
 
 namespace matematika {
 
-ScreenOutcome SumScreenCompute(const FieldTexts& fields, SumMode mode, const Separators& separators) {
+ScreenOutcome SumScreenCompute(const FieldTexts& fields, SumMode mode, const Separators& separators,
+                               RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
-    const SampleSumOutcome sum =
-        SampleSum(TextOf(fields, "EDX"), TextOf(fields, "EDX1"), TextOf(fields, "EDFUNGSI"), mode);
+    const SampleSumOutcome sum = SampleSum(TextOf(fields, "EDX"), TextOf(fields, "EDX1"),
+                                           TextOf(fields, "EDFUNGSI"), mode, {}, control);
+    if (sum.cancelled) return;
     if (sum.stopped) {
       outcome.message = sum.message;
     } else {
@@ -78,13 +79,8 @@ SumScreen::SumScreen(const Captions& captions, SumMode mode)
 }
 
 void SumScreen::JALANKANClick() {
-  ScreenOutcome outcome;
-  {
-    // Every 0.001 of the interval is one run of the evaluator: long intervals take a while.
-    BusyCursor busy;
-    outcome = SumScreenCompute(ReadFields(*this, {"EDX", "EDX1", "EDFUNGSI"}), mode_, UserSeparators());
-  }
-  ApplyOutcome(*this, outcome);
+  ApplyInBackground(*this, SumScreenCompute, ReadFields(*this, {"EDX", "EDX1", "EDFUNGSI"}), mode_,
+                    UserSeparators());
 }
 
 }  // namespace matematika

@@ -81,9 +81,55 @@ QJsonObject FocusAction(Session& session, const QJsonValue& argument) {
   return {};
 }
 
+// A whole number of milliseconds, up to a day.
+std::chrono::milliseconds Milliseconds(const QJsonValue& value) {
+  const double ms = value.toDouble(-1);
+  if (!value.isDouble() || !(ms >= 0 && ms <= 86'400'000) ||
+      ms != static_cast<double>(static_cast<long long>(ms))) {
+    throw DriverError("expected a whole number of milliseconds");
+  }
+  return std::chrono::milliseconds(static_cast<long long>(ms));
+}
+
+constexpr const char* kClickShape = R"([form, button] or [form, button, {"cancel": C}])";
+
+// When the driver cancels the press a click starts: "start" (before the
+// computation begins), "dialog" (by "BATAL" as soon as the progress dialog
+// shows), "end" (the computation has ended, its outcome not yet applied), or
+// a number of milliseconds after the press began.
+PressCancel CancelOption(const QJsonValue& options) {
+  const QJsonObject o = options.toObject();
+  if (!options.isObject() || o.size() != 1 || !o.contains(QLatin1String("cancel"))) {
+    throw DriverError(std::string("expected ") + kClickShape);
+  }
+  const QJsonValue when = o.value("cancel");
+  if (when.isDouble()) return {.when = PressCancel::When::AfterTime, .after = Milliseconds(when)};
+  static const std::map<QString, PressCancel::When> named = {{"start", PressCancel::When::AtStart},
+                                                             {"dialog", PressCancel::When::AtDialog},
+                                                             {"end", PressCancel::When::AtEnd}};
+  const auto found = named.find(when.toString());
+  if (!when.isString() || found == named.end()) {
+    throw DriverError(R"(cancel is "start", "dialog", "end" or milliseconds)");
+  }
+  return {.when = found->second};
+}
+
 QJsonObject ClickAction(Session& session, const QJsonValue& argument) {
-  const QStringList a = Strings(argument, 2, "[form, button]");
-  session.Click(a[0], a[1]);
+  const QJsonArray array = argument.toArray();
+  const bool withOptions = argument.isArray() && array.size() == 3;
+  const QStringList a = Strings(withOptions ? QJsonArray{array[0], array[1]} : argument, 2, kClickShape);
+  session.Click(a[0], a[1], withOptions ? CancelOption(array[2]) : PressCancel{});
+  // A press that ran in the background says whether its dialog showed and
+  // whether it was cancelled.
+  if (const auto& press = session.lastPress()) {
+    return {{"press", QJsonObject{{"dialog", press->dialogShown}, {"cancelled", press->cancelled}}}};
+  }
+  return {};
+}
+
+// How long a press runs before its progress dialog shows, in milliseconds.
+QJsonObject DelayAction(Session&, const QJsonValue& argument) {
+  SetProgressDelay(Milliseconds(argument));
   return {};
 }
 
@@ -189,7 +235,7 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       {"menu", MenuAction},         {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
       {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
       {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
-      {"helpPage", HelpPageAction}, {"list", ListAction},
+      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction},
   };
   return actions;
 }

@@ -243,12 +243,16 @@ void Session::Key(const QString& className, const QString& name, Qt::Key key) {
 
 void Session::Focus(const QString& className, const QString& name) { FocusControl(className, name); }
 
-void Session::Click(const QString& className, const QString& name) {
+void Session::Click(const QString& className, const QString& name, const PressCancel& cancel) {
   auto* button = qobject_cast<QAbstractButton*>(&control(className, name));
   if (!button) throw DriverError("control " + Quoted(name).toStdString() + " is not a button");
   Activate(className);
   if (!button->isVisible()) throw DriverError("button " + Quoted(name).toStdString() + " is not shown");
+  TakePressRecord();
+  ArmPressCancel(cancel);
   QTest::mouseClick(button, Qt::LeftButton);
+  DisarmPressCancel();
+  lastPress_ = TakePressRecord();
   Settle();
 }
 

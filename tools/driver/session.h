@@ -5,10 +5,12 @@
 #include <QJsonObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
 
+#include "app/background_press.h"
 #include "app/form.h"
 #include "app/message_service.h"
 #include "app/screen_registry.h"
@@ -87,7 +89,12 @@ class Session {
   void Key(const QString& className, const QString& name, Qt::Key key);
   // Gives the control the focus; the control that had it is left.
   void Focus(const QString& className, const QString& name);
-  void Click(const QString& className, const QString& button);
+  // Clicks the button and returns once its handler has ended: a press that
+  // runs in the background has completed and its outcome is applied, or it
+  // was cancelled, by the driver when `cancel` says so.
+  void Click(const QString& className, const QString& button, const PressCancel& cancel = {});
+  // What the last click's background press did; none when it ran no press.
+  const std::optional<PressRecord>& lastPress() const { return lastPress_; }
   // The window's close box.
   void Close(const QString& className);
   // Saves a PNG picture of the form (or of the help window "PETUNJUK") as it shows on screen.
@@ -119,6 +126,7 @@ class Session {
 
   BoxRecorder recorder_;
   MessageService* previousService_;
+  std::optional<PressRecord> lastPress_;
   std::unique_ptr<Shell> shell_;
 };
 
