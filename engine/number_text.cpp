@@ -33,7 +33,10 @@ Real ParseCanonical(const char* text) {
 // tenth). Any thread may ask; each entry is written once, under the lock.
 class PowerTable {
  public:
-  Real Get(int k) {
+  Real Get(int k) { return Stored(k); }
+
+  // The entry itself, whose bits the integer scaling reads.
+  const Real& Stored(int k) {
     Entry& entry = entries_[static_cast<size_t>(k)];
     if (!entry.ready.load(std::memory_order_acquire)) {
       std::lock_guard lock(mutex_);
@@ -103,7 +106,7 @@ std::uint64_t NearestInteger(Real y) {
 // The 8 digits of n < 10^8 as ASCII bytes, the first digit in the low byte:
 // two 4-digit halves in 32-bit lanes, split into 2-digit pairs in 16-bit
 // lanes, then into digits in bytes, each division a multiplication.
-std::uint64_t EightDigits(std::uint32_t n) {
+[[gnu::always_inline]] inline std::uint64_t EightDigits(std::uint32_t n) {
   const std::uint64_t halves = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
   const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
   const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
@@ -112,27 +115,19 @@ std::uint64_t EightDigits(std::uint32_t n) {
   return digits + 0x3030303030303030ULL;
 }
 
-// The 18 digits of n < 10^18, with leading zeros.
-void WriteEighteenDigits(char* to, std::uint64_t n) {
-  constexpr std::uint64_t kTen8 = 100000000;
-  constexpr std::uint64_t kTen16 = kTen8 * kTen8;
-  const auto top = static_cast<std::uint32_t>(n / kTen16);
-  const std::uint64_t rest = n % kTen16;
-  to[0] = static_cast<char>('0' + top / 10);
-  to[1] = static_cast<char>('0' + top % 10);
-  const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(rest / kTen8));
-  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(rest % kTen8));
-  std::memcpy(to + 2, &middle, sizeof middle);
-  std::memcpy(to + 10, &low, sizeof low);
-}
-
 [[noreturn, gnu::cold]] void ThrowNotFinite(Real v) {
   ThrowFault(std::isnan(v) ? FaultKind::InvalidOperation : FaultKind::Overflow);
 }
 
-Real PowerOfTenInline(int k) {
+PowerTable& Powers() {
+  static PowerTable table;
+  return table;
+}
+
+// Where the extended value nearest to 10^k is stored, 0 <= k <= 4932.
+const Real& StoredPowerOfTen(int k) {
   if (k <= kExactPowers) return kExactPowerOfTen[static_cast<size_t>(k)];
-  return PowerOfTen(k);
+  return Powers().Stored(k);
 }
 
 // The magnitude of v as the number texts carry it: divided by powers of ten
@@ -145,7 +140,10 @@ struct Scaled {
   bool negative = false;
 };
 
-inline Scaled Scale(Real v) {
+// Scale in extended arithmetic, step by step as written above. Kept for the
+// encodings that the integer steps below leave alone: infinities, NaNs,
+// subnormals and the invalid encodings without the integer bit.
+[[gnu::noinline]] Scaled ScaleByExtendedSteps(Real v) {
   if (!(std::fabs(v) <= std::numeric_limits<Real>::max())) ThrowNotFinite(v);
   Scaled s;
   s.negative = std::signbit(v);
@@ -155,7 +153,7 @@ inline Scaled Scale(Real v) {
     for (;;) {
       const int k = (b * 19728) >> 16;
       if (k == 0) break;
-      m /= PowerOfTenInline(k);
+      m /= StoredPowerOfTen(k);
       s.exponent += k;
       // Below 16 the binary exponent is at most 3, which makes k 0.
       if (m < 16) break;
@@ -166,17 +164,137 @@ inline Scaled Scale(Real v) {
   return s;
 }
 
+__extension__ using Wide = unsigned __int128;
+
+// A positive normal extended value as integers: mantissa · 2^(exponent − 63),
+// the mantissa's top bit set.
+struct Unpacked {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+Unpacked Unpack(const Real& v) {
+  Unpacked u;
+  std::uint16_t signAndExponent;
+  std::memcpy(&u.mantissa, &v, sizeof u.mantissa);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, sizeof signAndExponent);
+  u.exponent = (signAndExponent & 0x7FFF) - 16383;
+  return u;
+}
+
+// high·2^64 + low divided by 2^shift and rounded to the nearest integer,
+// ties to even, for 0 < shift < 64 and a quotient below 2^64; the quotient
+// may round up to 2^64, which `carry` then tells.
+std::uint64_t RoundShift(std::uint64_t high, std::uint64_t low, int shift, bool& carry) {
+  const std::uint64_t quotient = (high << (64 - shift)) | (low >> shift);
+  const std::uint64_t rest = low & ((1ULL << shift) - 1);
+  const std::uint64_t half = 1ULL << (shift - 1);
+  const bool up = rest > half || (rest == half && (quotient & 1) != 0);
+  carry = up && quotient == ~0ULL;
+  return quotient + (up ? 1 : 0);
+}
+
+// (high·2^64 + low) / d and its remainder, for high < d.
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t d, std::uint64_t& remainder) {
+#if defined(__x86_64__)
+  std::uint64_t quotient;
+  asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(d) : "cc");
+  return quotient;
+#else
+  const Wide n = (Wide{high} << 64) | low;
+  remainder = static_cast<std::uint64_t>(n % d);
+  return static_cast<std::uint64_t>(n / d);
+#endif
+}
+
+// m / d as the extended division rounds it (to nearest, ties to even): the
+// mantissas' exact quotient to 64 bits, the remainder deciding the rounding.
+// Both normal, m >= d, so the quotient neither overflows nor underflows.
+void DivideRounded(Unpacked& m, const Unpacked& d) {
+  std::uint64_t high = m.mantissa;
+  std::uint64_t low = 0;
+  m.exponent -= d.exponent + 1;
+  if (m.mantissa >= d.mantissa) {
+    // The quotient of the mantissas lies in [1, 2): 63 bits after the point.
+    low = m.mantissa << 63;
+    high = m.mantissa >> 1;
+    ++m.exponent;
+  }
+  std::uint64_t remainder;
+  std::uint64_t q = DivideWide(high, low, d.mantissa, remainder);
+  const std::uint64_t beyondHalf = d.mantissa - remainder;  // remainder vs d/2 without overflow
+  if (remainder > beyondHalf || (remainder == beyondHalf && (q & 1) != 0)) {
+    if (++q == 0) {
+      q = 1ULL << 63;
+      ++m.exponent;
+    }
+  }
+  m.mantissa = q;
+}
+
+// Scale with integer steps that round exactly as the extended operations
+// above do: each division by 10^k is the correctly rounded quotient of the
+// mantissas, m·10^17 is rounded to 64 bits and then to an integer, both
+// ties to even, as the extended product and NearestInteger round it.
+inline Scaled Scale(Real v) {
+  std::uint16_t signAndExponent;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, sizeof signAndExponent);
+  Unpacked m = Unpack(v);
+  const int field = signAndExponent & 0x7FFF;
+  if (field == 0x7FFF || (m.mantissa >> 63) == 0) {
+    if (field == 0 && m.mantissa == 0) return Scaled{0, 0, (signAndExponent >> 15) != 0};
+    return ScaleByExtendedSteps(v);
+  }
+  Scaled s;
+  s.negative = (signAndExponent >> 15) != 0;
+  if (m.exponent > 3 || (m.exponent == 3 && m.mantissa >= 0xA000000000000000ULL)) {
+    // 10 and more.
+    for (;;) {
+      const int k = (m.exponent * 19728) >> 16;
+      if (k == 0) break;
+      DivideRounded(m, Unpack(StoredPowerOfTen(k)));
+      s.exponent += k;
+      if (m.exponent <= 3) break;  // below 16
+    }
+  }
+  // m·10^17 exactly, below 2^121, rounded to its top 64 bits as the
+  // extended product rounds it.
+  constexpr std::uint64_t kTen17 = 100000000000000000ULL;
+  const Wide product = Wide{m.mantissa} * kTen17;
+  const auto productHigh = static_cast<std::uint64_t>(product >> 64);
+  const int productShift = 64 - __builtin_clzll(productHigh);  // 56 or 57
+  bool carry;
+  const std::uint64_t rounded =
+      RoundShift(productHigh, static_cast<std::uint64_t>(product), productShift, carry);
+  // N is rounded · 2^-fractionShift (or 2^(64 − fractionShift) after a
+  // carry) rounded to an integer; m < 16 makes fractionShift at least 3.
+  const int fractionShift = 63 - productShift - m.exponent;
+  if (fractionShift < 64) {
+    bool unused;
+    s.n = carry ? 1ULL << (64 - fractionShift) : RoundShift(0, rounded, fractionShift, unused);
+  } else if (fractionShift == 64) {
+    s.n = carry || rounded > (1ULL << 63) ? 1 : 0;  // exactly one half rounds to 0
+  }
+  return s;
+}
+
 // Writes the digits of N: a "1" and 18 digits from 10^18 on, else 18 digits
 // with leading zeros. Returns their count.
 int WriteDigits(char* to, std::uint64_t n) {
-  constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
-  if (n >= kTen18) {
-    to[0] = '1';
-    WriteEighteenDigits(to + 1, n - kTen18);
-    return 19;
-  }
-  WriteEighteenDigits(to, n);
-  return 18;
+  constexpr std::uint64_t kTen8 = 100000000;
+  const std::uint64_t high = n / kTen8;
+  const auto top = static_cast<std::uint32_t>(high / kTen8);  // below 160
+  const int lead = top >= 100 ? 1 : 0;
+  const std::uint32_t topPair = top - 100 * static_cast<std::uint32_t>(lead);
+  const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(high - top * kTen8));
+  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(n - high * kTen8));
+  to[0] = '1';
+  to += lead;
+  to[0] = static_cast<char>('0' + topPair / 10);
+  to[1] = static_cast<char>('0' + topPair % 10);
+  std::memcpy(to + 2, &middle, sizeof middle);
+  std::memcpy(to + 10, &low, sizeof low);
+  return 18 + lead;
 }
 
 inline DecimalDigits Decompose(Real v) {
@@ -270,8 +388,7 @@ int AppendNumberText(std::string& out, Real v, int width, int decimals, bool pad
 
 Real PowerOfTen(int k) {
   if (k <= kExactPowers) return kExactPowerOfTen[static_cast<size_t>(std::max(k, 0))];
-  static PowerTable table;
-  return table.Get(std::min(k, kMaxPowerOfTen));
+  return Powers().Get(std::min(k, kMaxPowerOfTen));
 }
 
 bool RoundDigitsHalfUp(char* text, int n, int keep) {
