@@ -207,10 +207,52 @@ std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
 #endif
 }
 
+// A divisor's mantissa (top bit set) and exponent as Unpacked has them,
+// with floor((2^128 − 1) / mantissa) − 2^64 when it is known: dividing by it
+// then takes two multiplications instead of a division.
+struct Divisor {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+  std::uint64_t inverse = 0;
+};
+
+// 10^k for k up to the exact powers: 5^k moved up to the top bit.
+constexpr std::array<Divisor, kExactPowers + 1> kExactDivisors = [] {
+  std::array<Divisor, kExactPowers + 1> table{};
+  Wide power = 1;
+  for (int k = 0; k <= kExactPowers; ++k, power *= 10) {
+    int length = 0;
+    while ((power >> length) > 1) ++length;
+    const Wide mantissa = power << (127 - length) >> 64;
+    table[static_cast<size_t>(k)] = {static_cast<std::uint64_t>(mantissa), length,
+                                     static_cast<std::uint64_t>(~Wide{0} / mantissa)};
+  }
+  return table;
+}();
+
+// (high·2^64 + low) / d with its remainder, for high < d and d's top bit set,
+// through d's inverse (the two-by-one division of Möller and Granlund).
+std::uint64_t DivideByInverse(std::uint64_t high, std::uint64_t low, const Divisor& d,
+                              std::uint64_t& remainder) {
+  const Wide estimate = Wide{d.inverse} * high + ((Wide{high} << 64) | low);
+  auto q = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  std::uint64_t r = low - q * d.mantissa;
+  if (r > static_cast<std::uint64_t>(estimate)) {
+    --q;
+    r += d.mantissa;
+  }
+  if (r >= d.mantissa) {
+    ++q;
+    r -= d.mantissa;
+  }
+  remainder = r;
+  return q;
+}
+
 // m / d as the extended division rounds it (to nearest, ties to even): the
 // mantissas' exact quotient to 64 bits, the remainder deciding the rounding.
 // Both normal, m >= d, so the quotient neither overflows nor underflows.
-void DivideRounded(Unpacked& m, const Unpacked& d) {
+void DivideRounded(Unpacked& m, const Divisor& d) {
   std::uint64_t high = m.mantissa;
   std::uint64_t low = 0;
   m.exponent -= d.exponent + 1;
@@ -221,7 +263,8 @@ void DivideRounded(Unpacked& m, const Unpacked& d) {
     ++m.exponent;
   }
   std::uint64_t remainder;
-  std::uint64_t q = DivideWide(high, low, d.mantissa, remainder);
+  std::uint64_t q = d.inverse != 0 || d.mantissa == ~0ULL ? DivideByInverse(high, low, d, remainder)
+                                                          : DivideWide(high, low, d.mantissa, remainder);
   const std::uint64_t beyondHalf = d.mantissa - remainder;  // remainder vs d/2 without overflow
   if (remainder > beyondHalf || (remainder == beyondHalf && (q & 1) != 0)) {
     if (++q == 0) {
@@ -230,6 +273,14 @@ void DivideRounded(Unpacked& m, const Unpacked& d) {
     }
   }
   m.mantissa = q;
+}
+
+// 10^k as a divisor: exact with its inverse up to 10^27, else the stored
+// power's bits.
+Divisor PowerOfTenDivisor(int k) {
+  if (k <= kExactPowers) return kExactDivisors[static_cast<size_t>(k)];
+  const Unpacked p = Unpack(StoredPowerOfTen(k));
+  return {p.mantissa, p.exponent, 0};
 }
 
 // Scale with integer steps that round exactly as the extended operations
@@ -252,7 +303,7 @@ inline Scaled Scale(Real v) {
     for (;;) {
       const int k = (m.exponent * 19728) >> 16;
       if (k == 0) break;
-      DivideRounded(m, Unpack(StoredPowerOfTen(k)));
+      DivideRounded(m, PowerOfTenDivisor(k));
       s.exponent += k;
       if (m.exponent <= 3) break;  // below 16
     }
@@ -450,6 +501,12 @@ std::uint64_t EightDigitValue(std::uint64_t chunk, int run) {
   return v;
 }
 
+// The high bit of each non-zero byte of x.
+std::uint64_t NonZeroBytes(std::uint64_t x) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  return (((x & kLow7) + kLow7) | x) & ~kLow7;
+}
+
 // Rare: many digits or a far exponent. The C library rounds the exact
 // decimal "digits e exponent10" once.
 [[gnu::noinline]] Real RoundedByLibrary(std::int64_t exponent10, std::string_view intDigits,
@@ -485,29 +542,33 @@ class DigitAccumulator {
     heldZeros_ = 0;
   }
 
-  // `count` digits (at most 8) whose value as a number is `value`.
-  void TakeRun(const char* digits, int count, std::uint64_t value) {
+  // The first `count` characters of the chunk, all digits (1 to 8 of them).
+  void TakeRun(std::uint64_t chunk, int count) {
     if (overLong_) return;
-    if (value == 0) {
+    // The high bit of each byte that holds a non-zero digit.
+    const std::uint64_t notZero =
+        NonZeroBytes(chunk ^ 0x3030303030303030ULL) & (count == 8 ? ~0ULL : (1ULL << (8 * count)) - 1);
+    if (notZero == 0) {
       if (significant_ > 0) heldZeros_ += count;
       return;
     }
+    // Zeros in front of the run's first non-zero digit and behind its last.
+    const int first = __builtin_ctzll(notZero) / 8;
+    const int end = (64 - __builtin_clzll(notZero)) / 8;
     if (significant_ == 0) {
       // Leading zeros do not count.
-      int first = 0;
-      while (digits[first] == '0') ++first;
-      n_ = value;
-      significant_ = count - first;
-      return;
+      n_ = EightDigitValue(chunk >> (8 * first), end - first);
+      significant_ = end - first;
+    } else {
+      const std::int64_t grown = heldZeros_ + end;
+      if (significant_ + grown > 19) {
+        overLong_ = true;
+        return;
+      }
+      n_ = n_ * kIntegerPowerOfTen[static_cast<size_t>(grown)] + EightDigitValue(chunk, end);
+      significant_ += static_cast<int>(grown);
     }
-    if (significant_ + heldZeros_ + count <= 19) {
-      n_ = n_ * kIntegerPowerOfTen[static_cast<size_t>(heldZeros_ + count)] + value;
-      significant_ += static_cast<int>(heldZeros_) + count;
-      heldZeros_ = 0;
-      return;
-    }
-    // The 19th significant digit falls inside the run.
-    for (int i = 0; i < count; ++i) Take(digits[i]);
+    heldZeros_ = count - end;
   }
 
   // The correctly rounded value of the digits times 10^exponent10; the
@@ -541,7 +602,7 @@ size_t ReadDigits(std::string_view text, size_t i, DigitAccumulator& digits) {
     const std::uint64_t chunk = LoadEight(data + i);
     const int run = DigitRun(chunk);
     if (run == 0) return i;
-    digits.TakeRun(data + i, run, EightDigitValue(chunk, run));
+    digits.TakeRun(chunk, run);
     i += static_cast<size_t>(run);
     if (run < 8) return i;
   }
@@ -550,7 +611,7 @@ size_t ReadDigits(std::string_view text, size_t i, DigitAccumulator& digits) {
     // no digits, come in behind them.
     const std::uint64_t chunk = LoadEight(data + n - 8) >> (8 * (8 - (n - i)));
     const int run = DigitRun(chunk);
-    if (run > 0) digits.TakeRun(data + i, run, EightDigitValue(chunk, run));
+    if (run > 0) digits.TakeRun(chunk, run);
     return i + static_cast<size_t>(run);
   }
   for (; i < n && IsDigit(data[i]); ++i) digits.Take(data[i]);
