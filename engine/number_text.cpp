@@ -348,6 +348,58 @@ int WriteDigits(char* to, std::uint64_t n) {
   return 18 + lead;
 }
 
+// The digits of N as WriteDigits writes them, held in three words (the
+// first digit in the low byte of the first) with '0' bytes behind the last.
+struct DigitWords {
+  std::array<std::uint64_t, 3> word;
+  int count;
+};
+
+DigitWords SplitDigits(std::uint64_t n) {
+  constexpr std::uint64_t kTen8 = 100000000;
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+  const std::uint64_t high = n / kTen8;
+  const auto top = static_cast<std::uint32_t>(high / kTen8);  // below 160
+  const int lead = top >= 100 ? 1 : 0;
+  const std::uint32_t topPair = top - 100 * static_cast<std::uint32_t>(lead);
+  const std::uint64_t pair = (topPair / 10 + '0') | static_cast<std::uint64_t>(topPair % 10 + '0') << 8;
+  const std::uint64_t head = lead != 0 ? '1' | pair << 8 : pair;
+  const int headBits = 16 + 8 * lead;
+  const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(high - top * kTen8));
+  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(n - high * kTen8));
+  return {{head | middle << headBits, middle >> (64 - headBits) | low << headBits,
+           low >> (64 - headBits) | kZeros << headBits},
+          18 + lead};
+}
+
+// Writes the digits with the point after the first `integerDigits` of them
+// (behind '0's when there are more integer digits than digits) over a text
+// of at least 24 characters that is already all '0's. Whole words only: the
+// digits moved one place to the right for the fraction, then the integer
+// digits, then the word that holds the point, blended from both in registers.
+void WriteDigitsAndPoint(char* at, const DigitWords& d, int integerDigits) {
+  std::array<std::uint64_t, 3> shifted;
+  for (int k = 0; k < 3; ++k) {
+    shifted[static_cast<size_t>(k)] =
+        d.word[static_cast<size_t>(k)] << 8 | (k > 0 ? d.word[static_cast<size_t>(k - 1)] >> 56 : 0);
+    std::memcpy(at + 8 * k, &shifted[static_cast<size_t>(k)], 8);
+  }
+  const int pointWord = integerDigits / 8;
+  for (int k = 0; k < std::min(pointWord, 3); ++k)
+    std::memcpy(at + 8 * k, &d.word[static_cast<size_t>(k)], 8);
+  if (pointWord >= 3) {
+    at[integerDigits] = '.';
+    return;
+  }
+  const int bit = 8 * (integerDigits % 8);
+  const std::uint64_t before = (1ULL << bit) - 1;
+  const std::uint64_t point = 0xFFULL << bit;
+  const std::uint64_t blended = (d.word[static_cast<size_t>(pointWord)] & before) |
+                                (std::uint64_t{'.'} << bit) |
+                                (shifted[static_cast<size_t>(pointWord)] & ~(before | point));
+  std::memcpy(at + 8 * pointWord, &blended, 8);
+}
+
 inline DecimalDigits Decompose(Real v) {
   const Scaled s = Scale(v);
   DecimalDigits d;
@@ -387,6 +439,24 @@ int AppendExponentForm(std::string& out, const DecimalDigits& d, int width) {
   return std::max(width - length, 0) + skip;
 }
 
+// n, with what the compiler knows of its bounds forgotten: for a copy of
+// a known bound it inlines a string instruction that starts slowly, where
+// the library's copy is fast for the few dozen characters of a number text.
+size_t UnboundedSize(int n) {
+  auto size = static_cast<size_t>(n);
+  asm("" : "+r"(size));
+  return size;
+}
+
+// 255 blanks then 255 zeros: the most that a number text's blanks or its
+// characters can take.
+constexpr int kFill = 255;
+constexpr std::array<char, 2 * kFill> kBlanksThenZeros = [] {
+  std::array<char, 2 * kFill> fill{};
+  for (int i = 0; i < 2 * kFill; ++i) fill[static_cast<size_t>(i)] = i < kFill ? ' ' : '0';
+  return fill;
+}();
+
 // Appends the number text of v, with its blanks in front only when `padded`;
 // returns the count of those blanks.
 int AppendNumberText(std::string& out, Real v, int width, int decimals, bool padded) {
@@ -401,6 +471,27 @@ int AppendNumberText(std::string& out, Real v, int width, int decimals, bool pad
     out.append(static_cast<size_t>(blanks), ' ');
     out += text;
     return blanks;
+  }
+  if (decimals > 0) {
+    // With at least 24 characters behind the sign every digit is shown (the
+    // decimals reach past the 19th), so nothing rounds: the text is written
+    // straight into `out`, its digits from registers.
+    const DigitWords d = SplitDigits(s.n);
+    const int integerDigits = s.exponent + 1 + (d.count - 18);  // 1 to 37
+    const int body = integerDigits + 1 + decimals;
+    if (body >= 24) {
+      const int length = body + (s.negative ? 1 : 0);
+      const int blanks = std::max(width - length, 0);
+      // Blanks and zeros copied from a constant (filling them in place
+      // would cost more than copying for texts this short).
+      const int filled = padded ? blanks + length : length;
+      const size_t start = out.size();
+      out.append(kBlanksThenZeros.data() + kFill - (padded ? blanks : 0), UnboundedSize(filled));
+      char* at = out.data() + start + (filled - length);
+      if (s.negative) *at++ = '-';
+      WriteDigitsAndPoint(at, d, integerDigits);
+      return blanks;
+    }
   }
   // The digits followed by zeros, which stand for every digit past the
   // significant ones. The copies below have fixed sizes, cheaper than exact
@@ -601,10 +692,13 @@ size_t ReadDigits(std::string_view text, size_t i, DigitAccumulator& digits) {
   while (i + 8 <= n) {
     const std::uint64_t chunk = LoadEight(data + i);
     const int run = DigitRun(chunk);
-    if (run == 0) return i;
-    digits.TakeRun(chunk, run);
-    i += static_cast<size_t>(run);
-    if (run < 8) return i;
+    if (run < 8) {
+      if (run > 0) digits.TakeRun(chunk, run);
+      return i + static_cast<size_t>(run);
+    }
+    // The next position does not wait for the count of digits.
+    digits.TakeRun(chunk, 8);
+    i += 8;
   }
   if (i < n && n >= 8) {
     // The remaining characters move to the low bytes; zero bytes, which are
