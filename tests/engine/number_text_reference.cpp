@@ -184,6 +184,16 @@ void AppendFixedText(std::string& out, Real v, int width, int decimals) {
   }
 }
 
+matematika::DecimalDigits DecimalDigitsOf(Real v) {
+  const DecimalDigits d = ToDecimalDigits(v);
+  matematika::DecimalDigits result;
+  result.negative = d.negative;
+  std::copy(d.digits, d.digits + d.count, result.digits);
+  result.count = d.count;
+  result.exponent = d.exponent;
+  return result;
+}
+
 std::string FixedText(Real v, int width, int decimals) {
   std::string out;
   AppendFixedText(out, v, width, decimals);

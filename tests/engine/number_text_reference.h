@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/decimal_digits.h"
 #include "engine/number_text.h"
 
 // The first, plain implementation of the number texts, kept as the reference
@@ -12,5 +13,9 @@ namespace matematika::reference {
 void AppendFixedText(std::string& out, Real v, int width, int decimals);
 std::string FixedText(Real v, int width, int decimals);
 ParsedNumber ParseNumberAt(std::string_view text) noexcept;
+
+// The digits of v as the first version finds them: divisions by powers of
+// ten and a rounding to an integer, all in extended arithmetic.
+matematika::DecimalDigits DecimalDigitsOf(Real v);
 
 }  // namespace matematika::reference

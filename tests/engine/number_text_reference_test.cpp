@@ -120,6 +120,164 @@ TEST(NumberTextAgainstReference, RandomValues) {
   }
 }
 
+// A value from its bits: the 64-bit mantissa (integer bit included), the
+// 15-bit exponent field and the sign.
+Real FromBits(std::uint64_t mantissa, int exponentField, bool negative) {
+  Real v = 0;
+  const auto signAndExponent = static_cast<std::uint16_t>(exponentField | (negative ? 0x8000 : 0));
+  std::memcpy(&v, &mantissa, sizeof mantissa);
+  std::memcpy(reinterpret_cast<char*>(&v) + 8, &signAndExponent, sizeof signAndExponent);
+  return v;
+}
+
+// The digits, count, exponent and sign, or the fault's kind.
+template <typename Decompose>
+std::string DigitsOutcome(Decompose decompose, Real v) {
+  try {
+    const DecimalDigits d = decompose(v);
+    std::string outcome(1, d.negative ? '-' : '+');
+    outcome.append(d.digits, static_cast<size_t>(d.count));
+    outcome += 'e';
+    outcome += std::to_string(d.exponent);
+    return outcome;
+  } catch (const ArithmeticFault& fault) {
+    return std::string("fault ") + fault.what();
+  }
+}
+
+bool SameDigits(Real v) {
+  const std::string expected = DigitsOutcome(reference::DecimalDigitsOf, v);
+  const std::string digits = DigitsOutcome(ToDecimalDigits, v);
+  if (digits != expected) {
+    std::uint64_t mantissa;
+    std::uint16_t signAndExponent;
+    std::memcpy(&mantissa, &v, sizeof mantissa);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, sizeof signAndExponent);
+    ADD_FAILURE() << "bits " << std::hex << signAndExponent << ":" << mantissa << std::dec << "\n expected "
+                  << expected << "\n digits   " << digits;
+  }
+  return digits == expected;
+}
+
+// The integer steps against the extended ones, value by value: every
+// division by a power of ten (the exact ones up to 10^27 and the stored ones
+// beyond), the rounding of m·10^17 to 64 bits and then to an integer, the
+// carries of both, and the thresholds 10 and 16 where the scaling stops.
+TEST(NumberTextAgainstReference, DigitsOfManyValues) {
+  std::mt19937_64 random(14);
+  for (int i = 0; i < 3000000; ++i) {
+    const bool negative = (random() & 1) != 0;
+    const std::uint64_t mantissa = random() | 1ULL << 63;
+    Real v;
+    switch (i % 4) {
+      case 0:  // anywhere in the normal range
+        v = FromBits(mantissa, 1 + static_cast<int>(random() % 32766), negative);
+        break;
+      case 1:  // the magnitudes that formulas meet, 10^-21 to 10^39
+        v = FromBits(mantissa, 16383 - 70 + static_cast<int>(random() % 200), negative);
+        break;
+      case 2: {  // a few units of the last place from 10^k or 16·10^k
+        const Real power = PowerOfTen(static_cast<int>(random() % 4932)) * ((random() & 1) != 0 ? 16 : 1);
+        std::uint64_t bits;
+        std::memcpy(&bits, &power, sizeof bits);
+        const auto step = static_cast<std::int64_t>(random() % 9) - 4;
+        const std::uint64_t near = bits + static_cast<std::uint64_t>(step);
+        if ((near >> 63) == 0) continue;  // stepped past the binade; the next power takes over
+        int exponent;
+        std::frexp(power, &exponent);
+        v = FromBits(near, exponent - 1 + 16383, negative);
+        break;
+      }
+      default:  // the mantissas of the last binade below 10^k for small k
+        v = std::ldexp(static_cast<Real>(mantissa) / 18446744073709551616.0L,
+                       static_cast<int>(random() % 100) - 3);
+        break;
+    }
+    if (!SameDigits(v)) return;
+  }
+}
+
+TEST(NumberTextAgainstReference, DigitsOfNearTies) {
+  // Values next to d.ddd…d5·10^e with 18 digits before the 5: after the
+  // scaling, m·10^17 lies next to a half, where the two roundings decide.
+  std::mt19937_64 random(15);
+  for (int i = 0; i < 150000; ++i) {
+    const std::uint64_t n = 100000000000000000ULL + random() % 1500000000000000000ULL;
+    const int e = static_cast<int>(random() % 9860) - 4930;
+    Real v = ParseNumber(std::to_string(n) + "5e" + std::to_string(e - 18));
+    if (!std::isfinite(v) || v == 0) continue;
+    for (int step = 0; step < 3; ++step, v = std::nextafter(v, 0.0L)) {
+      if (!SameDigits(v) || !SameDigits(std::nextafter(v, std::numeric_limits<Real>::infinity()))) return;
+    }
+  }
+}
+
+TEST(NumberTextAgainstReference, EncodingsBeyondTheNormalOnes) {
+  const std::uint64_t top = 1ULL << 63;
+  const Real values[] = {
+      FromBits(0, 0, false),                      // zero
+      FromBits(0, 0, true),                       // negative zero
+      FromBits(1, 0, false),                      // the smallest subnormal
+      FromBits(top - 1, 0, true),                 // the largest subnormal
+      FromBits(top, 0, false),                    // a pseudo-denormal
+      FromBits(top - 1, 16383, false),            // an unnormal near 1
+      FromBits(0, 16400, true),                   // an unnormal zero
+      FromBits(top, 0x7FFF, false),               // infinity
+      FromBits(top, 0x7FFF, true),                // negative infinity
+      FromBits(top | 1ULL << 62, 0x7FFF, false),  // a quiet NaN
+      FromBits(top | 1, 0x7FFF, false),           // a signalling NaN
+      FromBits(0, 0x7FFF, false),                 // a pseudo-infinity
+      FromBits(12345, 0x7FFF, false),             // a pseudo-NaN
+      FromBits(~0ULL, 0x7FFE, false),             // the largest finite value
+      FromBits(top, 1, false),                    // the smallest normal
+  };
+  for (Real v : values) {
+    if (!SameDigits(v)) return;
+    for (const auto& shape : kShapes) {
+      std::string expected, text;
+      try {
+        expected = reference::FixedText(v, shape[0], shape[1]);
+      } catch (const ArithmeticFault& fault) {
+        expected = fault.what();
+      }
+      try {
+        text = FixedText(v, shape[0], shape[1]);
+      } catch (const ArithmeticFault& fault) {
+        text = fault.what();
+      }
+      ASSERT_EQ(text, expected) << "width " << shape[0] << " decimals " << shape[1];
+    }
+  }
+}
+
+TEST(NumberTextAgainstReference, EighteenAndNineteenDigits) {
+  // Texts of every width at the point where N reaches 10^18 and a 19th
+  // digit appears, and from 10^35 to 10^37 around the exponent form.
+  const char* const texts[] = {"9.999999999999999995",
+                               "9.99999999999999999",
+                               "9.999999999999999999",
+                               "15.99999999999999999",
+                               "15.999999999999999995",
+                               "999999999999999999",
+                               "999999999999999999.5",
+                               "1999999999999999999",
+                               "1000000000000000000",
+                               "9.99999999999999999e35",
+                               "1e36",
+                               "1.5e36",
+                               "9.99999999999999999e36"};
+  for (const char* text : texts) {
+    const Real v = ParseNumber(text);
+    if (!SameTextsAround(v) || !SameDigits(v)) return;
+    for (int decimals = 0; decimals <= 40; ++decimals) {
+      for (int width : {0, 1, 23, 24, 25, 40, 255}) {
+        ASSERT_EQ(FixedText(v, width, decimals), reference::FixedText(v, width, decimals))
+            << text << " width " << width << " decimals " << decimals;
+      }
+    }
+  }
+}
+
 bool SameParse(const std::string& text) {
   const ParsedNumber expected = reference::ParseNumberAt(text);
   const ParsedNumber got = ParseNumberAt(text);
@@ -141,6 +299,31 @@ TEST(NumberTextAgainstReference, ParsesNumberTexts) {
     const Real v = std::ldexp(random() % 2 ? -mantissa : mantissa, static_cast<int>(random() % 300) - 150);
     const auto& shape = kShapes[random() % std::size(kShapes)];
     if (!SameParse(FixedText(v, shape[0], shape[1]))) return;
+  }
+}
+
+TEST(NumberTextAgainstReference, ParsesManyDigitStrings) {
+  // Runs of digits, mostly zeros among them, around a point, with and
+  // without an exponent: where the 19 significant digits end inside an
+  // eight-digit step, how many zeros are held back behind them, and the
+  // scales either side of the exact powers.
+  std::mt19937_64 random(16);
+  std::string text;
+  for (int i = 0; i < 1000000; ++i) {
+    text.clear();
+    if (random() % 8 == 0) text += random() % 2 ? '-' : '+';
+    const int length = 1 + static_cast<int>(random() % 40);
+    const int point = static_cast<int>(random() % (length + 8));  // past the end: no point
+    const int zeros = static_cast<int>(random() % 4);             // how often a digit is a zero
+    for (int d = 0; d < length; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<int>(random() % 4) < zeros ? '0' : static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 3 == 0) {
+      text += 'e';
+      text += std::to_string(static_cast<int>(random() % 80) - 40);
+    }
+    if (!SameParse(text)) return;
   }
 }
 
