@@ -210,6 +210,14 @@ TEST(NumberTextAgainstReference, DigitsOfNearTies) {
       if (!SameDigits(v) || !SameDigits(std::nextafter(v, std::numeric_limits<Real>::infinity()))) return;
     }
   }
+  // Below 10^-16 N is a few units, and m·10^17 next to j + 1/2 rounds to
+  // exactly j + 1/2 first, then to the even neighbour.
+  for (int j = 0; j < 2000; ++j) {
+    Real v = ParseNumber(std::to_string(j) + "5e-18");
+    for (int step = 0; step < 3; ++step, v = std::nextafter(v, 0.0L)) {
+      if (!SameDigits(v) || !SameDigits(std::nextafter(v, std::numeric_limits<Real>::infinity()))) return;
+    }
+  }
 }
 
 TEST(NumberTextAgainstReference, EncodingsBeyondTheNormalOnes) {
