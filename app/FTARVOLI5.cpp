@@ -67,6 +67,7 @@ TPROGUT::TPROGUT(Shell& shell) : Form(QStringLiteral("PROGUT"), QString()), shel
   menuutama_ = new QMenuBar(this);
   menuutama_->setObjectName(QStringLiteral("menuutama"));
   menuutama_->setNativeMenuBar(false);
+  PaintShellMenuBar(menuutama_);
   for (const Menu& menu : MenuBar()) {
     QMenu* m = menuutama_->addMenu(QString::fromLatin1(menu.caption));
     m->setObjectName(QString::fromLatin1(menu.name));

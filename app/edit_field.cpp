@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include "app/fault_guard.h"
@@ -35,6 +37,7 @@ bool IsEnter(const QKeyEvent* event) {
 EditField::EditField(const QString& name, QWidget* parent) : QLineEdit(parent) {
   setObjectName(name);
   LimitUndoHistory(this);
+  connect(this, &QLineEdit::textChanged, this, [this] { UpdateFullTextTip(); });
 }
 
 void EditField::setForceLowerCase(bool on) {
@@ -58,8 +61,12 @@ void EditField::setEnterAction(std::function<void()> action) { enterAction_ = st
 void EditField::setLeaveHandler(std::function<void()> handler) { leaveHandler_ = std::move(handler); }
 
 void EditField::setBackground(const QColor& colour) {
+  // The text keeps the classic black whatever the background, so a dark
+  // desktop theme cannot put light text on a white field (and a black field's
+  // text stays unreadable, as it always was).
   QPalette p = palette();
   p.setColor(QPalette::Base, colour);
+  p.setColor(QPalette::Text, QColor(0, 0, 0));
   setPalette(p);
 }
 
@@ -69,7 +76,36 @@ QColor EditField::background() const { return palette().color(QPalette::Base); }
 
 std::string EditField::engineText() const { return ToEngineText(text()); }
 
-void EditField::setEngineText(const std::string& text) { setText(FromEngineText(text)); }
+void EditField::setEngineText(const std::string& text) {
+  setText(FromEngineText(text));
+  // setText leaves the cursor at the end, which scrolls a long text to its
+  // tail; text put in by the program starts at its first character.
+  setCursorPosition(0);
+}
+
+QRect EditField::textArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // QLineEdit keeps two pixels free on either side of its text.
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .marginsRemoved(textMargins())
+      .adjusted(2, 0, -2, 0);
+}
+
+bool EditField::textFits() const { return fontMetrics().horizontalAdvance(text()) <= textArea().width(); }
+
+void EditField::UpdateFullTextTip() { setToolTip(textFits() ? QString() : text()); }
+
+void EditField::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  UpdateFullTextTip();
+}
+
+void EditField::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) UpdateFullTextTip();
+}
 
 void EditField::keyPressEvent(QKeyEvent* event) {
   if (enterAction_ && IsEnter(event)) {

@@ -33,15 +33,27 @@ class EditField : public QLineEdit {
   void setFixedPitch();
   QColor background() const;
 
-  // The text as the engine reads it, and writing an engine text.
+  // The text as the engine reads it, and writing an engine text. A written
+  // text shows its beginning, so a value wider than the field keeps its sign
+  // in view.
   std::string engineText() const;
   void setEngineText(const std::string& text);
+
+  // Whether the whole text shows at the field's width. A text that does not
+  // fit is the field's tooltip, so it can be read in full.
+  bool textFits() const;
+  // Where the text is drawn, within the field.
+  QRect textArea() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void UpdateFullTextTip();
+
   bool forceLowerCase_ = false;
   std::function<void()> enterAction_;
   std::function<void()> leaveHandler_;

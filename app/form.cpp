@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "app/fault_guard.h"
 #include "app/x11_caption.h"
@@ -45,6 +46,8 @@ QPushButton* Form::MakeButton(const QString& name, const QString& caption, std::
                               QWidget* parent) {
   auto* b = new QPushButton(caption, parent ? parent : this);
   b->setObjectName(name);
+  // Room around the caption, however long it is.
+  b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 2 * kButtonPadding);
   // Enter on a focused button presses it, as Space does.
   b->setAutoDefault(true);
   connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { RunGuarded(handler); });
@@ -68,6 +71,27 @@ QLabel* Form::MakeTitle(const QString& text, QWidget* parent) {
   font.setBold(true);
   title->setFont(font);
   return title;
+}
+
+void Form::PlaceTitleOnTop(QLabel* title) {
+  constexpr int kTop = 8;
+  constexpr int kBelowTitle = 8;
+  title->adjustSize();
+  int contentTop = height();
+  const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* child : children) {
+    if (child != title && !child->isWindow()) contentTop = std::min(contentTop, child->y());
+  }
+  const int shift = std::max(0, kTop + title->height() + kBelowTitle - contentTop);
+  for (QWidget* child : children) {
+    if (child != title && !child->isWindow()) child->move(child->x(), child->y() + shift);
+  }
+  if (minimumSize() == maximumSize()) {
+    setFixedSize(width(), height() + shift);
+  } else {
+    resize(width(), height() + shift);
+  }
+  title->move((width() - title->width()) / 2, kTop);
 }
 
 void Form::SetTabOrder(std::initializer_list<QWidget*> order) {

@@ -14,6 +14,9 @@
 // its menu command and hidden by "SELESAI" or its close box, never destroyed.
 namespace matematika {
 
+// The free room on either side of a button's caption.
+inline constexpr int kButtonPadding = 10;
+
 // A label at a fixed place on `parent`, for screens laid out by position.
 QLabel* MakeLabelAt(const QString& text, QWidget* parent, int x, int y);
 
@@ -55,7 +58,12 @@ class Form : public QWidget {
   // An edit field named `name`; `parent` defaults to the form.
   EditField* MakeEdit(const QString& name, QWidget* parent = nullptr);
   // The screen's title label: bold, half as large again as the body text.
+  // Every screen's title has this style.
   QLabel* MakeTitle(const QString& text, QWidget* parent = nullptr);
+  // On a screen laid out by position, after its controls are placed: puts
+  // `title` at the top, centred across the screen, and moves everything else
+  // down below it, the screen growing by as much.
+  void PlaceTitleOnTop(QLabel* title);
   // Tab order, first to last.
   static void SetTabOrder(std::initializer_list<QWidget*> order);
   // The screen's Enter chains in one place: Enter in `first` focuses `second`.

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/FTARVOLI5.h"
@@ -36,7 +39,10 @@ Shell::Shell(const std::vector<ScreenEntry>& screens) {
   auto add = [this](Form* form, bool visibleAtStart) {
     forms_.emplace_back(form);
     form->FormCreate();
-    if (visibleAtStart) form->show();
+    if (visibleAtStart) {
+      PlaceOnFirstShow(*form);
+      form->show();
+    }
   };
   add(new TFRMKUNCI(*this), false);
   add(new TPROGUT(*this), false);
@@ -72,7 +78,41 @@ Form* Shell::Find(const QString& className) const {
 }
 
 void Shell::Show(const QString& className) {
-  if (Form* form = Find(className)) form->ShowScreen();
+  if (Form* form = Find(className)) {
+    PlaceOnFirstShow(*form);
+    form->ShowScreen();
+  }
+}
+
+void Shell::PlaceOnFirstShow(Form& form) {
+  // A window moved before (by this placement, by its own set-up as the intro
+  // screen's, or by the user) keeps its place.
+  if (form.testAttribute(Qt::WA_Moved) || form.isVisible()) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect work = screen->availableGeometry();
+  const QSize size = form.frameGeometry().size().expandedTo(form.sizeHint());
+  const int x = work.x() + std::max(0, (work.width() - size.width()) / 2);
+  auto* menu = static_cast<TPROGUT*>(Find(QStringLiteral("TPROGUT")));
+  if (&form == menu || !menu) {
+    // The main menu at the top of the work area.
+    form.move(x, work.y());
+    return;
+  }
+  // Every other screen centred, but never above the foot of the main menu's
+  // menu bar, so that it cannot hide the menu bar.
+  const int centred = work.y() + (work.height() - size.height()) / 2;
+  form.move(x, std::max(centred, MenuBarFoot(*menu, work) + kBelowMenuBar));
+}
+
+int Shell::MenuBarFoot(const TPROGUT& menu, const QRect& work) const {
+  const QMenuBar* bar = menu.menuutama();
+  if (menu.isVisible()) return bar->mapToGlobal(QPoint(0, bar->height())).y();
+  // Not shown yet: it will open at the top of the work area, under a title
+  // bar the window manager adds.
+  const int titleBar =
+      std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), kTitleBarAtLeast);
+  return work.y() + titleBar + bar->sizeHint().height();
 }
 
 void Shell::RunCommand(const QString& command) {

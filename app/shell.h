@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QRect>
 #include <QString>
 #include <map>
 #include <memory>
@@ -14,6 +15,8 @@
 // and kept until the program ends. The intro screen comes first and is the
 // main window, the main menu second, then the calculator screens.
 namespace matematika {
+
+class TPROGUT;
 
 // The application-wide settings of a start: name, version, desktop id, icon,
 // quitting rules. Needs the QApplication.
@@ -46,6 +49,11 @@ class Shell {
   void EndProgram();
   bool ended() const { return ended_; }
 
+  // Where a screen opens the first time it is shown: the main menu at the
+  // top of the desktop's work area, every other screen centred on it but
+  // below the main menu's menu bar, which it must never hide.
+  void PlaceOnFirstShow(Form& form);
+
   // Every screen in creation order.
   std::vector<Form*> screens() const;
   // The visible screens, front to back.
@@ -56,6 +64,11 @@ class Shell {
   const LearningAids& aids() const { return *aids_; }
 
  private:
+  static constexpr int kBelowMenuBar = 24;
+  static constexpr int kTitleBarAtLeast = 32;
+  // The screen row of the foot of the main menu's menu bar.
+  int MenuBarFoot(const TPROGUT& menu, const QRect& work) const;
+
   std::vector<std::unique_ptr<Form>> forms_;
   std::unique_ptr<LearningAids> aids_;
   std::map<QString, QString> screenOfCommand_;

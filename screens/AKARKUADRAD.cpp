@@ -50,7 +50,7 @@ ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separat
 // The form.
 
 TFORMAKAR::TFORMAKAR() : Form("FORMAKAR", "AKAR  KUADRAD   DARI   FUNGSI  KUADRAD  F(X)") {
-  MakeLabelAt("RUMUS  AKAR   KUADRAT", this, 220, 8);
+  QLabel* title = MakeTitle("RUMUS  AKAR   KUADRAT");
   auto* group = new QGroupBox(this);
   group->setGeometry(10, 30, 600, 230);
 
@@ -78,6 +78,7 @@ TFORMAKAR::TFORMAKAR() : Form("FORMAKAR", "AKAR  KUADRAD   DARI   FUNGSI  KUADRA
   btselesai->setGeometry(420, 270, 90, 30);
   button2->setGeometry(520, 270, 90, 30);
   setFixedSize(620, 310);
+  PlaceTitleOnTop(title);
 
   eda->setEnterTarget(edb);
   edb->setEnterTarget(edc);

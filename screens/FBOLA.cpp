@@ -22,7 +22,8 @@ TBOLA::TBOLA()
                  .title = "MENGGAMBAR  BOLA ",
                  .inputs = {"EDA", "EDB", "EDP"},
                  .emptied = kEmptiedConicInputs,
-                 .surface = &plot::kSphereSurface}) {
+                 .surface = &plot::kSphereSurface,
+                 .dataGroup = false}) {
   // (X - a)^2 + (Y - b)^2 = r^2 on one line.
   EditField* eda = MakeEdit("EDA");
   EditField* edb = MakeEdit("EDB");

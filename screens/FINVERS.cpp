@@ -101,7 +101,7 @@ constexpr int kCellHeight = 22;
 }  // namespace
 
 TINVERS::TINVERS() : Form("INVERS", "INVERS  DARI  SUATU    MATRIK") {
-  MakeLabelAt("INVERS  DARI  SUATU  MATRIK", this, 230, 8);
+  QLabel* title = MakeTitle("INVERS  DARI  SUATU  MATRIK");
 
   // Order 2: entries, adjoint and inverse side by side, the determinant below.
   auto* order2 = new QGroupBox("INVERS  MATRIK  BERORDO  2", this);
@@ -146,6 +146,7 @@ TINVERS::TINVERS() : Form("INVERS", "INVERS  DARI  SUATU    MATRIK") {
   button2->setGeometry(440, 370, 80, 28);
   button1->setGeometry(540, 370, 80, 28);
   setFixedSize(660, 410);
+  PlaceTitleOnTop(title);
 
   // Enter runs along the entries of each order, row by row.
   const char* const chain2[] = {"EDA11", "EDA12", "EDA21", "EDA22"};

@@ -118,7 +118,13 @@ TFRKALKULATOR::TFRKALKULATOR() : Form(QStringLiteral("FRKALKULATOR"), QStringLit
 
   auto* legend = new QGridLayout;
   legend->setHorizontalSpacing(24);
-  legend->addWidget(Label("LAMBANG                ARTI     dan Hierarki", this), 0, 0, 1, 2);
+  QLabel* header = Label("LAMBANG                ARTI     dan Hierarki", this);
+  legend->addWidget(header, 0, 0, 1, 2);
+  // The symbols' column is as wide as the header up to "ARTI", so that "ARTI"
+  // stands over the meanings.
+  const int toMeanings =
+      header->fontMetrics().horizontalAdvance(header->text().left(header->text().indexOf("ARTI")));
+  legend->setColumnMinimumWidth(0, toMeanings - legend->horizontalSpacing());
   int row = 1;
   for (const auto& [symbol, meaning] : kLegend) {
     legend->addWidget(Label(symbol, this), row, 0);

@@ -81,7 +81,7 @@ constexpr int kFieldHeight = 22;
 }  // namespace
 
 TLINEAR::TLINEAR() : Form("LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
-  MakeLabelAt("PENYELESAIAN  FUNGSI  LINEAR", this, 200, 8);
+  QLabel* title = MakeTitle("PENYELESAIAN  FUNGSI  LINEAR");
   const auto place = [this](const QString& name, QWidget* parent, int x, int y, int width = kFieldWidth) {
     EditField* edit = MakeEdit(name, parent);
     edit->setGeometry(x, y, width, kFieldHeight);
@@ -143,6 +143,7 @@ TLINEAR::TLINEAR() : Form("LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
   btselesai->setGeometry(420, 410, 90, 30);
   button2->setGeometry(520, 410, 90, 30);
   setFixedSize(620, 450);
+  PlaceTitleOnTop(title);
 
   // Enter runs through the coefficients row by row.
   const char* const chain2[] = {"ED1A1", "ED1B1", "ED1C1", "ED1A2", "ED1B2", "ED1C2"};

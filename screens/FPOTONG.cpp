@@ -65,7 +65,7 @@ ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separat
 // The form.
 
 TFORMPOTONG::TFORMPOTONG() : Form("FORMPOTONG", "TITIK  POTONG") {
-  MakeLabelAt("TITIK  POTONG  DUA  FUNGSI  F(X)", this, 200, 8);
+  QLabel* title = MakeTitle("TITIK  POTONG  DUA  FUNGSI  F(X)");
   auto* group = new QGroupBox(
       "TITIK  POTONG FUNGSI KUADRAT DAN FUNGSI KUADRAT,  KUADRAT DAN LINEAR,  LINEAR DAN LINEAR", this);
   group->setGeometry(10, 30, 640, 200);
@@ -103,6 +103,7 @@ TFORMPOTONG::TFORMPOTONG() : Form("FORMPOTONG", "TITIK  POTONG") {
   QPushButton* btselesai = MakeButton("btselesai", "SELESAI", [this] { btselesaiClick(); });
   btselesai->setGeometry(560, 240, 90, 30);
   setFixedSize(660, 280);
+  PlaceTitleOnTop(title);
 
   eda1->setEnterTarget(edb1);
   edb1->setEnterTarget(edc1);

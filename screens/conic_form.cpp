@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "app/text_bridge.h"
 #include "plot/axes.h"
@@ -13,8 +14,17 @@ namespace {
 
 constexpr int kLineHeight = 22;
 constexpr int kRaise = 9;
+// Between an equation's field and the labels on either side of it.
+constexpr int kFieldGap = 6;
+// Around the window's contents, and between the picture and the data group.
+constexpr int kMargin = 12;
 constexpr int kDataWidth = 340;
-constexpr int kButtonWidth = 104;
+// OK, the clear button and "SELESAI" fill the data group's width exactly.
+constexpr int kButtonGap = 10;
+constexpr int kOKWidth = 96;
+constexpr int kClearWidth = 128;
+constexpr int kCloseWidth = 96;
+static_assert(kOKWidth + kClearWidth + kCloseWidth + 2 * kButtonGap == kDataWidth);
 constexpr int kButtonHeight = 30;
 
 QLabel* PlaceLabel(QWidget* parent, const QString& text, int x, int y) {
@@ -37,8 +47,9 @@ QLabel* EquationLine::Text(const QString& text) {
 }
 
 void EquationLine::Field(EditField* field, int width) {
+  x_ += kFieldGap;
   field->setGeometry(x_, y_, width, kLineHeight);
-  x_ += width + 2;
+  x_ += width + kFieldGap;
 }
 
 void EquationLine::RaisedTwo(const QString& text) {
@@ -95,37 +106,39 @@ ConicForm::ConicForm(const ConicScreen& screen)
       surface_(*screen.surface),
       inputs_(screen.inputs),
       emptied_(screen.emptied) {
-  auto* heading = new QLabel(screen.title, this);
-  QFont headingFont = heading->font();
-  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-  headingFont.setBold(true);
-  heading->setFont(headingFont);
+  QLabel* heading = MakeTitle(screen.title);
   heading->adjustSize();
-  heading->move(16, 8);
+  heading->move(kMargin + 4, 8);
 
   pictureTop_ = kEquationTop + 4 * kLineHeight;
   GroupBox1 = new QGroupBox("GRAFIK", this);
   GroupBox1->setObjectName("GroupBox1");
-  GroupBox1->setGeometry(10, pictureTop_, surface_.width + 20, surface_.height + 32);
+  GroupBox1->setGeometry(kMargin, pictureTop_, surface_.width + 20, surface_.height + 32);
   GAMBAR = new Picture(surface_.width, surface_.height, GroupBox1);
   GAMBAR->move(10, 22);
 
-  const int right = GroupBox1->geometry().right() + 12;
-  const int buttonsTop = GroupBox1->geometry().bottom() - kButtonHeight;
+  // The buttons in one row, right-aligned: at the foot of the data group's
+  // column, level with the picture's bottom, or under the picture on a screen
+  // without data.
+  const QRect picture = GroupBox1->geometry();
+  const int pictureRight = picture.x() + picture.width();
+  const int pictureBottom = picture.y() + picture.height();
+  const int rowRight = screen.dataGroup ? pictureRight + kMargin + kDataWidth : pictureRight;
+  const int rowTop = screen.dataGroup ? pictureBottom - kButtonHeight : pictureBottom + kButtonGap;
   OK = MakeButton("OK", "OK", [this] { OKClick(); });
   Button1 = MakeButton("Button1", "SELESAI", [this] { Button1Click(); });
   Button2 = MakeButton("Button2", screen.clearCaption, [this] { Button2Click(); });
-  OK->setGeometry(right, buttonsTop, kButtonWidth, kButtonHeight);
-  Button2->setGeometry(right + kButtonWidth + 10, buttonsTop, kButtonWidth + 16, kButtonHeight);
-  Button1->setGeometry(right + 2 * kButtonWidth + 36, buttonsTop, kButtonWidth, kButtonHeight);
+  Button1->setGeometry(rowRight - kCloseWidth, rowTop, kCloseWidth, kButtonHeight);
+  Button2->setGeometry(Button1->x() - kButtonGap - kClearWidth, rowTop, kClearWidth, kButtonHeight);
+  OK->setGeometry(Button2->x() - kButtonGap - kOKWidth, rowTop, kOKWidth, kButtonHeight);
 
-  setFixedSize(right + kDataWidth + 12, GroupBox1->geometry().bottom() + 12);
+  setFixedSize(rowRight + kMargin, std::max(pictureBottom, rowTop + kButtonHeight) + kMargin);
 }
 
 QGroupBox* ConicForm::MakeDataGroup(const QString& caption, int height) {
   GroupBox2 = new QGroupBox(caption, this);
   GroupBox2->setObjectName("GroupBox2");
-  GroupBox2->setGeometry(GroupBox1->geometry().right() + 12, pictureTop_, kDataWidth, height);
+  GroupBox2->setGeometry(GroupBox1->x() + GroupBox1->width() + kMargin, pictureTop_, kDataWidth, height);
   return GroupBox2;
 }
 

@@ -61,6 +61,7 @@ struct ConicScreen {
   std::vector<std::string_view> emptied;  // emptied, in this order, before the axes are drawn
   QString clearCaption = QStringLiteral("HAPUS  GAMBAR");  // Button2
   const plot::Surface* surface = &plot::kConicSurface;
+  bool dataGroup = true;  // a data group at the right of the picture
 };
 
 // The fields that the creation routine and the clear empty on every conic

@@ -16,12 +16,32 @@ namespace matematika::testing {
 
 namespace {
 
-// A never shown form gets the size a first show would give it, so that
-// positions (and with them the reading order) are those the user would see.
+// What a first show does to the children that were never shown: polish them
+// and, where no layout places them, give them their preferred size. Children
+// that were hidden on purpose stay as they are.
+void SizeChildrenAsAShowWould(QWidget& parent) {
+  for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow()) continue;
+    if (child->testAttribute(Qt::WA_WState_ExplicitShowHide) && child->testAttribute(Qt::WA_WState_Hidden))
+      continue;
+    child->ensurePolished();
+    if (!child->testAttribute(Qt::WA_Resized) && !parent.layout()) {
+      child->adjustSize();
+      child->setAttribute(Qt::WA_Resized, false);
+    }
+    if (QLayout* layout = child->layout()) layout->activate();
+    SizeChildrenAsAShowWould(*child);
+  }
+}
+
+// A never shown form gets the size and the child sizes a first show would
+// give it, so that positions (and with them the reading order) and pictures
+// are those the user would see.
 void LayOut(Form& form) {
   form.ensurePolished();
   if (!form.testAttribute(Qt::WA_Resized)) form.adjustSize();
   if (QLayout* layout = form.layout()) layout->activate();
+  if (!form.testAttribute(Qt::WA_WState_Visible)) SizeChildrenAsAShowWould(form);
 }
 
 bool OwnName(const QObject* o) {
@@ -153,15 +173,16 @@ QJsonObject Session::DumpApp() const {
   return {{"visible", visible}, {"quit", shell_->ended()}};
 }
 
-void Session::Grab(const QString& className, const QString& path) {
+QImage Session::Snapshot(const QString& className) {
   HelpWindow& help = shell_->aids().help();
-  QWidget* window = &help;
-  if (className != help.objectName()) {
-    Form& f = form(className);
-    LayOut(f);
-    window = &f;
-  }
-  if (!window->grab().save(path, "PNG")) throw DriverError("cannot write " + path.toStdString());
+  if (className == help.objectName()) return help.grab().toImage();
+  Form& f = form(className);
+  LayOut(f);
+  return f.grab().toImage();
+}
+
+void Session::Grab(const QString& className, const QString& path) {
+  if (!Snapshot(className).save(path, "PNG")) throw DriverError("cannot write " + path.toStdString());
 }
 
 }  // namespace matematika::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -97,7 +98,10 @@ class Session {
   const std::optional<PressRecord>& lastPress() const { return lastPress_; }
   // The window's close box.
   void Close(const QString& className);
-  // Saves a PNG picture of the form (or of the help window "PETUNJUK") as it shows on screen.
+  // The form (or the help window "PETUNJUK") as it shows on screen, a form
+  // never shown laid out as a first show would lay it out; and the same
+  // saved as a PNG picture.
+  QImage Snapshot(const QString& className);
   void Grab(const QString& className, const QString& path);
 
   // Presses F1 on a shown screen, which opens the help at that screen's page;
