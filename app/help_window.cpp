@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,12 +23,14 @@ namespace matematika {
 
 namespace {
 
-// How the pages look: the examples' texts keep their blanks, as the fields show them.
+// How the pages look: the examples' texts keep their blanks, as the fields
+// show them. Every background comes with its text colour, so a dark desktop
+// theme cannot put light text on it.
 constexpr const char* kPageStyle =
     "h1 { color: #000080; }"
     "h2 { color: #000080; }"
-    "code, pre, kbd { font-family: monospace; white-space: pre; background-color: #eeeeee; }"
-    "table.contoh { background-color: #f7f5e6; }"
+    "code, pre, kbd { font-family: monospace; white-space: pre; background-color: #eeeeee; color: #000000; }"
+    "table.contoh { background-color: #f7f5e6; color: #000000; }"
     "p.jalan { font-size: small; }"
     "p.menu { font-style: italic; }";
 
@@ -72,6 +75,12 @@ HelpWindow::HelpWindow() : QWidget(nullptr) {
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
   browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kPageStyle));
+  // The pages are written for a white page: their navy headings and shaded
+  // examples stay readable under a dark desktop theme.
+  QPalette page = browser_->palette();
+  page.setColor(QPalette::Base, QColor(255, 255, 255));
+  page.setColor(QPalette::Text, QColor(0, 0, 0));
+  browser_->setPalette(page);
 
   auto* back = new QPushButton(QStringLiteral("KEMBALI"), this);
   back->setObjectName(QStringLiteral("KEMBALI"));

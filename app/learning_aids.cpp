@@ -65,6 +65,7 @@ void LearningAids::AppendMenu(QMenuBar& bar) {
 }
 
 void LearningAids::OpenHelp(const Form* screen) {
+  shell_.PlaceOnFirstShow(*help_);
   help_->ShowPage(HelpPageFor(screen ? screen->className() : QString()));
 }
 
@@ -78,6 +79,7 @@ void LearningAids::ShowSteps(const Form* screen) {
       }
     }
   }
+  shell_.PlaceOnFirstShow(*steps_);
   steps_->ShowFor(screen);
 }
 

@@ -84,25 +84,25 @@ void Shell::Show(const QString& className) {
   }
 }
 
-void Shell::PlaceOnFirstShow(Form& form) {
+void Shell::PlaceOnFirstShow(QWidget& window) const {
   // A window moved before (by this placement, by its own set-up as the intro
   // screen's, or by the user) keeps its place.
-  if (form.testAttribute(Qt::WA_Moved) || form.isVisible()) return;
+  if (window.testAttribute(Qt::WA_Moved) || window.isVisible()) return;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect work = screen->availableGeometry();
-  const QSize size = form.frameGeometry().size().expandedTo(form.sizeHint());
+  const QSize size = window.frameGeometry().size().expandedTo(window.sizeHint());
   const int x = work.x() + std::max(0, (work.width() - size.width()) / 2);
   auto* menu = static_cast<TPROGUT*>(Find(QStringLiteral("TPROGUT")));
-  if (&form == menu || !menu) {
+  if (&window == menu || !menu) {
     // The main menu at the top of the work area.
-    form.move(x, work.y());
+    window.move(x, work.y());
     return;
   }
-  // Every other screen centred, but never above the foot of the main menu's
+  // Every other window centred, but never above the foot of the main menu's
   // menu bar, so that it cannot hide the menu bar.
   const int centred = work.y() + (work.height() - size.height()) / 2;
-  form.move(x, std::max(centred, MenuBarFoot(*menu, work) + kBelowMenuBar));
+  window.move(x, std::max(centred, MenuBarFoot(*menu, work) + kBelowMenuBar));
 }
 
 int Shell::MenuBarFoot(const TPROGUT& menu, const QRect& work) const {

@@ -49,10 +49,11 @@ class Shell {
   void EndProgram();
   bool ended() const { return ended_; }
 
-  // Where a screen opens the first time it is shown: the main menu at the
-  // top of the desktop's work area, every other screen centred on it but
-  // below the main menu's menu bar, which it must never hide.
-  void PlaceOnFirstShow(Form& form);
+  // Where a window opens the first time it is shown: the main menu at the
+  // top of the desktop's work area, every other screen (and the help and
+  // steps windows) centred on it but below the main menu's menu bar, which it
+  // must never hide.
+  void PlaceOnFirstShow(QWidget& window) const;
 
   // Every screen in creation order.
   std::vector<Form*> screens() const;

@@ -10,10 +10,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <map>
 #include <optional>
 
 #include "app/edit_field.h"
+#include "app/help_window.h"
 #include "tests/support/window_test.h"
 
 namespace matematika::testing {
@@ -170,6 +175,8 @@ TEST_F(LookWindow, EveryTitleHasTheSameStyle) {
       {"TLINEAR", "PENYELESAIAN  FUNGSI  LINEAR"},
       {"TFORMAKAR", "RUMUS  AKAR   KUADRAT"},
       {"TFORMPOTONG", "TITIK  POTONG  DUA  FUNGSI  F(X)"},
+      {"TDATATUNGGAL", "STATISTIKA  DATA  TUNGGAL"},
+      {"TDISTRIBUSI", "DISTRIBUSI  FREKUENSI"},
   };
   const QFont body = QApplication::font();
   std::optional<QFont> style;
@@ -226,17 +233,26 @@ TEST_F(LookWindow, TheCalculatorsLegendHeaderStandsOverItsColumns) {
 }
 
 // No screen, opened by its command or open from the start, covers the main
-// menu's menu bar; each opens inside the desktop's work area.
+// menu's menu bar, and neither do the help and steps windows; each opens
+// inside the desktop's work area.
 TEST_F(LookWindow, ScreensOpenClearOfTheMainMenusMenuBar) {
   const QMenuBar& bar = *session.form("TPROGUT").findChild<QMenuBar*>("menuutama");
   const QRect menuBar(bar.mapToGlobal(QPoint(0, 0)), bar.size());
   const QRect work = QApplication::primaryScreen()->availableGeometry();
+  const auto expectClear = [&](const QWidget& window, const std::string& name) {
+    EXPECT_TRUE(window.isVisible()) << name;
+    const QRect frame = window.frameGeometry();
+    EXPECT_FALSE(frame.intersects(menuBar)) << name;
+    EXPECT_TRUE(work.contains(frame.topLeft())) << name;
+  };
   for (const auto& [form, command] : ScreensAndCommands()) {
     Open(command);
-    const QRect frame = session.form(form).frameGeometry();
-    EXPECT_FALSE(frame.intersects(menuBar)) << form.toStdString();
-    EXPECT_TRUE(work.contains(frame.topLeft())) << form.toStdString();
+    expectClear(session.form(form), form.toStdString());
   }
+  session.Help("TFRKALKULATOR");  // the calculator is open
+  expectClear(session.shell().aids().help(), "PETUNJUK");
+  session.shell().aids().ShowSteps(nullptr);
+  expectClear(session.shell().aids().steps(), "LANGKAH PERHITUNGAN");
 }
 
 // Under a dark desktop theme, every place where the program sets a background
@@ -256,9 +272,13 @@ TEST(DarkTheme, EveryBackgroundTheProgramSetsComesWithItsTextColour) {
     session.Menu("PEKALIANMATRIK1");
     for (const char* order : {"EDM", "edn", "edo"})
       session.Type("TKMATRIK", order, "2\r");  // white and black cells
-    for (const Form* form : session.shell().screens()) {
-      QList<const QWidget*> widgets{form};
-      for (const QWidget* child : form->findChildren<QWidget*>()) widgets.append(child);
+    const std::vector<Form*> screens = session.shell().screens();
+    std::vector<const QWidget*> windows(screens.begin(), screens.end());
+    windows.push_back(&session.shell().aids().help());
+    windows.push_back(&session.shell().aids().steps());
+    for (const QWidget* window : windows) {
+      QList<const QWidget*> widgets{window};
+      for (const QWidget* child : window->findChildren<QWidget*>()) widgets.append(child);
       for (const QWidget* w : widgets) {
         const QPalette& p = w->palette();
         const bool menuBar = qobject_cast<const QMenuBar*>(w) != nullptr;
@@ -267,7 +287,7 @@ TEST(DarkTheme, EveryBackgroundTheProgramSetsComesWithItsTextColour) {
             {QPalette::Base, QPalette::Text}};
         for (const auto& [background, text] : pairs) {
           if (!p.isBrushSet(QPalette::Active, background)) continue;
-          const std::string where = form->className().toStdString() + ' ' + w->metaObject()->className() +
+          const std::string where = window->objectName().toStdString() + ' ' + w->metaObject()->className() +
                                     ' ' + w->objectName().toStdString();
           EXPECT_TRUE(p.isBrushSet(QPalette::Active, text)) << where;
           if (qGray(p.color(background).rgb()) > 128) {
@@ -279,6 +299,31 @@ TEST(DarkTheme, EveryBackgroundTheProgramSetsComesWithItsTextColour) {
     session.TakeBoxes();
   }
   QApplication::setPalette(saved);
+}
+
+// The help's pages shade their examples and code: text on a shade is dark
+// whatever the desktop's theme gives the page.
+TEST_F(LookWindow, TheHelpsShadedTextIsDark) {
+  Open("KALKUL");
+  session.Help("TFRKALKULATOR");
+  auto& browser = *session.shell().aids().help().findChild<QTextBrowser*>("isi");
+  const auto shaded = [](const QBrush& brush) { return brush.style() != Qt::NoBrush; };
+  int shades = 0;
+  for (const QString& page : HelpPages()) {
+    browser.setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+      const QTextTable* table = QTextCursor(block).currentTable();
+      const bool tableShaded = table && shaded(table->format().background());
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (!tableShaded && !shaded(format.background())) continue;
+        ++shades;
+        EXPECT_TRUE(shaded(format.foreground()) && qGray(format.foreground().color().rgb()) < 100)
+            << page.toStdString() << ": " << it.fragment().text().toStdString();
+      }
+    }
+  }
+  EXPECT_GT(shades, 0) << "no shaded text found: the walk misses the pages' shades";
 }
 
 // The picture the driver takes of a screen never shown is the picture of the
