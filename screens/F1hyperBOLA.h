@@ -9,7 +9,7 @@ namespace matematika {
 
 // OK: from EDA, EDB, EDP and EDQ. With a = 0 it stops at the eccentricity
 // (a division by zero, or 0 / 0 when b = 0 too) before any field is written.
-conic::ConicOutcome HyperbolaIOK(const FieldTexts& fields, const Separators& separators);
+conic::ConicOutcome HyperbolaIData(const FieldTexts& fields, const Separators& separators);
 
 class THYPER1 : public ConicForm {
   Q_OBJECT
@@ -18,7 +18,7 @@ class THYPER1 : public ConicForm {
 
  private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
-    return HyperbolaIOK(fields, separators);
+    return HyperbolaIData(fields, separators);
   }
 };
 

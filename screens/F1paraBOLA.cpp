@@ -4,7 +4,7 @@
 
 namespace matematika {
 
-conic::ConicOutcome ParabolaIOK(const FieldTexts& fields, const Separators& separators) {
+conic::ConicOutcome ParabolaIData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
     const auto [a, b, p] = conic::ReadThreeNumbers(fields);

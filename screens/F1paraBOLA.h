@@ -7,7 +7,7 @@
 namespace matematika {
 
 // OK: from EDA, EDB and EDP, signs kept.
-conic::ConicOutcome ParabolaIOK(const FieldTexts& fields, const Separators& separators);
+conic::ConicOutcome ParabolaIData(const FieldTexts& fields, const Separators& separators);
 
 class TPARA1 : public ConicForm {
   Q_OBJECT
@@ -16,7 +16,7 @@ class TPARA1 : public ConicForm {
 
  private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
-    return ParabolaIOK(fields, separators);
+    return ParabolaIData(fields, separators);
   }
 };
 

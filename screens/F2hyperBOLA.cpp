@@ -6,7 +6,7 @@
 
 namespace matematika {
 
-conic::ConicOutcome HyperbolaIIOK(const FieldTexts& fields, const Separators& separators) {
+conic::ConicOutcome HyperbolaIIData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
     const conic::CentredConic h = conic::ReadCentredConic(fields);

@@ -10,7 +10,7 @@ namespace matematika {
 // OK: from EDA, EDB, EDP and EDQ. With a = 0 it stops at the eccentricity
 // before any field is written; with b = 0 it stops at the asymptotes' slopes,
 // after everything else is written.
-conic::ConicOutcome HyperbolaIIOK(const FieldTexts& fields, const Separators& separators);
+conic::ConicOutcome HyperbolaIIData(const FieldTexts& fields, const Separators& separators);
 
 class Thyper2 : public ConicForm {
   Q_OBJECT
@@ -19,7 +19,7 @@ class Thyper2 : public ConicForm {
 
  private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
-    return HyperbolaIIOK(fields, separators);
+    return HyperbolaIIData(fields, separators);
   }
 };
 

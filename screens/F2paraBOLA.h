@@ -8,7 +8,7 @@ namespace matematika {
 
 // OK: from EDA, EDB and EDP, signs kept. With p = 0 every sample faults and
 // only the directrix is drawn; the data are still written.
-conic::ConicOutcome ParabolaIIOK(const FieldTexts& fields, const Separators& separators);
+conic::ConicOutcome ParabolaIIData(const FieldTexts& fields, const Separators& separators);
 
 class TPARA2 : public ConicForm {
   Q_OBJECT
@@ -17,7 +17,7 @@ class TPARA2 : public ConicForm {
 
  private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
-    return ParabolaIIOK(fields, separators);
+    return ParabolaIIData(fields, separators);
   }
 };
 

@@ -4,7 +4,7 @@
 
 namespace matematika {
 
-conic::ConicOutcome SphereOK(const FieldTexts& fields, const Separators& separators) {
+conic::ConicOutcome SphereData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
     const auto [a, b, r] = conic::ReadThreeNumbers(fields);

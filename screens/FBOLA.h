@@ -7,7 +7,7 @@
 namespace matematika {
 
 // OK: from EDA, EDB and EDP (r; only r^2 counts).
-conic::ConicOutcome SphereOK(const FieldTexts& fields, const Separators& separators);
+conic::ConicOutcome SphereData(const FieldTexts& fields, const Separators& separators);
 
 class TBOLA : public ConicForm {
   Q_OBJECT
@@ -16,7 +16,7 @@ class TBOLA : public ConicForm {
 
  private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
-    return SphereOK(fields, separators);
+    return SphereData(fields, separators);
   }
 };
 

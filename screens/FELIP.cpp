@@ -6,7 +6,7 @@
 
 namespace matematika {
 
-conic::ConicOutcome EllipseOK(const FieldTexts& fields, const Separators& separators) {
+conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
     out.Empty({"EDDIREK1", "EDDIREK2", "DIREKTRIS1", "DIREKTRIS2"});

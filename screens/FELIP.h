@@ -10,7 +10,7 @@ namespace matematika {
 // are emptied first. With a = b (a circle, which has no directrices) every
 // other data field is emptied too and nothing is drawn, so no earlier
 // ellipse's data stand next to the new equation.
-conic::ConicOutcome EllipseOK(const FieldTexts& fields, const Separators& separators);
+conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& separators);
 
 class TELIPS : public ConicForm {
   Q_OBJECT
@@ -19,7 +19,7 @@ class TELIPS : public ConicForm {
 
  private:
   conic::ConicOutcome Compute(const FieldTexts& fields, const Separators& separators) const override {
-    return EllipseOK(fields, separators);
+    return EllipseData(fields, separators);
   }
 };
 

@@ -66,17 +66,17 @@ std::string MatrixCellName(char grid, int row, int column) {
   return {grid, static_cast<char>('0' + row), static_cast<char>('0' + column)};
 }
 
-ScreenOutcome RecolourMatrix1(const FieldTexts& fields) {
+ScreenOutcome Matrix1Colours(const FieldTexts& fields) {
   return Recolour('A', OrderOrNone(fields, "EDM"), OrderOrNone(fields, "edn"));
 }
 
-ScreenOutcome LeaveOrderN(const FieldTexts& fields) {
-  ScreenOutcome out = RecolourMatrix1(fields);
+ScreenOutcome Matrix1ColoursAndN(const FieldTexts& fields) {
+  ScreenOutcome out = Matrix1Colours(fields);
   out.texts.emplace_back("edn2", std::string(TextOf(fields, "edn")));
   return out;
 }
 
-ScreenOutcome RecolourMatrix2(const FieldTexts& fields) {
+ScreenOutcome Matrix2Colours(const FieldTexts& fields) {
   return Recolour('B', OrderOrNone(fields, "edn"), OrderOrNone(fields, "edo"));
 }
 
@@ -210,13 +210,13 @@ FieldTexts TKMATRIK::OrderAndCellTexts() const {
   return texts;
 }
 
-void TKMATRIK::EDMExit() { ApplyOutcome(*this, RecolourMatrix1(ReadFields(*this, {"EDM", "edn"}))); }
+void TKMATRIK::EDMExit() { ApplyOutcome(*this, Matrix1Colours(ReadFields(*this, {"EDM", "edn"}))); }
 void TKMATRIK::ednExit() {
-  ApplyOutcome(*this, LeaveOrderN(ReadFields(*this, {"EDM", "edn"})));
+  ApplyOutcome(*this, Matrix1ColoursAndN(ReadFields(*this, {"EDM", "edn"})));
   // The copy is exact also for characters that engine texts cannot hold.
   field("edn2")->setText(field("edn")->text());
 }
-void TKMATRIK::edoExit() { ApplyOutcome(*this, RecolourMatrix2(ReadFields(*this, {"edn", "edo"}))); }
+void TKMATRIK::edoExit() { ApplyOutcome(*this, Matrix2Colours(ReadFields(*this, {"edn", "edo"}))); }
 void TKMATRIK::BTOKClick() { ApplyOutcome(*this, MatrixProduct(OrderAndCellTexts(), UserSeparators())); }
 
 }  // namespace matematika

@@ -15,11 +15,11 @@ namespace matematika {
 std::string MatrixCellName(char grid, int row, int column);
 
 // Leaving EDM: matrix 1 recoloured from m (EDM) and n (edn).
-ScreenOutcome RecolourMatrix1(const FieldTexts& fields);
+ScreenOutcome Matrix1Colours(const FieldTexts& fields);
 // Leaving edn: edn2 copies edn, then matrix 1 is recoloured.
-ScreenOutcome LeaveOrderN(const FieldTexts& fields);
+ScreenOutcome Matrix1ColoursAndN(const FieldTexts& fields);
 // Leaving edo, or Enter in it: matrix 2 recoloured from n (edn) and o (edo).
-ScreenOutcome RecolourMatrix2(const FieldTexts& fields);
+ScreenOutcome Matrix2Colours(const FieldTexts& fields);
 // OK: the product of the two matrices into the C grid, "%8.2f".
 ScreenOutcome MatrixProduct(const FieldTexts& fields, const Separators& separators);
 

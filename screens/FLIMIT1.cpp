@@ -26,8 +26,7 @@ constexpr Real kInfinite = 1e7L;
 
 }  // namespace
 
-ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separators,
-                           const RunControl* control) {
+ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
     const std::string_view formula = TextOf(fields, "EDFUNGSI");
     std::string x = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
@@ -122,7 +121,7 @@ TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("FORMLIMIT"), QStringLiteral("LIM
 }
 
 void TFORMLIMIT::JALANKANClick() {
-  ApplyInBackground(*this, LimitCompute, ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators());
+  ApplyInBackground(*this, LimitValue, ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators());
 }
 
 }  // namespace matematika

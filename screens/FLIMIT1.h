@@ -16,8 +16,8 @@ inline constexpr const char* kLimitNotFoundMessage =
 // edhasil1, or the message. Faults of the attempts are retried; a fault while
 // reducing the x text ends the handler. A cancelled control ends it with an
 // empty outcome.
-ScreenOutcome LimitCompute(const FieldTexts& fields, const Separators& separators,
-                           const RunControl* control = nullptr);
+ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators,
+                         const RunControl* control = nullptr);
 
 class TFORMLIMIT : public Form {
   Q_OBJECT

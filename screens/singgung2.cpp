@@ -73,8 +73,7 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, co
   return samples;
 }
 
-ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separators,
-                             const RunControl* control) {
+ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
     for (const char* result : {"EDA", "EDB", "EDC", "edhasil"}) outcome.texts.emplace_back(result, " ");
     const std::string x0 = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
@@ -171,7 +170,7 @@ TFORMSINGGUNG::TFORMSINGGUNG() : Form(QStringLiteral("FORMSINGGUNG"), QStringLit
 }
 
 void TFORMSINGGUNG::JALANKANClick() {
-  ApplyInBackground(*this, TangentCompute, ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators());
+  ApplyInBackground(*this, TangentLine, ReadFields(*this, {"EDFUNGSI", "EDX"}), UserSeparators());
 }
 
 }  // namespace matematika

@@ -39,8 +39,8 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula,
 // vertical line, or the message. A fault while reducing the x text or
 // computing the line ends the handler with the blanks written. A cancelled
 // control ends it with only the blanks recorded, which a cancelled press drops.
-ScreenOutcome TangentCompute(const FieldTexts& fields, const Separators& separators,
-                             const RunControl* control = nullptr);
+ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators,
+                          const RunControl* control = nullptr);
 
 class TFORMSINGGUNG : public Form {
   Q_OBJECT

@@ -10,8 +10,8 @@
 
 namespace matematika {
 
-ScreenOutcome SumScreenCompute(const FieldTexts& fields, SumMode mode, const Separators& separators,
-                               RunControl* control) {
+ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separators& separators,
+                             RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
     const SampleSumOutcome sum = SampleSum(TextOf(fields, "EDX"), TextOf(fields, "EDX1"),
                                            TextOf(fields, "EDFUNGSI"), mode, {}, control);
@@ -79,7 +79,7 @@ SumScreen::SumScreen(const Captions& captions, SumMode mode)
 }
 
 void SumScreen::JALANKANClick() {
-  ApplyInBackground(*this, SumScreenCompute, ReadFields(*this, {"EDX", "EDX1", "EDFUNGSI"}), mode_,
+  ApplyInBackground(*this, AreaOrIntegral, ReadFields(*this, {"EDX", "EDX1", "EDFUNGSI"}), mode_,
                     UserSeparators());
 }
 

@@ -15,8 +15,8 @@ namespace matematika {
 // OK on the area (absolute) or integral (signed) screen, from the texts of
 // EDX, EDX1 and EDFUNGSI: the text for EDHASIL, or a message, or the fault of
 // a bound or a sample. A cancelled control ends it with an empty outcome.
-ScreenOutcome SumScreenCompute(const FieldTexts& fields, SumMode mode, const Separators& separators,
-                               RunControl* control = nullptr);
+ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separators& separators,
+                             RunControl* control = nullptr);
 
 // The controls and the OK of the area and integral screens; they differ in
 // their captions and in the mode of the sum.

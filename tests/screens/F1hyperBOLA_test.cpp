@@ -12,7 +12,7 @@ FieldTexts Hyperbola(const char* a, const char* b, const char* p, const char* q)
   return {{"EDA", a}, {"EDB", b}, {"EDP", p}, {"EDQ", q}};
 }
 
-TEST(HyperbolaIOK, DataAlongTheHorizontalAxis) {
+TEST(HyperbolaIData, DataAlongTheHorizontalAxis) {
   const struct {
     FieldTexts fields;
     Writes texts;
@@ -69,7 +69,7 @@ TEST(HyperbolaIOK, DataAlongTheHorizontalAxis) {
         {"EDCAS2", "2.00"}}},
   };
   for (const auto& c : cases) {
-    const conic::ConicOutcome out = HyperbolaIOK(c.fields, kPoint);
+    const conic::ConicOutcome out = HyperbolaIData(c.fields, kPoint);
     EXPECT_EQ(out.texts, c.texts) << c.fields.at("EDA") << ' ' << c.fields.at("EDB");
     EXPECT_FALSE(out.fault);
     EXPECT_EQ(out.curves.size(), 2u);  // the arms, then the asymptotes
@@ -80,21 +80,21 @@ TEST(HyperbolaIOK, DataAlongTheHorizontalAxis) {
 
 // d = |a / e| is held as a double: for a = 3, b = 4 it is the double just
 // below 1.8, which puts the directrices in columns 235 and 165.
-TEST(HyperbolaIOK, DirectrixDistanceIsADouble) {
-  const conic::ConicOutcome out = HyperbolaIOK(Hyperbola("3", "4", "0", "0"), kPoint);
+TEST(HyperbolaIData, DirectrixDistanceIsADouble) {
+  const conic::ConicOutcome out = HyperbolaIData(Hyperbola("3", "4", "0", "0"), kPoint);
   ASSERT_EQ(out.guides.size(), 2u);
   EXPECT_LT(out.guides[0].value, 1.8L);
   EXPECT_GT(out.guides[0].value, 1.79L);
   EXPECT_EQ(out.guides[1].value, -out.guides[0].value);
 }
 
-TEST(HyperbolaIOK, ZeroSemiAxisAStopsBeforeAnyField) {
+TEST(HyperbolaIData, ZeroSemiAxisAStopsBeforeAnyField) {
   const struct {
     const char* b;
     FaultKind fault;
   } cases[] = {{"4", FaultKind::DivisionByZero}, {"0", FaultKind::InvalidOperation}};
   for (const auto& c : cases) {
-    const conic::ConicOutcome out = HyperbolaIOK(Hyperbola("0", c.b, "1", "1"), kPoint);
+    const conic::ConicOutcome out = HyperbolaIData(Hyperbola("0", c.b, "1", "1"), kPoint);
     EXPECT_EQ(out.fault, c.fault) << c.b;
     EXPECT_TRUE(out.texts.empty());
     EXPECT_EQ(out.curves.size(), 2u);  // drawn before the fault

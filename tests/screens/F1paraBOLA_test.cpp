@@ -8,7 +8,7 @@ namespace {
 using Writes = std::vector<std::pair<std::string, std::string>>;
 const Separators kPoint{".", ","};
 
-TEST(ParabolaIOK, FocusVertexAndDirectrix) {
+TEST(ParabolaIData, FocusVertexAndDirectrix) {
   const struct {
     const char *a, *b, *p;
     Writes texts;
@@ -32,7 +32,7 @@ TEST(ParabolaIOK, FocusVertexAndDirectrix) {
        {{"EDF1Y", "3.00"}, {"EDF1X", "-1.25"}, {"EDP1X", "-1.50"}, {"EDP1Y", "3.00"}, {"EDDIREK1", "-1.75"}}},
   };
   for (const auto& c : cases) {
-    const conic::ConicOutcome out = ParabolaIOK({{"EDA", c.a}, {"EDB", c.b}, {"EDP", c.p}}, kPoint);
+    const conic::ConicOutcome out = ParabolaIData({{"EDA", c.a}, {"EDB", c.b}, {"EDP", c.p}}, kPoint);
     EXPECT_EQ(out.texts, c.texts) << c.a << ' ' << c.b << ' ' << c.p;
     EXPECT_FALSE(out.fault);
     ASSERT_EQ(out.curves.size(), 1u);
@@ -42,8 +42,8 @@ TEST(ParabolaIOK, FocusVertexAndDirectrix) {
   }
 }
 
-TEST(ParabolaIOK, BranchesAreUndefinedBehindTheVertex) {
-  const conic::ConicOutcome out = ParabolaIOK({{"EDA", "1"}, {"EDB", "0.5"}, {"EDP", "2"}}, kPoint);
+TEST(ParabolaIData, BranchesAreUndefinedBehindTheVertex) {
+  const conic::ConicOutcome out = ParabolaIData({{"EDA", "1"}, {"EDB", "0.5"}, {"EDP", "2"}}, kPoint);
   ASSERT_EQ(out.curves.size(), 1u);
   const conic::Curve& arms = out.curves[0];
   EXPECT_EQ(arms[0](3), 4.5L);  // 0.5 + sqrt(2 * 8)

@@ -12,8 +12,8 @@ FieldTexts Hyperbola(const char* a, const char* b, const char* p, const char* q)
   return {{"EDA", a}, {"EDB", b}, {"EDP", p}, {"EDQ", q}};
 }
 
-TEST(HyperbolaIIOK, DataAlongTheVerticalAxis) {
-  const conic::ConicOutcome out = HyperbolaIIOK(Hyperbola("3", "4", "0", "0"), kPoint);
+TEST(HyperbolaIIData, DataAlongTheVerticalAxis) {
+  const conic::ConicOutcome out = HyperbolaIIData(Hyperbola("3", "4", "0", "0"), kPoint);
   EXPECT_EQ(out.texts, (Writes{{"EDEX", "1.67"},
                                {"EDDIREK1", "1.80"},
                                {"EDDIREK2", "-1.80"},
@@ -35,8 +35,8 @@ TEST(HyperbolaIIOK, DataAlongTheVerticalAxis) {
   EXPECT_EQ(out.guides[0].direction, conic::GuideDirection::Horizontal);
 }
 
-TEST(HyperbolaIIOK, OffCentreIntercepts) {
-  const conic::ConicOutcome out = HyperbolaIIOK(Hyperbola("1", "2", "1", "2"), kPoint);
+TEST(HyperbolaIIData, OffCentreIntercepts) {
+  const conic::ConicOutcome out = HyperbolaIIData(Hyperbola("1", "2", "1", "2"), kPoint);
   // s1 = a / b = 0.5: L1 y = 0.5 x + 1.5, L2 y = -0.5 x + 2.5.
   ASSERT_EQ(out.texts.size(), 15u);
   EXPECT_EQ(Writes(out.texts.end() - 4, out.texts.end()),
@@ -45,8 +45,8 @@ TEST(HyperbolaIIOK, OffCentreIntercepts) {
 
 // With b = 0 the slopes divide by zero: everything but the asymptotes is
 // written first.
-TEST(HyperbolaIIOK, ZeroSemiAxisBStopsAtTheAsymptotes) {
-  const conic::ConicOutcome out = HyperbolaIIOK(Hyperbola("2", "0", "1", "2"), kPoint);
+TEST(HyperbolaIIData, ZeroSemiAxisBStopsAtTheAsymptotes) {
+  const conic::ConicOutcome out = HyperbolaIIData(Hyperbola("2", "0", "1", "2"), kPoint);
   EXPECT_EQ(out.fault, FaultKind::DivisionByZero);
   EXPECT_EQ(out.texts, (Writes{{"EDEX", "1.00"},
                                {"EDDIREK1", "4.00"},
@@ -62,13 +62,13 @@ TEST(HyperbolaIIOK, ZeroSemiAxisBStopsAtTheAsymptotes) {
   EXPECT_EQ(out.guides.size(), 2u);
 }
 
-TEST(HyperbolaIIOK, ZeroSemiAxisAStopsBeforeAnyField) {
+TEST(HyperbolaIIData, ZeroSemiAxisAStopsBeforeAnyField) {
   const struct {
     const char* b;
     FaultKind fault;
   } cases[] = {{"4", FaultKind::DivisionByZero}, {"0", FaultKind::InvalidOperation}};
   for (const auto& c : cases) {
-    const conic::ConicOutcome out = HyperbolaIIOK(Hyperbola("0", c.b, "1", "1"), kPoint);
+    const conic::ConicOutcome out = HyperbolaIIData(Hyperbola("0", c.b, "1", "1"), kPoint);
     EXPECT_EQ(out.fault, c.fault) << c.b;
     EXPECT_TRUE(out.texts.empty());
     EXPECT_EQ(out.curves.size(), 2u);

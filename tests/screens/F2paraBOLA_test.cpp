@@ -8,7 +8,7 @@ namespace {
 using Writes = std::vector<std::pair<std::string, std::string>>;
 const Separators kPoint{".", ","};
 
-TEST(ParabolaIIOK, FocusVertexDirectrixAndAxis) {
+TEST(ParabolaIIData, FocusVertexDirectrixAndAxis) {
   const struct {
     const char *a, *b, *p;
     Writes texts;
@@ -43,7 +43,7 @@ TEST(ParabolaIIOK, FocusVertexDirectrixAndAxis) {
         {"EDSUMBU", "1.00"}}},
   };
   for (const auto& c : cases) {
-    const conic::ConicOutcome out = ParabolaIIOK({{"EDA", c.a}, {"EDB", c.b}, {"EDP", c.p}}, kPoint);
+    const conic::ConicOutcome out = ParabolaIIData({{"EDA", c.a}, {"EDB", c.b}, {"EDP", c.p}}, kPoint);
     EXPECT_EQ(out.texts, c.texts) << c.a << ' ' << c.b << ' ' << c.p;
     EXPECT_FALSE(out.fault);
     ASSERT_EQ(out.curves.size(), 1u);
@@ -53,8 +53,8 @@ TEST(ParabolaIIOK, FocusVertexDirectrixAndAxis) {
   }
 }
 
-TEST(ParabolaIIOK, BranchFaultsEverywhereWhenPIsZero) {
-  const conic::ConicOutcome out = ParabolaIIOK({{"EDA", "1"}, {"EDB", "2"}, {"EDP", "0"}}, kPoint);
+TEST(ParabolaIIData, BranchFaultsEverywhereWhenPIsZero) {
+  const conic::ConicOutcome out = ParabolaIIData({{"EDA", "1"}, {"EDB", "2"}, {"EDP", "0"}}, kPoint);
   const plot::Branch& g = out.curves.at(0).at(0);
   EXPECT_THROW(g(3), ArithmeticFault);
   EXPECT_THROW(g(1), ArithmeticFault);  // 0 / 0 at the vertex

@@ -7,8 +7,8 @@ namespace {
 
 const Separators kPoint{".", ","};
 
-TEST(SphereOK, DrawsOnlyTheCircle) {
-  const conic::ConicOutcome out = SphereOK({{"EDA", "1"}, {"EDB", "2"}, {"EDP", "-5"}}, kPoint);
+TEST(SphereData, DrawsOnlyTheCircle) {
+  const conic::ConicOutcome out = SphereData({{"EDA", "1"}, {"EDB", "2"}, {"EDP", "-5"}}, kPoint);
   EXPECT_TRUE(out.texts.empty());
   EXPECT_FALSE(out.fault);
   EXPECT_TRUE(out.guides.empty());

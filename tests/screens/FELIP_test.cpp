@@ -20,7 +20,7 @@ FieldTexts Ellipse(const char* a, const char* b, const char* p, const char* q) {
   return {{"EDA", a}, {"EDB", b}, {"EDP", p}, {"EDQ", q}};
 }
 
-TEST(EllipseOK, DataOfEitherOrientation) {
+TEST(EllipseData, DataOfEitherOrientation) {
   const struct {
     FieldTexts fields;
     Writes texts;
@@ -85,7 +85,7 @@ TEST(EllipseOK, DataOfEitherOrientation) {
        conic::GuideDirection::Horizontal},
   };
   for (const auto& c : cases) {
-    const conic::ConicOutcome out = EllipseOK(c.fields, kPoint);
+    const conic::ConicOutcome out = EllipseData(c.fields, kPoint);
     EXPECT_EQ(out.texts, AfterEmptying(c.texts)) << c.fields.at("EDA") << ' ' << c.fields.at("EDB");
     EXPECT_FALSE(out.fault);
     EXPECT_EQ(out.curves.size(), 1u);
@@ -95,14 +95,14 @@ TEST(EllipseOK, DataOfEitherOrientation) {
   }
 }
 
-TEST(EllipseOK, DecimalSeparatorIsTheUsers) {
-  const conic::ConicOutcome out = EllipseOK(Ellipse("4", "2", "0", "0"), {",", "."});
+TEST(EllipseData, DecimalSeparatorIsTheUsers) {
+  const conic::ConicOutcome out = EllipseData(Ellipse("4", "2", "0", "0"), {",", "."});
   EXPECT_EQ(out.texts[6], (std::pair<std::string, std::string>{"EDEX", "0,87"}));
 }
 
 // A circle has no directrices: every data field is emptied, so the data of an
 // earlier ellipse cannot stand next to the new equation, and nothing is drawn.
-TEST(EllipseOK, EqualSemiAxesEmptyEveryDataField) {
+TEST(EllipseData, EqualSemiAxesEmptyEveryDataField) {
   const Writes allEmptied = AfterEmptying({{"EDMAYOR", ""},
                                            {"EDMINOR", ""},
                                            {"EDEX", ""},
@@ -111,7 +111,7 @@ TEST(EllipseOK, EqualSemiAxesEmptyEveryDataField) {
                                            {"EDF2X", ""},
                                            {"EDF2Y", ""}});
   for (const FieldTexts& fields : {Ellipse("3", "3", "1", "1"), Ellipse("-2", "2", "0", "0"), FieldTexts{}}) {
-    const conic::ConicOutcome out = EllipseOK(fields, kPoint);
+    const conic::ConicOutcome out = EllipseData(fields, kPoint);
     EXPECT_EQ(out.texts, allEmptied);
     EXPECT_FALSE(out.fault);
     EXPECT_TRUE(out.curves.empty());
@@ -119,8 +119,8 @@ TEST(EllipseOK, EqualSemiAxesEmptyEveryDataField) {
   }
 }
 
-TEST(EllipseOK, NumberBeyondTheDoubleRangeStopsAfterEmptyingTheDirectrices) {
-  const conic::ConicOutcome out = EllipseOK(Ellipse("1e400", "2", "0", "0"), kPoint);
+TEST(EllipseData, NumberBeyondTheDoubleRangeStopsAfterEmptyingTheDirectrices) {
+  const conic::ConicOutcome out = EllipseData(Ellipse("1e400", "2", "0", "0"), kPoint);
   EXPECT_EQ(out.fault, FaultKind::Overflow);
   EXPECT_EQ(out.texts, kDirectricesEmptied);
   EXPECT_TRUE(out.curves.empty());

@@ -185,15 +185,15 @@ TEST(MatrixRecolouring, BlackRowsAndColumnsOutsideTheOrder) {
         }
       }
     }
-    EXPECT_EQ(BlackCells(RecolourMatrix1({{"EDM", c.rows}, {"edn", c.columns}}), 'A'), expectedA)
+    EXPECT_EQ(BlackCells(Matrix1Colours({{"EDM", c.rows}, {"edn", c.columns}}), 'A'), expectedA)
         << c.rows << " x " << c.columns;
-    EXPECT_EQ(BlackCells(RecolourMatrix2({{"edn", c.rows}, {"edo", c.columns}}), 'B'), expectedB)
+    EXPECT_EQ(BlackCells(Matrix2Colours({{"edn", c.rows}, {"edo", c.columns}}), 'B'), expectedB)
         << c.rows << " x " << c.columns;
   }
 }
 
 TEST(MatrixRecolouring, LeavingNCopiesItUnchangedAndRecoloursMatrix1Only) {
-  const ScreenOutcome out = LeaveOrderN({{"EDM", "5"}, {"edn", " 3"}, {"edo", "1"}});
+  const ScreenOutcome out = Matrix1ColoursAndN({{"EDM", "5"}, {"edn", " 3"}, {"edo", "1"}});
   EXPECT_EQ(out.texts, (std::vector<std::pair<std::string, std::string>>{{"edn2", " 3"}}));
   EXPECT_EQ(BlackCells(out, 'A'),
             (std::set<std::string>{"A14", "A15", "A24", "A25", "A34", "A35", "A44", "A45", "A54", "A55"}));

@@ -9,7 +9,7 @@ using Writes = std::vector<std::pair<std::string, std::string>>;
 const Separators kComma{".", ","};
 
 ScreenOutcome Limit(const char* formula, const char* a, const Separators& separators = kComma) {
-  return LimitCompute({{"EDFUNGSI", formula}, {"EDX", a}}, separators);
+  return LimitValue({{"EDFUNGSI", formula}, {"EDX", a}}, separators);
 }
 
 TEST(Limit, Results) {

@@ -11,7 +11,7 @@ const Separators kComma{".", ","};
 const Writes kBlanks{{"EDA", " "}, {"EDB", " "}, {"EDC", " "}, {"edhasil", " "}};
 
 ScreenOutcome Tangent(const char* formula, const char* x) {
-  return TangentCompute({{"EDFUNGSI", formula}, {"EDX", x}}, kComma);
+  return TangentLine({{"EDFUNGSI", formula}, {"EDX", x}}, kComma);
 }
 
 Writes Line(const char* gradient, const char* intercept) {

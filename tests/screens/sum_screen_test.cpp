@@ -1,4 +1,4 @@
-// The area screen and the definite-integral screen share SumScreenCompute;
+// The area screen and the definite-integral screen share AreaOrIntegral;
 // they differ only in the mode of the sum.
 #include "screens/sum_screen.h"
 
@@ -12,7 +12,7 @@ const Separators kComma{".", ","};
 
 ScreenOutcome Sum(const char* lower, const char* upper, const char* formula, SumMode mode,
                   const Separators& separators = kComma) {
-  return SumScreenCompute({{"EDX", lower}, {"EDX1", upper}, {"EDFUNGSI", formula}}, mode, separators);
+  return AreaOrIntegral({{"EDX", lower}, {"EDX1", upper}, {"EDFUNGSI", formula}}, mode, separators);
 }
 
 TEST(AreaAndIntegral, Results) {
