@@ -1,8 +1,6 @@
 #include "screens/FKALKULATOR1.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "app/text_bridge.h"
 #include "engine/evaluator_settings.h"
@@ -11,6 +9,7 @@
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
 #include "screens/cancellable_run.h"
+#include "screens/formula_page.h"
 
 namespace matematika {
 
@@ -93,28 +92,12 @@ TFRKALKULATOR::TFRKALKULATOR() : Form(QStringLiteral("FRKALKULATOR"), QStringLit
   fields->addWidget(edhasil1, 2, 1);
   fields->setColumnStretch(3, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button1);
-  buttons->addWidget(JALANKAN);
-  buttons->addWidget(BTSELESAI);
-  buttons->addStretch(1);
-
   auto* logarithms = new QGridLayout;
   logarithms->addWidget(Label("LOG", this), 0, 0);
   logarithms->addWidget(Label("LOGARITMA", this), 0, 1);
   logarithms->addWidget(Label("LN", this), 1, 0);
   logarithms->addWidget(Label("logaritma bil natural", this), 1, 1);
   logarithms->setColumnStretch(2, 1);
-
-  auto* left = new QVBoxLayout;
-  left->addWidget(title);
-  left->addSpacing(12);
-  left->addLayout(fields);
-  left->addSpacing(12);
-  left->addLayout(buttons);
-  left->addSpacing(24);
-  left->addLayout(logarithms);
-  left->addStretch(1);
 
   auto* legend = new QGridLayout;
   legend->setHorizontalSpacing(24);
@@ -133,11 +116,8 @@ TFRKALKULATOR::TFRKALKULATOR() : Form(QStringLiteral("FRKALKULATOR"), QStringLit
   }
   legend->setRowStretch(row, 1);
 
-  auto* columns = new QHBoxLayout(this);
-  columns->setContentsMargins(16, 16, 16, 16);
-  columns->addLayout(left, 1);
-  columns->addSpacing(24);
-  columns->addLayout(legend);
+  LayOutFormulaPage(*this, title, fields,
+                    {ButtonRow({Button1, JALANKAN, BTSELESAI}), PagePart::Gap(12), logarithms}, legend);
 
   SetEnterChain({{EDX, EDFUNGSI}});
   SetTabOrder({EDX, JALANKAN, EDFUNGSI, BTSELESAI, edhasil1, Button1});

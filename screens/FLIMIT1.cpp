@@ -1,9 +1,7 @@
 #include "screens/FLIMIT1.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "app/text_bridge.h"
@@ -14,6 +12,7 @@
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
 #include "screens/cancellable_run.h"
+#include "screens/formula_page.h"
 
 namespace matematika {
 
@@ -99,22 +98,12 @@ TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("FORMLIMIT"), QStringLiteral("LIM
   fields->addWidget(edhasil1, 2, 1);
   fields->setColumnStretch(2, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(JALANKAN);
-  buttons->addWidget(BTSELESAI);
-  buttons->addStretch(1);
-
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(16, 16, 16, 16);
-  page->addWidget(title);
-  page->addSpacing(12);
-  page->addLayout(fields);
-  page->addSpacing(12);
-  page->addLayout(buttons);
-  page->addSpacing(12);
-  page->addWidget(new QLabel(
-      QStringLiteral("Mengenai simbol operator dan fungsi silakan lihat pada menu umum,kalkulator"), this));
-  page->addStretch(1);
+  LayOutFormulaPage(
+      *this, title, fields,
+      {ButtonRow({JALANKAN, BTSELESAI}),
+       new QLabel(
+           QStringLiteral("Mengenai simbol operator dan fungsi silakan lihat pada menu umum,kalkulator"),
+           this)});
 
   SetEnterChain({{EDFUNGSI, EDX}});
   SetTabOrder({EDFUNGSI, EDX, JALANKAN, BTSELESAI, edhasil1});

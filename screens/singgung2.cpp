@@ -2,9 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "app/text_bridge.h"
@@ -15,6 +13,7 @@
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
 #include "screens/cancellable_run.h"
+#include "screens/formula_page.h"
 
 namespace matematika {
 
@@ -146,24 +145,12 @@ TFORMSINGGUNG::TFORMSINGGUNG() : Form(QStringLiteral("FORMSINGGUNG"), QStringLit
   line->addWidget(new QLabel(QStringLiteral("X   ="), GroupBox1), 1, 0);
   line->addWidget(EDC, 1, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(JALANKAN);
-  buttons->addWidget(BTSELESAI);
-  buttons->addStretch(1);
-
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(16, 16, 16, 16);
-  page->addWidget(title);
-  page->addSpacing(12);
-  page->addLayout(fields);
-  page->addSpacing(12);
-  page->addWidget(GroupBox1);
-  page->addSpacing(12);
-  page->addLayout(buttons);
-  page->addSpacing(12);
-  page->addWidget(new QLabel(
-      QStringLiteral("Mengenai lambang operator dan fungsi silakan lihat pada menu umum, kalkulator"), this));
-  page->addStretch(1);
+  LayOutFormulaPage(
+      *this, title, fields,
+      {GroupBox1, ButtonRow({JALANKAN, BTSELESAI}),
+       new QLabel(
+           QStringLiteral("Mengenai lambang operator dan fungsi silakan lihat pada menu umum, kalkulator"),
+           this)});
 
   SetEnterChain({{EDFUNGSI, EDX}});
   SetTabOrder({EDFUNGSI, EDX, JALANKAN, BTSELESAI, edhasil, EDA, EDB, EDC});

@@ -3,10 +3,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "app/text_bridge.h"
 #include "screens/apply_outcome.h"
+#include "screens/formula_page.h"
 
 namespace matematika {
 
@@ -54,25 +54,11 @@ SumScreen::SumScreen(const Captions& captions, SumMode mode)
   fields->addWidget(EDHASIL, 2, 1);
   fields->setColumnStretch(4, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(JALANKAN);
-  buttons->addWidget(BTSELESAI);
-  buttons->addStretch(1);
-
   auto* hint = new QHBoxLayout;
   for (const QString& text : captions.hint) hint->addWidget(new QLabel(text, this));
   hint->addStretch(1);
 
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(16, 16, 16, 16);
-  page->addWidget(title);
-  page->addSpacing(12);
-  page->addLayout(fields);
-  page->addSpacing(12);
-  page->addLayout(buttons);
-  page->addSpacing(12);
-  page->addLayout(hint);
-  page->addStretch(1);
+  LayOutFormulaPage(*this, title, fields, {ButtonRow({JALANKAN, BTSELESAI}), hint});
 
   SetEnterChain({{EDX, EDX1}, {EDX1, EDFUNGSI}, {EDFUNGSI, EDHASIL}});
   SetTabOrder({EDX, JALANKAN, EDFUNGSI, EDHASIL, BTSELESAI, EDX1});
