@@ -633,6 +633,10 @@ class DigitAccumulator {
     heldZeros_ = 0;
   }
 
+  void TakeZeros(int count) {
+    if (significant_ > 0) heldZeros_ += count;
+  }
+
   // The first `count` characters of the chunk, all digits (1 to 8 of them).
   void TakeRun(std::uint64_t chunk, int count) {
     if (overLong_) return;
@@ -691,6 +695,12 @@ size_t ReadDigits(std::string_view text, size_t i, DigitAccumulator& digits) {
   const char* data = text.data();
   while (i + 8 <= n) {
     const std::uint64_t chunk = LoadEight(data + i);
+    if (chunk == 0x3030303030303030ULL) {
+      // Eight zeros, as behind the digits of most number texts.
+      digits.TakeZeros(8);
+      i += 8;
+      continue;
+    }
     const int run = DigitRun(chunk);
     if (run < 8) {
       if (run > 0) digits.TakeRun(chunk, run);
