@@ -2,11 +2,15 @@
 // a character, pastes a field cuts, and texts the engine cannot hold (emoji,
 // Arabic-Indic digits, direction marks), which boxes and rewritten fields
 // must show as typed.
+#include <QApplication>
+#include <QClipboard>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTest>
 #include <string>
 
 #include "app/message_service.h"
+#include "app/text_area.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -98,6 +102,55 @@ TEST_F(HostileInputWindow, SetSaysWhatTheFieldHoldsWhenItDiffersFromThePaste) {
       {R"js({"set": ["TFRKALKULATOR", "edhasil1", "5"]})js", {{"boxes", QJsonArray{}}, {"text", ""}}},
   };
   for (const auto& c : cases) EXPECT_EQ(runner.Run(c.line), c.answer) << c.line;
+}
+
+// Every listed command can be given, and every listed form dumped.
+TEST_F(HostileInputWindow, ListNamesWhatAScriptMayUse) {
+  ScriptRunner runner(session);
+  const QJsonArray forms = runner.Run(R"({"list": "forms"})")["forms"].toArray();
+  const QJsonArray commands = runner.Run(R"({"list": "commands"})")["commands"].toArray();
+  ASSERT_GE(forms.size(), 20);
+  EXPECT_EQ(forms[0], "TFRMKUNCI");
+  EXPECT_TRUE(commands.contains("KALKUL"));
+  EXPECT_TRUE(commands.contains("TITIKPOTONGDUAFUNGSIX1"));
+  for (const QJsonValue& form : forms) {
+    const QJsonObject dump =
+        runner.Run(QJsonDocument(QJsonObject{{"dump", form}}).toJson(QJsonDocument::Compact));
+    EXPECT_FALSE(dump.contains("error")) << form.toString().toStdString();
+  }
+  for (const QJsonValue& command : commands) {
+    const QJsonObject answer =
+        runner.Run(QJsonDocument(QJsonObject{{"menu", command}}).toJson(QJsonDocument::Compact));
+    EXPECT_FALSE(answer.contains("error")) << command.toString().toStdString();
+  }
+  Boxes();  // the commands of BANTUAN may show boxes
+  EXPECT_TRUE(runner.Run(R"({"list": "screens"})").contains("error"));
+}
+
+// A data field holding a line longer than kLongLine wraps it anywhere, however
+// the line arrives (laid out at blanks, a line of 100,000 characters without
+// one takes half a minute); once no line is that long, it wraps at blanks.
+TEST_F(HostileInputWindow, ALongLineInADataFieldWrapsAnywhere) {
+  session.Menu("DATATUNGGAL1");
+  auto* data = session.form("TDATATUNGGAL").findChild<TextArea*>("EDDATA");
+  ASSERT_NE(data, nullptr);
+  const QString longLine = QString("1.5+").repeated(25000);
+  constexpr auto kAtBlanks = QTextOption::WrapAtWordBoundaryOrAnywhere;
+  EXPECT_EQ(data->wordWrapMode(), kAtBlanks);
+
+  EXPECT_EQ(session.Set("TDATATUNGGAL", "EDDATA", "1 2\n" + longLine), "1 2\n" + longLine);
+  EXPECT_EQ(data->wordWrapMode(), QTextOption::WrapAnywhere);
+  session.Set("TDATATUNGGAL", "EDDATA", "1 2 3");
+  EXPECT_EQ(data->wordWrapMode(), kAtBlanks);
+
+  QApplication::clipboard()->setText(longLine);
+  QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(data->toPlainText(), "1 2 3" + longLine);
+  EXPECT_EQ(data->wordWrapMode(), QTextOption::WrapAnywhere);
+  data->setEngineText("4 5 6");
+  EXPECT_EQ(data->wordWrapMode(), kAtBlanks);
+  data->setEngineText(std::string(kLongLine + 1, '7'));
+  EXPECT_EQ(data->wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 TEST(QuoteUserText, QuotesAtMostFortyCharactersAsTypedAndKeepsTheSentenceInOrder) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/text_area.h"
 #include "app/undo_limit.h"
 
 namespace matematika::testing {
@@ -229,7 +230,11 @@ QString Session::Set(const QString& className, const QString& name, const QStrin
     Settle();
   } else if (area && !area->isReadOnly()) {
     area->selectAll();
-    area->insertPlainText(text);
+    if (auto* ours = qobject_cast<TextArea*>(area)) {
+      ours->Paste(text);
+    } else {
+      area->insertPlainText(text);
+    }
     Settle();
   }
   return edit ? edit->text() : area->toPlainText();
