@@ -166,7 +166,9 @@ void LimitUndoHistory(QPlainTextEdit* area) {
 
 void PasteInto(QLineEdit* field, const QString& text) {
   if (field->isReadOnly()) return;
-  if (text.size() <= kUndoablePasteLength) {
+  // Replacing a long selection is as costly as a long paste: the history
+  // keeps one step per character removed, and its storage stays.
+  if (text.size() <= kUndoablePasteLength && field->selectionLength() <= kUndoablePasteLength) {
     field->insert(text);
     return;
   }

@@ -10,9 +10,9 @@
 // The fields of the screens keep at most kUndoStepLimit steps: past that the
 // history is dropped (after the edit, from the event loop, by writing the same
 // text anew) and undo starts afresh from the text then shown. A paste of more than kUndoablePasteLength
-// characters into a single-line field replaces its text as the program writes
-// texts: it cannot be undone, and it leaves no steps (and no step storage)
-// behind.
+// characters into a single-line field, or over a selection of more, replaces
+// its text as the program writes texts: it cannot be undone, and it leaves no
+// steps (and no step storage, which Qt keeps once grown) behind.
 namespace matematika {
 
 inline constexpr int kUndoStepLimit = 1024;

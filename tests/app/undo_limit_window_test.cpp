@@ -83,5 +83,18 @@ TEST_F(UndoLimitWindow, ALongPasteReplacesTheTextWithoutUndoSteps) {
   EXPECT_TRUE(field.isUndoAvailable());
 }
 
+// A paste over a long selection leaves no steps either: the history would keep
+// one for every character it removed (the tangent screen's x field holds
+// 32,767).
+TEST_F(UndoLimitWindow, APasteOverALongSelectionLeavesNoUndoSteps) {
+  Open("GARISSINGGUNG1");
+  EditField& x = *session.form("TFORMSINGGUNG").field("EDX");
+  ASSERT_GT(x.maxLength(), 10000);
+  EXPECT_EQ(session.Set("TFORMSINGGUNG", "EDX", QString(10000, u'9')), QString(10000, u'9'));
+  EXPECT_EQ(session.Set("TFORMSINGGUNG", "EDX", "2"), "2");
+  EXPECT_FALSE(x.isUndoAvailable());
+  EXPECT_EQ(x.cursorPosition(), 1);
+}
+
 }  // namespace
 }  // namespace matematika::testing
