@@ -7,6 +7,7 @@
 #include "engine/evaluator_steps.h"
 #include "engine/formula_buffer.h"
 #include "engine/formula_scan.h"
+#include "engine/formula_steps.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 
@@ -69,8 +70,8 @@ Workspace& ThreadWorkspace() {
 class GroupReducer {
  public:
   GroupReducer(std::string& g, std::string& number, AngleUnit unit, const EvaluatorSettings& settings,
-               FaultRecord& fault)
-      : g_(g), number_(number), unit_(unit), settings_(settings), fault_(fault) {}
+               FaultRecord& fault, FormulaSteps* steps)
+      : g_(g), number_(number), unit_(unit), settings_(settings), fault_(fault), steps_(steps) {}
 
   // A fault ends the reduction where it struck (the text is then of no use).
   void Reduce() {
@@ -99,6 +100,7 @@ class GroupReducer {
   void CleanUp(SignFoldOrder order) {
     pendingBlanks_ = 0;  // the blanks that the rules' clean-up would strip here
     if (clean_) return;
+    const size_t before = g_.size();
     if (std::memchr(g_.data(), ' ', g_.size()) != nullptr) StripSpacesInPlace(g_);
     if (HasSignPair(g_)) {
       FoldSignsInPlace(g_, order);
@@ -106,6 +108,8 @@ class GroupReducer {
     } else {
       clean_ = true;
     }
+    // Both rules only ever shorten the text.
+    if (steps_ != nullptr && g_.size() != before) steps_->CleanedUp(g_);
   }
 
   // Replaces [at, at + count) by the number text of y; its padding blanks are
@@ -146,8 +150,17 @@ class GroupReducer {
           const std::string_view argument = std::string_view(g_).substr(s + name.size(), e - s - name.size());
           const Real a = ReadOperand(argument, settings_.precision, fault_);
           const Real y = fault_.raised() ? 0 : ApplyFunction(f, a, unit_, settings_.precision, fault_);
-          if (fault_.raised()) return false;
-          PutNumber(s, e - s, y, FunctionShape(f, settings_));
+          if (fault_.raised()) {
+            if (steps_ != nullptr) steps_->FunctionFault(name, argument, fault_.kind());
+            return false;
+          }
+          if (steps_ == nullptr || !steps_->writing()) {
+            PutNumber(s, e - s, y, FunctionShape(f, settings_));
+          } else {
+            const std::string kept(argument);
+            PutNumber(s, e - s, y, FunctionShape(f, settings_));
+            steps_->Function(name, kept, number_, g_);
+          }
         }
         p = s + 1;
       } else if (clean_) {
@@ -175,8 +188,19 @@ class GroupReducer {
         const Real b = ReadOperand(text.substr(l, h - l), settings_.precision, fault_);
         const Real q = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         const Real y = fault_.raised() ? 0 : ApplyPower(b, q, settings_.precision, fault_);
-        if (fault_.raised()) return false;
-        PutNumber(l, r - l, y, settings_.power);
+        if (fault_.raised()) {
+          if (steps_ != nullptr)
+            steps_->PowerFault(text.substr(l, h - l), text.substr(h + 1, r - h - 1), fault_.kind());
+          return false;
+        }
+        if (steps_ == nullptr || !steps_->writing()) {
+          PutNumber(l, r - l, y, settings_.power);
+        } else {
+          const std::string base(text.substr(l, h - l));
+          const std::string exponent(text.substr(h + 1, r - h - 1));
+          PutNumber(l, r - l, y, settings_.power);
+          steps_->Power(base, exponent, number_, g_);
+        }
         p = l;
       } else if (clean_) {
         p = g_.find('^', p);
@@ -203,8 +227,20 @@ class GroupReducer {
         const Real a = ReadOperand(text.substr(l, h - l), settings_.precision, fault_);
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
-        if (fault_.raised()) return false;
-        PutNumber(l, r - l, y, settings_.productQuotient);
+        if (fault_.raised()) {
+          if (steps_ != nullptr) {
+            steps_->OperationFault(op, text.substr(l, h - l), text.substr(h + 1, r - h - 1), fault_.kind());
+          }
+          return false;
+        }
+        if (steps_ == nullptr || !steps_->writing()) {
+          PutNumber(l, r - l, y, settings_.productQuotient);
+        } else {
+          const std::string left(text.substr(l, h - l));
+          const std::string right(text.substr(h + 1, r - h - 1));
+          PutNumber(l, r - l, y, settings_.productQuotient);
+          steps_->Operation(op, left, right, number_, g_);
+        }
         p = l;
       } else if (clean_) {
         p = FindEither(g_, p, '*', '/');
@@ -230,8 +266,20 @@ class GroupReducer {
         const Real a = ReadOperand(text.substr(1, h - 1), settings_.precision, fault_);
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
-        if (fault_.raised()) return false;
-        PutNumber(1, r - 1, y, settings_.sumDifference);
+        if (fault_.raised()) {
+          if (steps_ != nullptr) {
+            steps_->OperationFault(op, text.substr(1, h - 1), text.substr(h + 1, r - h - 1), fault_.kind());
+          }
+          return false;
+        }
+        if (steps_ == nullptr || !steps_->writing()) {
+          PutNumber(1, r - 1, y, settings_.sumDifference);
+        } else {
+          const std::string left(text.substr(1, h - 1));
+          const std::string right(text.substr(h + 1, r - h - 1));
+          PutNumber(1, r - 1, y, settings_.sumDifference);
+          steps_->Operation(op, left, right, number_, g_);
+        }
         p = 3;
       } else if (clean_) {
         p = FindEither(g_, p, '+', '-');
@@ -249,6 +297,7 @@ class GroupReducer {
   const AngleUnit unit_;
   const EvaluatorSettings& settings_;
   FaultRecord& fault_;
+  FormulaSteps* const steps_;
   bool clean_ = false;  // free of blanks and sign pairs: the clean-up would change nothing
   size_t pendingBlanks_ = 0;
   size_t pendingAt_ = 0;
@@ -314,16 +363,57 @@ Evaluation Faulted(FaultKind kind) {
   return e;
 }
 
+// The stop of a run that would never end, reported to `steps`.
+[[gnu::noinline]] Evaluation Unending(FormulaSteps* steps) {
+  if (steps != nullptr)
+    steps->Stopped("rumus tidak pernah selesai (kurung tidak seimbang atau terlalu panjang)");
+  return StopWith(std::string(kUnendingMessage));
+}
+
+// The group that replaces a zero group before "^", without blanks.
+std::string ReplacementGroup(const EvaluatorSettings& settings) {
+  std::string text(1, '(');
+  AppendFixedTextUnpadded(text, settings.zeroBaseReplacement, settings.zeroBaseReplacementShape.width,
+                          settings.zeroBaseReplacementShape.decimals);
+  text += ')';
+  return text;
+}
+
+// What the test of a group that a "^" follows did, reported to `steps`.
+[[gnu::noinline]] void ReportPowerBase(FormulaSteps& steps, PowerBaseVerdict verdict, const Real* last,
+                                       std::string_view inner, const FaultRecord& fault,
+                                       const EvaluatorSettings& settings) {
+  const Real t = last != nullptr ? *last : ParseNumber(inner);
+  if (fault.raised()) {
+    // The fault variants test the group's own value as well.
+    const Real own = ParseNumber(inner);
+    steps.PowerBaseFault(own <= 0 ? own : t, fault.kind());
+    return;
+  }
+  switch (verdict) {
+    case PowerBaseVerdict::NegativeMessage:
+      steps.PowerBaseNegative(t);
+      break;
+    case PowerBaseVerdict::ReplaceZero:
+      steps.PowerBaseReplaced(t, ReplacementGroup(settings));
+      break;
+    case PowerBaseVerdict::Keep:
+      steps.PowerBaseKept(t);
+      break;
+  }
+}
+
 }  // namespace
 
 Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit callerUnit,
-                      const EvaluatorSettings& settings, const RunControl* control) {
+                      const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* steps) {
   const AngleUnit unit = EffectiveUnit(callerUnit, settings);
   Workspace& w = ThreadWorkspace();
   FormulaBuffer& text = w.text;
   std::string& g = w.group;
   text.Wrap(formula);
   g.clear();
+  if (steps != nullptr) steps->Wrapped(text.View(), unit);
   FaultRecord fault;
   size_t previousOpen = 0;
   RunLimits limits(w.remembered);
@@ -334,7 +424,7 @@ Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit ca
       return cancelled;
     }
     const std::string_view formulaText = text.View();
-    if (limits.EndsRun(formulaText, previousOpen)) return StopWith(std::string(kUnendingMessage));
+    if (limits.EndsRun(formulaText, previousOpen)) return Unending(steps);
 
     // The innermost group: the last "(" before the first ")".
     size_t close = formulaText.find(')');
@@ -348,19 +438,30 @@ Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit ca
     const size_t groupLength = inText ? close - open + 1 : 0;
     const std::string_view located = formulaText.substr(inText ? open : 0, groupLength);
 
+    if (steps != nullptr) steps->Group(located);
     std::string_view source = located;
     if (settings.replacePiInGroups && FindEither(located, 0, 'p', 'P') != kNone) {
       w.piReplaced.clear();
       AppendPiReplaced(w.piReplaced, located);
       source = w.piReplaced;
+      if (steps != nullptr && source != located) steps->PiReplaced(source);
     }
     g.clear();
     std::string stop;
     if (!AppendSubstituted(g, source, x, settings, text.size() - groupLength, stop)) {
+      if (steps != nullptr) {
+        steps->Stopped(stop == kUnendingMessage ? "rumus terlalu panjang setelah x diganti"
+                                                : "x tepat sebelum ^ sedangkan teks x diawali tanda -");
+      }
       return StopWith(std::move(stop));
     }
+    if (steps != nullptr && steps->writing() && source.find('x') != kNone) {
+      const bool zero =
+          source.find("x^") != kNone && ActionForXBeforePower(x, settings) == PowerXAction::Zero;
+      steps->XPutIn(x, g, zero);
+    }
 
-    GroupReducer reducer(g, w.number, unit, settings, fault);
+    GroupReducer reducer(g, w.number, unit, settings, fault, steps);
     reducer.Reduce();
     if (fault.raised()) return Faulted(fault.kind());
 
@@ -368,6 +469,10 @@ Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit ca
       const Real last = reducer.last();
       const PowerBaseVerdict verdict =
           TestPowerBase(reducer.hasLast() ? &last : nullptr, WithoutParentheses(g), settings, fault);
+      if (steps != nullptr) {
+        ReportPowerBase(*steps, verdict, reducer.hasLast() ? &last : nullptr, WithoutParentheses(g), fault,
+                        settings);
+      }
       if (fault.raised()) return Faulted(fault.kind());
       switch (verdict) {
         case PowerBaseVerdict::NegativeMessage:
@@ -385,17 +490,24 @@ Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit ca
 
     const std::string_view inner = WithoutParentheses(g);
     text.Replace(inText ? open : std::min(open, text.size()), groupLength, inner);
-    if (RunLimits::TooLong(text.size())) return StopWith(std::string(kUnendingMessage));
+    if (RunLimits::TooLong(text.size())) return Unending(steps);
+    if (steps != nullptr) steps->Spliced(text.View());
   }
   // The result is the last group reduced, without its parentheses.
   Evaluation result;
   result.text.assign(WithoutParentheses(g));
+  if (steps != nullptr) steps->Result(result.text);
   return result;
 }
 
 Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUnit unit,
                            const EvaluatorSettings& settings) {
-  Evaluation run = RunFormula(formula, x, unit, settings);
+  return EvaluateFormulaWithSteps(formula, x, unit, settings, nullptr);
+}
+
+Evaluation EvaluateFormulaWithSteps(std::string_view formula, std::string_view x, AngleUnit unit,
+                                    const EvaluatorSettings& settings, FormulaSteps* steps) {
+  Evaluation run = RunFormula(formula, x, unit, settings, nullptr, steps);
   if (run.fault) ThrowFault(*run.fault);
   return run;
 }

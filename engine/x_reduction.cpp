@@ -4,6 +4,7 @@
 #include "engine/evaluator_settings.h"
 #include "engine/evaluator_steps.h"
 #include "engine/formula_scan.h"
+#include "engine/formula_steps.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 
@@ -34,12 +35,14 @@ using namespace formula_scan;
 bool IsClean(const std::string& text) { return text.find(' ') == std::string::npos && !HasSignPair(text); }
 
 // The product or quotient at `op` of left op right, read and computed as the
-// rules do in extended precision; throws the fault of the operation.
-Real Operation(char op, std::string_view left, std::string_view right) {
+// rules do in extended precision; throws the fault of the operation (after
+// reporting it to `steps`, which may be null).
+Real Operation(char op, std::string_view left, std::string_view right, FormulaSteps* steps) {
   FaultRecord fault;
   const Real a = ReadOperand(left, Precision::Extended, fault);
   const Real b = ReadOperand(right, Precision::Extended, fault);
   const Real y = ApplyOperator(op, a, b, Precision::Extended, fault);
+  if (fault.raised() && steps != nullptr) steps->OperationFault(op, left, right, fault.kind());
   fault.ThrowIfRaised();
   return y;
 }
@@ -55,11 +58,12 @@ size_t LeftOperandStart(std::string_view text, size_t h) {
 
 class XReduction {
  public:
-  XReduction(std::string_view x, NumberTextShape shape) : shape_(shape) {
+  XReduction(std::string_view x, NumberTextShape shape, FormulaSteps* steps) : shape_(shape), steps_(steps) {
     text_.reserve(x.size() + 2);
     text_ += '(';
     text_ += ReplacePi(x);
     text_ += ')';
+    if (steps_ != nullptr && text_.size() != x.size() + 2) steps_->PiReplaced(text_);
   }
 
   std::string Run() {
@@ -79,17 +83,26 @@ class XReduction {
   size_t CleanStart() {
     size_t p = 0;
     while (p < text_.size()) {
+      const size_t before = text_.size();
       StripSpacesInPlace(text_);
       FoldSignsInPlace(text_, SignFoldOrder::Standard);
+      // Both rules only ever shorten the text.
+      if (steps_ != nullptr && text_.size() != before) steps_->CleanedUp(text_);
       if (IsClean(text_)) return p;
       const char op = p < text_.size() ? text_[p] : '\0';
       if (op == '*' || op == '/') {
         const size_t r = RightOperandEnd(text_, p);
         const size_t l = LeftOperandStart(text_, p);
-        const Real y = Operation(op, std::string_view(text_).substr(l, p - l),
-                                 std::string_view(text_).substr(p + 1, r - p - 1));
+        const std::string_view left = std::string_view(text_).substr(l, p - l);
+        const std::string_view right = std::string_view(text_).substr(p + 1, r - p - 1);
+        const Real y = Operation(op, left, right, steps_);
         std::string number;
         AppendFixedText(number, y, shape_.width, shape_.decimals);
+        if (steps_ != nullptr) {
+          std::string unpadded = number;
+          unpadded.erase(0, unpadded.find_first_not_of(' '));
+          steps_->Operation(op, left, right, unpadded, {});
+        }
         text_.replace(l, r - l, number);
         p = l;
       } else {
@@ -120,9 +133,17 @@ class XReduction {
       const char op = ahead_[h];
       const size_t r = RightOperandEnd(ahead_, h);
       const size_t l = LeftOperandStart(done_, done_.size());
-      const Real y = Operation(op, std::string_view(done_).substr(l), ahead_.substr(h + 1, r - h - 1));
-      done_.resize(l);
-      AppendFixedTextUnpadded(done_, y, shape_.width, shape_.decimals);
+      const Real y =
+          Operation(op, std::string_view(done_).substr(l), ahead_.substr(h + 1, r - h - 1), steps_);
+      if (steps_ != nullptr) {
+        const std::string left = done_.substr(l);
+        done_.resize(l);
+        AppendFixedTextUnpadded(done_, y, shape_.width, shape_.decimals);
+        steps_->Operation(op, left, ahead_.substr(h + 1, r - h - 1), std::string_view(done_).substr(l), {});
+      } else {
+        done_.resize(l);
+        AppendFixedTextUnpadded(done_, y, shape_.width, shape_.decimals);
+      }
       ahead_.remove_prefix(r);
       // A negative number behind a sign makes the one sign pair, which the
       // next clean-up folds into the sign of their product.
@@ -134,6 +155,7 @@ class XReduction {
   }
 
   const NumberTextShape shape_;
+  FormulaSteps* const steps_;
   std::string text_;
   std::string done_;
   std::string_view ahead_;
@@ -141,8 +163,8 @@ class XReduction {
 
 }  // namespace
 
-std::string PreEvaluateX(std::string_view x, int width, int decimals) {
-  return XReduction(x, NumberTextShape{width, decimals}).Run();
+std::string PreEvaluateX(std::string_view x, int width, int decimals, FormulaSteps* steps) {
+  return XReduction(x, NumberTextShape{width, decimals}, steps).Run();
 }
 
 }  // namespace matematika

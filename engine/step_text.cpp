@@ -1,0 +1,144 @@
+#include "engine/step_text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/number_text.h"
+
+namespace matematika {
+
+namespace {
+
+constexpr char kOpenQuote = '\xab';
+constexpr char kCloseQuote = '\xbb';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string TrimmedNumberText(std::string text) {
+  text.erase(0, text.find_first_not_of(' '));
+  if (text.find('E') != std::string::npos) return text;
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
+// The shortest round-trip text of v with the point replaced by the user's.
+template <class Value>
+std::string ShortestText(Value v, const Separators& separators) {
+  if (std::isnan(v)) return "bukan bilangan";
+  if (std::isinf(v)) return v > 0 ? "tak hingga" : "- tak hingga";
+  if (v == 0) return "0";
+  const Value magnitude = std::fabs(v);
+  const bool plain = magnitude >= static_cast<Value>(1e-7L) && magnitude < static_cast<Value>(1e16L);
+  char buffer[128];
+  const auto result = plain ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed)
+                            : std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
+  std::string text;
+  for (const char* c = buffer; c != result.ptr; ++c) {
+    if (*c == '.') {
+      text += separators.decimal;
+    } else if (*c == 'e') {
+      text += 'E';
+    } else {
+      text += *c;
+    }
+  }
+  return text;
+}
+
+// What was wrong with a text that ParseNumber read only in part, and the value it took.
+std::string PartialReading(std::string_view text, const ParsedNumber& parsed) {
+  const auto at = static_cast<size_t>(parsed.failurePosition);
+  const std::string value = PlainNumber(parsed.value);
+  const std::string_view before = text.substr(0, std::min(at - 1, text.size()));
+  bool digits = false;
+  for (const char c : before) digits = digits || IsDigit(c);
+  std::string line = Quoted(text) + " dibaca sebagai " + value + ": ";
+  if (!digits) return line + "bukan bilangan";
+  if (at > text.size()) {
+    line += "bilangannya tidak lengkap";
+  } else if (text[at - 1] == ',') {
+    line += "gunakan titik desimal";
+  } else {
+    line += "terbaca hanya sampai sebelum " + Quoted(text.substr(at - 1, 1)) + " (karakter ke-" +
+            std::to_string(at) + ")";
+  }
+  // A failure keeps the digits only: no sign, no point, no exponent.
+  const bool lost = before.find_first_of("-.eE") != std::string_view::npos;
+  if (lost) line += ", angka-angkanya diambil tanpa tanda, titik dan eksponen";
+  return line;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += kOpenQuote;
+  quoted += text;
+  quoted += kCloseQuote;
+  return quoted;
+}
+
+std::string PlainNumber(Real v) {
+  if (std::isnan(v)) return "bukan bilangan";
+  if (std::isinf(v)) return v > 0 ? "tak hingga" : "- tak hingga";
+  constexpr Real kExponentForm = 1329227995784915872903807060280344576.0L;  // 2^120
+  return TrimmedNumberText(std::fabs(v) >= kExponentForm ? FixedText(v, 26, 0) : FixedText(v, 0, 18));
+}
+
+std::string StepNumber(double v, const Separators& separators) { return ShortestText(v, separators); }
+
+std::string StepNumber(Real v, const Separators& separators) { return ShortestText(v, separators); }
+
+bool ReadWhole(std::string_view text) { return text.empty() || ParseNumberAt(text).failurePosition == 0; }
+
+std::string ReadingOf(std::string_view text) {
+  if (text.empty()) return "(kosong) dibaca sebagai 0";
+  const ParsedNumber parsed = ParseNumberAt(text);
+  if (parsed.failurePosition != 0) return PartialReading(text, parsed);
+  if (std::isinf(parsed.value)) {
+    return Quoted(text) + " dibaca sebagai " + PlainNumber(parsed.value) + ": eksponen di luar jangkauan";
+  }
+  bool nonZeroDigit = false;
+  for (size_t i = 0; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i)
+    nonZeroDigit = nonZeroDigit || (IsDigit(text[i]) && text[i] != '0');
+  if (parsed.value == 0 && nonZeroDigit) {
+    return Quoted(text) + " dibaca sebagai 0: eksponen di luar jangkauan, bilangannya terlalu kecil";
+  }
+  return Quoted(text) + " dibaca sebagai " + PlainNumber(parsed.value);
+}
+
+std::string ReadingOfDouble(std::string_view text) {
+  const ParsedNumber parsed = ParseNumberAt(text);
+  if (parsed.failurePosition != 0 || text.empty()) return ReadingOf(text);
+  if (std::isinf(static_cast<double>(parsed.value))) {
+    return Quoted(text) + " di luar jangkauan bilangan double (sampai kira-kira 1.8E+308): " +
+           FaultText(FaultKind::Overflow) + ".";
+  }
+  if (parsed.value != 0 && static_cast<double>(parsed.value) == 0) {
+    return Quoted(text) + " dibaca sebagai 0: terlalu kecil untuk bilangan double";
+  }
+  return ReadingOf(text);
+}
+
+std::string FaultExplanation(FaultKind kind) {
+  std::string meaning;
+  switch (kind) {
+    case FaultKind::DivisionByZero:
+      meaning = "pembagian dengan nol";
+      break;
+    case FaultKind::Overflow:
+      meaning = "hasilnya terlalu besar";
+      break;
+    case FaultKind::InvalidOperation:
+      meaning = "operasi tidak sah";
+      break;
+  }
+  return meaning + " (" + FaultText(kind) + ".)";
+}
+
+}  // namespace matematika
