@@ -266,11 +266,68 @@ SampleSumOutcome Cancelled() {
   return outcome;
 }
 
+// Fills a SampleTrace as the samples are summed: the first samples at once,
+// the last ones in a ring of their points, whose x texts are written only at
+// the end.
+class TraceKeeper {
+ public:
+  TraceKeeper(SampleTrace* trace, std::string_view lowerText, double first)
+      : trace_(trace), lowerText_(lowerText), x_(first) {}
+
+  // Sample i (in order) had `value`; `next` moves on to the following point.
+  void Summed(std::int64_t i, double value, double termsSum) {
+    if (trace_ == nullptr) return;
+    if (trace_->first.size() < SampleTrace::kKept) {
+      trace_->first.push_back({i, XText(i, x_), value});
+    } else {
+      ring_[static_cast<size_t>(ringCount_ % SampleTrace::kKept)] = {i, x_, value};
+      ++ringCount_;
+    }
+    trace_->termsSum = termsSum;
+    x_ = NextSamplePoint(x_);
+  }
+
+  // Sample i ended the run.
+  void Ended(std::int64_t i) {
+    if (trace_ == nullptr) return;
+    trace_->ended = SampleTrace::Sample{i, XText(i, x_), 0};
+  }
+
+  // Writes the ring into the trace, oldest first.
+  void Finish() {
+    if (trace_ == nullptr) return;
+    const std::int64_t kept = std::min<std::int64_t>(ringCount_, SampleTrace::kKept);
+    for (std::int64_t k = ringCount_ - kept; k < ringCount_; ++k) {
+      const Point& p = ring_[static_cast<size_t>(k % SampleTrace::kKept)];
+      trace_->last.push_back({p.index, XText(p.index, p.x), p.value});
+    }
+  }
+
+ private:
+  struct Point {
+    std::int64_t index = 0;
+    double x = 0;
+    double value = 0;
+  };
+
+  // The x text the sample was evaluated at.
+  std::string XText(std::int64_t i, double x) const {
+    return i == 0 ? std::string(lowerText_) : FixedText(x, 10, 10);
+  }
+
+  SampleTrace* const trace_;
+  const std::string_view lowerText_;
+  double x_;
+  Point ring_[SampleTrace::kKept];
+  std::int64_t ringCount_ = 0;
+};
+
 }  // namespace
 
 SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::string_view upper,
                                     std::string_view formula, SumMode mode, const SampleVisitor& visit,
-                                    RunControl* control) {
+                                    RunControl* control, SampleTrace* trace) {
+  if (trace != nullptr) *trace = SampleTrace();
   SampleSumOutcome outcome;
   const double b = ToDouble(ParseNumber(ReplacePi(upper)));
   // The lower bound's text goes to the first sample as typed, "pi" replaced.
@@ -291,6 +348,7 @@ SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::st
 
   SampleEvaluator evaluator(formula, lowerText, points, control, std::max(threads, 1));
   FirstFailure& failure = evaluator.failure();
+  TraceKeeper keeper(trace, lowerText, first);
   double sum = 0;
   double x = first;
   std::string xText;
@@ -301,6 +359,10 @@ SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::st
     const std::int64_t end = std::min(start + kBlock, points.count);
     for (std::int64_t i = start; i < end; ++i) {
       const SampleResult& r = (*results)[static_cast<size_t>(i - start)];
+      if (r.end != SampleEnd::Value) {
+        keeper.Ended(i);
+        keeper.Finish();
+      }
       switch (r.end) {
         case SampleEnd::Value:
           break;
@@ -324,20 +386,23 @@ SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::st
       const Real term = Mul(kStep, r.value);
       sum = ToDouble(Add(sum, mode == SumMode::Absolute ? std::fabs(term) : term));
       ++outcome.samples;
+      keeper.Summed(i, r.value, sum);
     }
     evaluator.Release(block);
     if (control != nullptr) control->done.store(end, std::memory_order_relaxed);
   }
 
   if (CancelRequested(control)) return Cancelled();
+  keeper.Finish();
   outcome.sum = ToDouble(Add(sum, kStep));
   return outcome;
 }
 
 SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::string_view formula,
-                           SumMode mode, const SampleVisitor& visit, RunControl* control) {
+                           SumMode mode, const SampleVisitor& visit, RunControl* control,
+                           SampleTrace* trace) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return SampleSumOnThreads(cores, lower, upper, formula, mode, visit, control);
+  return SampleSumOnThreads(cores, lower, upper, formula, mode, visit, control, trace);
 }
 
 }  // namespace matematika

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/run_control.h"
 
@@ -37,6 +39,24 @@ struct SampleSumOutcome {
 // a double.
 using SampleVisitor = std::function<void(std::string_view xText, double value)>;
 
+// What the worked steps show of a run, kept as the summing goes and bounded
+// whatever the number of samples: the first and the last few samples with
+// their x texts and values, the sum of the samples' terms before the final
+// 0.001, and the sample that ended the run early.
+struct SampleTrace {
+  static constexpr std::size_t kKept = 5;
+  struct Sample {
+    std::int64_t index = 0;  // 0 for the first sample
+    std::string xText;
+    double value = 0;
+  };
+  std::vector<Sample> first;  // at most kKept
+  std::vector<Sample> last;   // at most kKept, the last ones not among `first`
+  double termsSum = 0;
+  // The sample at which a message or a fault ended the run (no value).
+  std::optional<Sample> ended;
+};
+
 // Throws ArithmeticFault for a fault in a bound or in any sample; the run
 // ends at the first sample that faults or stops, in the samples' order.
 // The samples are evaluated on every core and summed strictly in their
@@ -46,13 +66,17 @@ using SampleVisitor = std::function<void(std::string_view xText, double value)>;
 // counted and `done` follows the samples summed; a cancel ends the run
 // (counting included) within a few samples, with `cancelled` set. No thread
 // of the run is left when it returns, whatever the outcome.
+//
+// With a trace, what the worked steps show of the run is kept in it, also
+// when a fault ends the run.
 SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::string_view formula,
-                           SumMode mode, const SampleVisitor& visit = {}, RunControl* control = nullptr);
+                           SumMode mode, const SampleVisitor& visit = {}, RunControl* control = nullptr,
+                           SampleTrace* trace = nullptr);
 
 // SampleSum on `threads` threads, the calling one included (1: all on the
 // calling thread). The outcome is the same for every count.
 SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::string_view upper,
                                     std::string_view formula, SumMode mode, const SampleVisitor& visit = {},
-                                    RunControl* control = nullptr);
+                                    RunControl* control = nullptr, SampleTrace* trace = nullptr);
 
 }  // namespace matematika

@@ -5,25 +5,59 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
+#include "engine/formula_steps.h"
 #include "engine/number_text.h"
+#include "engine/step_text.h"
 #include "plot/mapping.h"
 
 namespace matematika::plot {
 
 std::string SampleXText(double x) { return FixedText(x, 6, 8); }
 
-double FormulaSample(std::string_view formula, std::string_view xText) {
+namespace {
+
+struct SampleValue {
+  double y = 0;
+  bool failed = false;
+};
+
+// One sample; when it fails and `why` is not null, `why` says what stopped it.
+SampleValue EvaluateSample(std::string_view formula, std::string_view xText, std::string* why) {
   // A sample that cannot be evaluated lies on the axis and the plot goes on,
   // whatever stopped it: a plot never reports an error of a single sample.
   try {
-    const Evaluation run = RunFormula(formula, xText, AngleUnit::Radian, GraphSettings());
-    if (run.stopped || run.fault) return 0;
+    FormulaSteps steps(nullptr);
+    const Evaluation run = RunFormula(formula, xText, AngleUnit::Radian, GraphSettings(), nullptr,
+                                      why != nullptr ? &steps : nullptr);
+    if (run.stopped || run.fault) {
+      if (why != nullptr) {
+        if (run.stopped) {
+          *why = "berhenti, " + steps.failure();
+        } else {
+          *why = steps.failure().empty() ? FaultExplanation(*run.fault) : steps.failure();
+        }
+      }
+      return {0, true};
+    }
     FaultRecord fault;
     const double y = ToDouble(ParseNumber(run.text), fault);
-    return fault.raised() ? 0 : y;
-  } catch (const std::exception&) {
-    return 0;
+    if (!fault.raised()) return {y, false};
+    if (why != nullptr) *why = "nilainya di luar jangkauan double, " + FaultExplanation(fault.kind());
+    return {0, true};
+  } catch (const std::exception& e) {
+    if (why != nullptr) *why = e.what();
+    return {0, true};
   }
+}
+
+}  // namespace
+
+double FormulaSample(std::string_view formula, std::string_view xText) {
+  return EvaluateSample(formula, xText, nullptr).y;
+}
+
+double FormulaSample(std::string_view formula, std::string_view xText, std::string* why) {
+  return EvaluateSample(formula, xText, why).y;
 }
 
 FormulaPlot ComputeFormulaPlot(int width, int height, std::string_view formula, Real span, Real rowFactor,
@@ -44,7 +78,16 @@ FormulaPlot ComputeFormulaPlot(int width, int height, std::string_view formula, 
       return plot;
     }
     xText = SampleXText(SampleX(px, span, width));
-    plot.rows.push_back(CurveRow(FormulaSample(formula, xText), rowFactor, cy));
+    std::string why;
+    const SampleValue sample = EvaluateSample(formula, xText, plot.failed == 0 ? &why : nullptr);
+    if (sample.failed && plot.failed++ == 0) plot.firstFailure = "x = " + xText + ": " + why;
+    const std::optional<long long> row = CurveRow(sample.y, rowFactor, cy);
+    if (!sample.failed && row && *row >= 0 && *row < height && cx + px < width) {
+      if (plot.visible == 0 || sample.y < plot.lowestVisible) plot.lowestVisible = sample.y;
+      if (plot.visible == 0 || sample.y > plot.highestVisible) plot.highestVisible = sample.y;
+      ++plot.visible;
+    }
+    plot.rows.push_back(row);
     if (control != nullptr) control->done.fetch_add(1, std::memory_order_relaxed);
   }
   return plot;

@@ -22,6 +22,9 @@ std::string SampleXText(double x);
 // the result text read with ParseNumber and rounded to a double. Any fault or
 // error of the run, and a stop, give 0; a fault costs no exception.
 double FormulaSample(std::string_view formula, std::string_view xText);
+// The same; when the sample fails and `why` is not null, `why` says what
+// stopped it (the step that faulted, or the message).
+double FormulaSample(std::string_view formula, std::string_view xText, std::string* why);
 
 // The samples of one plot, computed apart from any canvas (so on any thread)
 // and drawn later by DrawFormulaPlot.
@@ -31,6 +34,13 @@ struct FormulaPlot {
   // none where the row cannot be formed as a 64-bit integer.
   std::vector<std::optional<long long>> rows;
   bool cancelled = false;  // the control asked the computation to end: no rows
+
+  // What the worked steps show of the plot.
+  int failed = 0;            // samples that failed and lie on the axis
+  std::string firstFailure;  // the first of them: its x text and why it failed
+  int visible = 0;           // samples that did not fail and whose point lies inside the picture
+  double lowestVisible = 0;  // their least and greatest y
+  double highestVisible = 0;
 };
 
 // Evaluates `formula` at x = px * (span / W) for px = -cx ... +cx of a
