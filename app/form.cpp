@@ -130,6 +130,14 @@ void Form::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) BringToFront();
 }
 
-void Form::BringToFront() { frontStamp_ = ++lastFrontStamp; }
+void Form::BringToFront() {
+  frontStamp_ = ++lastFrontStamp;
+  emit broughtToFront();
+}
+
+void Form::SetSteps(const QString& steps) {
+  steps_ = steps;
+  emit stepsChanged();
+}
 
 }  // namespace matematika

@@ -51,6 +51,16 @@ class Form : public QWidget {
   // highest stamp is the one in front.
   quint64 frontStamp() const { return frontStamp_; }
 
+  // The worked steps of the screen's last computation, as the window
+  // "LANGKAH PERHITUNGAN" shows them; empty before the first.
+  const QString& steps() const { return steps_; }
+  void SetSteps(const QString& steps);
+
+ signals:
+  void stepsChanged();
+  // The screen came to the front (shown or activated).
+  void broughtToFront();
+
  protected:
   // A push button named `name` whose click runs `handler` inside the fault guard.
   QPushButton* MakeButton(const QString& name, const QString& caption, std::function<void()> handler,
@@ -81,6 +91,7 @@ class Form : public QWidget {
 
   QString className_;
   quint64 frontStamp_ = 0;
+  QString steps_;
 };
 
 }  // namespace matematika

@@ -37,6 +37,13 @@ void LearningAids::InstallKeys(Form& screen) {
   steps->setShortcutContext(Qt::WindowShortcut);
   QObject::connect(steps, &QAction::triggered, &screen, [this, &screen] { ShowSteps(&screen); });
   screen.addAction(steps);
+
+  // The open steps window follows the screen in front and its every press of OK.
+  if (!IsShellScreen(screen)) {
+    const auto follow = [this, &screen] { steps_->Follow(&screen); };
+    QObject::connect(&screen, &Form::broughtToFront, steps_.get(), follow);
+    QObject::connect(&screen, &Form::stepsChanged, steps_.get(), follow);
+  }
 }
 
 void LearningAids::AppendMenu(QMenuBar& bar) {

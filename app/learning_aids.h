@@ -21,7 +21,9 @@ class LearningAids {
   LearningAids(const LearningAids&) = delete;
   LearningAids& operator=(const LearningAids&) = delete;
 
-  // F1 opens the help at the screen's page, F2 the steps of the screen.
+  // F1 opens the help at the screen's page, F2 the steps of the screen; the
+  // open steps window follows the screen when it comes to the front and
+  // after its every press of OK.
   void InstallKeys(Form& screen);
   // Appends "BANTUAN" with "PETUNJUK" (F1), "LANGKAH PERHITUNGAN" (F2) and
   // "TENTANG" to the main menu's bar; its F1 and F2 are these commands.

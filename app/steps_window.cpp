@@ -24,13 +24,27 @@ StepsWindow::StepsWindow() : QWidget(nullptr) {
 }
 
 void StepsWindow::ShowFor(const Form* screen) {
-  text_->setPlainText(StepsText(screen));
+  Show(screen);
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
 }
 
-QString StepsWindow::StepsText(const Form*) { return QString::fromLatin1(kNoStepsText); }
+void StepsWindow::Follow(const Form* screen) {
+  if (isVisible()) Show(screen);
+}
+
+void StepsWindow::Show(const Form* screen) {
+  screen_ = screen;
+  const QString steps = StepsText(screen);
+  // The same steps again (the screen only came to the front) keep where the reader is.
+  if (steps != text_->toPlainText()) text_->setPlainText(steps);
+}
+
+QString StepsWindow::StepsText(const Form* screen) {
+  if (screen == nullptr || screen->steps().isEmpty()) return QString::fromLatin1(kNoStepsText);
+  return screen->steps();
+}
 
 }  // namespace matematika

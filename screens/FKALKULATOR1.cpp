@@ -4,12 +4,15 @@
 
 #include "app/text_bridge.h"
 #include "engine/evaluator_settings.h"
+#include "engine/formula_steps.h"
 #include "engine/number_text.h"
+#include "engine/step_text.h"
 #include "engine/text_ops.h"
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
 #include "screens/cancellable_run.h"
 #include "screens/formula_page.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -33,9 +36,18 @@ QLabel* Label(const char* caption, QWidget* parent) {
 
 ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
-    const std::string x = PreEvaluateX(TextOf(fields, "EDX"), 30, 20);
-    std::optional<Evaluation> run =
-        EvaluateUnlessCancelled(TextOf(fields, "EDFUNGSI"), x, unit, CalculatorSettings(), control);
+    StepLog& steps = outcome.steps;
+    FormulaSteps formulaSteps(&steps);
+    steps.Add("Masukan:");
+    steps.Add(InputLine("Nilai x", TextOf(fields, "EDX")));
+    steps.Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
+    steps.Add(std::string("  satuan sudut: ") + (unit == AngleUnit::Degree ? "derajat" : "radian"));
+    steps.Add("Reduksi nilai x: pi diganti, lalu hanya perkalian dan pembagian (lebar 30, 20 desimal):");
+    const std::string x = PreEvaluateX(TextOf(fields, "EDX"), 30, 20, &formulaSteps);
+    steps.Add("  teks x = " + Quoted(x) + " (dimasukkan ke rumus apa adanya)");
+    steps.Add("Perhitungan F(x) dengan menulis ulang teks rumus:");
+    std::optional<Evaluation> run = EvaluateUnlessCancelled(TextOf(fields, "EDFUNGSI"), x, unit,
+                                                            CalculatorSettings(), control, &formulaSteps);
     if (!run) return;
     if (run->stopped) {
       outcome.message = std::move(run->message);
@@ -43,14 +55,19 @@ ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit, const RunC
     }
     constexpr Real kBound = 1e11L;
     const Real v = ParseNumber(run->text);
+    steps.Add("Hasil " + ReadingOf(run->text));
     std::string result;
     if (v > kBound) {
+      steps.Add("  lebih dari 10^11: ditulis \"tak hingga\"");
       result = "tak hingga";
     } else if (v < -kBound) {
+      steps.Add("  kurang dari -10^11: ditulis \"- tak hingga\"");
       result = "- tak hingga";
     } else {
+      steps.Add("  ditulis dengan 4 desimal, rata kanan dalam 20 karakter");
       result = FixedText(v, 20, 4);
     }
+    steps.Add(ResultLine("Nilai  F(x)", result));
     outcome.texts.emplace_back("edhasil1", std::move(result));
   });
 }

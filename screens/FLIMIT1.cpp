@@ -8,11 +8,14 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
+#include "engine/formula_steps.h"
 #include "engine/number_text.h"
+#include "engine/step_text.h"
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
 #include "screens/cancellable_run.h"
 #include "screens/formula_page.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -27,23 +30,43 @@ constexpr Real kInfinite = 1e7L;
 
 ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
+    StepLog& steps = outcome.steps;
     const std::string_view formula = TextOf(fields, "EDFUNGSI");
-    std::string x = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
+    steps.Add("Masukan:");
+    steps.Add(InputLine("Limit F(x)", formula));
+    steps.Add(InputLine("x --->", TextOf(fields, "EDX")));
+    steps.Add("Reduksi nilai a: pi diganti, lalu hanya perkalian dan pembagian (lebar 20, 30 desimal):");
+    FormulaSteps reduction(&steps);
+    std::string x = PreEvaluateX(TextOf(fields, "EDX"), 20, 30, &reduction);
+    steps.Add("  teks a = " + Quoted(x));
     const auto& settings = LimitSettings();
 
+    steps.Add("Percobaan: x = titik sebelumnya + h (mula-mula titik a); h mulai 0.0000000000001,");
+    steps.Add("  dikali 10 setiap percobaan gagal, dan pada percobaan ke-13 ke kiri:");
     Real step = kFirstStep;
     Evaluation evaluation;
     for (int failures = 0;; ++failures) {
+      std::string attempt = "  " + std::to_string(failures + 1) + ". h = " + PlainNumber(step);
+      FormulaSteps why(nullptr);
       try {
         // Each attempt moves on from the previous point, so the offsets add up.
         x = FixedText(Add(ParseNumber(x), step), 20, 30);
+        attempt += ", x = " + x + ": ";
         std::optional<Evaluation> run =
-            EvaluateUnlessCancelled(formula, x, AngleUnit::Radian, settings, control);
+            EvaluateUnlessCancelled(formula, x, AngleUnit::Radian, settings, control, &why);
         if (!run) return;
         evaluation = std::move(*run);
+        if (evaluation.stopped) {
+          steps.Add(attempt + "berhenti, " + why.failure());
+        } else {
+          steps.Add(attempt + "F(x) = " + PlainNumber(ParseNumber(evaluation.text)) + ", berhasil");
+        }
         break;
-      } catch (const ArithmeticFault&) {
+      } catch (const ArithmeticFault& fault) {
+        steps.Add(attempt + "gagal, " +
+                  (why.failure().empty() ? FaultExplanation(fault.kind()) : why.failure()));
         if (failures + 1 >= kAttemptsAllowed) {
+          steps.Add("Ketiga belas percobaan gagal.");
           outcome.message = kLimitNotFoundMessage;
           return;
         }
@@ -57,14 +80,19 @@ ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators,
     }
 
     const Real v = ParseNumber(evaluation.text);
+    steps.Add("Hasil percobaan itu " + ReadingOf(evaluation.text));
     std::string result;
     if (v >= kInfinite) {
+      steps.Add("  10^7 atau lebih: \"+  TAK HINGGA \"");
       result = "+  TAK HINGGA ";
     } else if (v <= -kInfinite) {
+      steps.Add("  -10^7 atau kurang: \"-  TAK HINGGA \"");
       result = "-  TAK HINGGA ";
     } else {
+      steps.Add("  ditulis dengan 4 desimal (format %10.4f)");
       result = FormatDisplay("%10.4f", v, separators);
     }
+    steps.Add(ResultLine("Nilai limit F(x)", result));
     outcome.texts.emplace_back("edhasil1", std::move(result));
   });
 }

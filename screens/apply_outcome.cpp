@@ -7,6 +7,7 @@
 #include "app/message_service.h"
 #include "app/text_bridge.h"
 #include "engine/whole_number.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -28,11 +29,17 @@ FieldTexts ReadFields(const Form& form, std::initializer_list<std::string_view> 
   return texts;
 }
 
+void ApplySteps(Form& form, const ScreenOutcome& outcome) {
+  const std::string steps = StepsText(outcome);
+  if (!steps.empty()) form.SetSteps(FromEngineText(steps));
+}
+
 void ApplyOutcome(Form& form, const ScreenOutcome& outcome) {
   for (const auto& [name, colour] : outcome.colours) {
     FieldOf(form, name).setBackground(colour == CellColour::White ? QColor(255, 255, 255) : QColor(0, 0, 0));
   }
   for (const auto& [name, text] : outcome.texts) FieldOf(form, name).setEngineText(text);
+  ApplySteps(form, outcome);
   if (outcome.message) ShowMessage(*outcome.message);
   if (outcome.fault) throw ArithmeticFault(*outcome.fault);
   if (outcome.notWholeNumber) {

@@ -12,9 +12,12 @@ namespace matematika {
 // The texts of the named fields of `form`.
 FieldTexts ReadFields(const Form& form, std::initializer_list<std::string_view> names);
 
-// Paints and writes the outcome into `form`'s fields in order, then shows its
-// message, or rethrows its fault or platform error for the handler guard.
+// Paints and writes the outcome into `form`'s fields in order, gives the form
+// its worked steps, then shows its message, or rethrows its fault or platform
+// error for the handler guard.
 void ApplyOutcome(Form& form, const ScreenOutcome& outcome);
+// Only the steps: the form's worked steps become the outcome's, when it has any.
+void ApplySteps(Form& form, const ScreenOutcome& outcome);
 
 // A press whose computation can take long: `compute(args..., &control)` runs
 // in the background (app/background_press.h) on copies of `args`, and its

@@ -7,8 +7,13 @@
 
 #include "app/background_press.h"
 #include "app/message_service.h"
+#include "app/text_bridge.h"
+#include "engine/step_text.h"
 #include "plot/axes.h"
 #include "plot/formula_plot.h"
+#include "plot/mapping.h"
+#include "screens/apply_outcome.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -89,6 +94,37 @@ GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
 
 void GraphForm::FormCreate() { plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks); }
 
+ScreenOutcome PlotSteps(std::string_view formula, const plot::Surface& surface, const plot::FormulaPlot& plot,
+                        const Separators& separators) {
+  ScreenOutcome outcome;
+  StepLog& steps = outcome.steps;
+  const auto n = [&](double v) { return StepNumber(v, separators); };
+  const auto [cx, cy] = plot.centre;
+  steps.Add("Masukan:");
+  steps.Add(InputLine("F(x)", formula));
+  steps.Add("Satu sampel tiap kolom piksel: x dari " +
+            n(plot::SampleX(-cx, surface.scale.span, surface.width)) + " sampai " +
+            n(plot::SampleX(cx, surface.scale.span, surface.width)) + ", " +
+            std::to_string(plot.rows.size()) + " sampel (teks x dengan 8 desimal, radian)");
+  steps.Add("  titik sampel di baris " + std::to_string(cy) + " - Trunc(y * " + n(surface.scale.rowFactor) +
+            " * " + std::to_string(cy) + ")");
+  if (plot.failed == 0) {
+    steps.Add("Sampel gagal: tidak ada");
+  } else {
+    steps.Add("Sampel gagal (digambar pada sumbu X, tidak tampak): " + std::to_string(plot.failed));
+    steps.Add("  yang pertama " + plot.firstFailure);
+  }
+  steps.Add("Titik di dalam gambar: " + std::to_string(plot.visible) + " dari " +
+            std::to_string(plot.rows.size()));
+  if (plot.visible == 0) {
+    steps.Add("Nilai y yang tampak: tidak ada");
+  } else {
+    steps.Add("Nilai y yang tampak: dari " + n(plot.lowestVisible) + " sampai " + n(plot.highestVisible));
+  }
+  outcome.message = kPlotHint;
+  return outcome;
+}
+
 void GraphForm::JALANKANClick() {
   RunPress(
       *this,
@@ -96,9 +132,11 @@ void GraphForm::JALANKANClick() {
        scale = surface_.scale](RunControl& control) {
         return plot::ComputeFormulaPlot(width, height, formula, scale.span, scale.rowFactor, &control);
       },
-      [this](const plot::FormulaPlot& plot) {
+      [this, formula = EDFUNGSI->engineText()](const plot::FormulaPlot& plot) {
         plot::DrawFormulaPlot(*GAMBAR, plot);
-        ShowMessage(kPlotHint);
+        const ScreenOutcome steps = PlotSteps(formula, surface_, plot, UserSeparators());
+        ApplySteps(*this, steps);
+        ShowMessage(*steps.message);
       });
 }
 

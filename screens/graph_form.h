@@ -6,7 +6,10 @@
 
 #include "app/form.h"
 #include "app/picture.h"
+#include "engine/display_format.h"
+#include "plot/formula_plot.h"
 #include "plot/surface.h"
+#include "screens/screen_outcome.h"
 
 // What the two graph screens share: a formula field, OK that plots the
 // formula over the picture, "HAPUS  GAMBAR" that clears it and draws the axes
@@ -16,6 +19,12 @@ namespace matematika {
 
 // The hint shown after every completed plot (CR starts a new line).
 extern const char* const kPlotHint;
+
+// The worked steps of a plot of `formula` on `surface`, from the plot itself:
+// how many columns were evaluated, how many failed and why the first did, and
+// the visible range of y; its message is the hint.
+ScreenOutcome PlotSteps(std::string_view formula, const plot::Surface& surface, const plot::FormulaPlot& plot,
+                        const Separators& separators);
 
 // The texts in which the two graph screens differ.
 struct GraphTexts {

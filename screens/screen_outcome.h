@@ -10,12 +10,14 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/number_text.h"
 #include "engine/real.h"
+#include "engine/step_log.h"
 
 // The matrix and equation screens work out what a button does from their
 // field texts alone, without widgets: the cell colours and field texts it
 // writes, each in the order the screen makes them, and then the message it
-// shows, or the fault that stopped it after the writes listed. The form reads
-// the texts, calls the computation and applies its outcome.
+// shows, or the fault that stopped it after the writes listed, and the
+// worked steps of the same run as it went. The form reads the texts, calls
+// the computation and applies its outcome.
 namespace matematika {
 
 enum class CellColour { White, Black };
@@ -31,6 +33,9 @@ struct ScreenOutcome {
   // The field whose text is not a whole number, when that is the error: the
   // box quotes the field as the user typed it, `error` as the engine read it.
   std::optional<std::string> notWholeNumber;
+  // How the result was reached, in the order the computation went; a press
+  // that records none leaves the screen's earlier steps in place.
+  StepLog steps;
 };
 
 // Field texts by control name; a name that is absent reads as the empty text.

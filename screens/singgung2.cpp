@@ -9,11 +9,15 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
+#include "engine/formula_steps.h"
 #include "engine/number_text.h"
+#include "engine/step_text.h"
+#include "engine/text_ops.h"
 #include "engine/x_reduction.h"
 #include "screens/apply_outcome.h"
 #include "screens/cancellable_run.h"
 #include "screens/formula_page.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -30,27 +34,37 @@ constexpr Real kVerticalOffset = 1e-6L;
 
 }  // namespace
 
-SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, const RunControl* control) {
+SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, const RunControl* control,
+                           StepLog* steps) {
   SlopeSamples samples;
   const auto& settings = TangentSettings();
   std::string x(x0Text);
   Real step = kFirstStep;
   int count = kFirstCount;
+  int attempt = 0;
+  const auto note = [&](std::string line) {
+    if (steps != nullptr) steps->Add(std::move(line));
+  };
   for (SlopeSample* sample : {&samples.first, &samples.second}) {
     for (;;) {
       Evaluation evaluation;
+      FormulaSteps why(nullptr);
+      std::string line = "  " + std::to_string(++attempt) + ". h = " + PlainNumber(step);
       try {
         // A repeated attempt moves on from the point the failed one reached.
         x = FixedText(Add(ParseNumber(x), step), 20, 15);
+        line += ", x = " + StripSpaces(x) + ": ";
         std::optional<Evaluation> run =
-            EvaluateUnlessCancelled(formula, x, AngleUnit::Radian, settings, control);
+            EvaluateUnlessCancelled(formula, x, AngleUnit::Radian, settings, control, &why);
         if (!run) {
           samples.cancelled = true;
           return samples;
         }
         evaluation = std::move(*run);
-      } catch (const ArithmeticFault&) {
+      } catch (const ArithmeticFault& fault) {
+        note(line + "gagal, " + (why.failure().empty() ? FaultExplanation(fault.kind()) : why.failure()));
         if (count > kLastAllowed) {
+          note("Enam percobaan gagal.");
           samples.stopped = true;
           samples.message = kSlopeNotFoundMessage;
           return samples;
@@ -60,12 +74,15 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, co
         continue;
       }
       if (evaluation.stopped) {
+        note(line + "berhenti, " + why.failure());
         samples.stopped = true;
         samples.message = std::move(evaluation.message);
         return samples;
       }
       sample->xText = x;
       sample->value = ToDouble(ParseNumber(evaluation.text));
+      note(line + "F(x) = " + PlainNumber(ParseNumber(evaluation.text)) + " (titik sampel " +
+           (sample == &samples.first ? "1" : "2") + ")");
       break;
     }
   }
@@ -74,9 +91,18 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, co
 
 ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
+    StepLog& steps = outcome.steps;
     for (const char* result : {"EDA", "EDB", "EDC", "edhasil"}) outcome.texts.emplace_back(result, " ");
-    const std::string x0 = PreEvaluateX(TextOf(fields, "EDX"), 20, 30);
-    SlopeSamples samples = TwoPointSlope(x0, TextOf(fields, "EDFUNGSI"), control);
+    steps.Add("Masukan:");
+    steps.Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
+    steps.Add(InputLine("x", TextOf(fields, "EDX")));
+    steps.Add("Reduksi nilai x: pi diganti, lalu hanya perkalian dan pembagian (lebar 20, 30 desimal):");
+    FormulaSteps reduction(&steps);
+    const std::string x0 = PreEvaluateX(TextOf(fields, "EDX"), 20, 30, &reduction);
+    steps.Add("  teks x0 = " + Quoted(x0) + " (" + ReadingOf(x0) + ")");
+    steps.Add("Percobaan: x = titik sebelumnya + h (15 desimal); h mulai 0.00000000000001, dikali 10");
+    steps.Add("  setiap percobaan gagal, dari percobaan ke-4 ke kiri; dua titik sampel:");
+    SlopeSamples samples = TwoPointSlope(x0, TextOf(fields, "EDFUNGSI"), control, &steps);
     if (samples.cancelled) return;
     if (samples.stopped) {
       outcome.message = std::move(samples.message);
@@ -87,17 +113,33 @@ ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators
     const Real x2 = ParseNumber(samples.second.xText);
     const Real f1 = samples.first.value;
     const Real f2 = samples.second.value;
+    const auto n = [&](Real v) { return StepNumber(v, separators); };
+    steps.Add("Titik sampel: x1 = " + n(x1) + ", f1 = " + n(f1) + "; x2 = " + n(x2) + ", f2 = " + n(f2));
     // Equal points (|x0| from about 16000 on) make 0/0 here.
+    steps.Add("m = (f2 - f1) / (x2 - x1) + " + n(kGradientBias) + " = (" + n(f2) + " - " + n(f1) + ") / (" +
+              n(x2) + " - " + n(x1) + ") + " + n(kGradientBias));
     const Real m = Add(Div(Sub(f2, f1), Sub(x2, x1)), kGradientBias);
+    steps.Add("  = " + n(m));
+    steps.Add("b = f1 - m * x1 + " + n(kInterceptBias) + " = " + n(f1) + " - " + n(m) + " * " + n(x1) +
+              " + " + n(kInterceptBias));
     const Real b = Add(Sub(f1, Mul(m, x1)), kInterceptBias);
+    steps.Add("  = " + n(b));
 
     if (std::fabs(m) >= kVertical) {
       const Real c = x1 > 0 ? Add(x1, kVerticalOffset) : Sub(x1, kVerticalOffset);
-      outcome.texts.emplace_back("EDC", FormatDisplay("%10.4f", c, separators));
+      steps.Add("|m| >= 100: garis singgung tegak, X = x1 " + std::string(x1 > 0 ? "+ " : "- ") +
+                n(kVerticalOffset) + " = " + n(c));
+      const std::string shown = FormatDisplay("%10.4f", c, separators);
+      steps.Add(ResultLine("X", shown));
+      outcome.texts.emplace_back("EDC", shown);
     } else {
       const std::string gradient = FormatDisplay("%10.3f", m, separators);
+      const std::string intercept = FormatDisplay("%10.3f", b, separators);
+      steps.Add("|m| < 100: garis singgung Y = m X + b, tiga desimal (format %10.3f):");
+      steps.Add("  Y = " + StripSpaces(gradient) + " X + " + StripSpaces(intercept));
+      steps.Add(ResultLine("Gradien [ F'(Xo) ]", gradient));
       outcome.texts.emplace_back("EDA", gradient);
-      outcome.texts.emplace_back("EDB", FormatDisplay("%10.3f", b, separators));
+      outcome.texts.emplace_back("EDB", intercept);
       outcome.texts.emplace_back("edhasil", gradient);
     }
   });

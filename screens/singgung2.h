@@ -30,9 +30,10 @@ struct SlopeSamples {
 // The two samples at x0 + h and x0 + 2h, h = 10^-14, from the reduced x text.
 // A faulting attempt is retried from the point it reached with a step ten
 // times larger, from the fourth attempt on to the left; six attempts at most,
-// over both samples together. A cancelled control ends the attempts.
+// over both samples together. A cancelled control ends the attempts. Each
+// attempt, and why it failed, is written into `steps` when it is not null.
 SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula,
-                           const RunControl* control = nullptr);
+                           const RunControl* control = nullptr, StepLog* steps = nullptr);
 
 // OK on the tangent screen, from the texts of EDFUNGSI and EDX: one blank in
 // edhasil, EDA, EDB and EDC first, then the gradient and the line, or the

@@ -5,23 +5,82 @@
 #include <QLabel>
 
 #include "app/text_bridge.h"
+#include "engine/step_text.h"
+#include "engine/text_ops.h"
 #include "screens/apply_outcome.h"
 #include "screens/formula_page.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
+namespace {
+
+void AddSamples(StepLog& steps, const std::vector<SampleTrace::Sample>& samples,
+                const Separators& separators) {
+  for (const SampleTrace::Sample& sample : samples) {
+    steps.Add("  " + std::to_string(sample.index + 1) + ". x = " + sample.xText +
+              ": F(x) = " + StepNumber(sample.value, separators));
+  }
+}
+
+}  // namespace
+
 ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separators& separators,
                              RunControl* control) {
-  return RecordOutcome([&](ScreenOutcome& outcome) {
-    const SampleSumOutcome sum = SampleSum(TextOf(fields, "EDX"), TextOf(fields, "EDX1"),
-                                           TextOf(fields, "EDFUNGSI"), mode, {}, control);
+  const bool absolute = mode == SumMode::Absolute;
+  const std::string step = StepNumber(0.001, separators);
+  const std::string term = absolute ? "|" + step + " * F(x)|" : step + " * F(x)";
+  SampleTrace trace;
+  ScreenOutcome outcome = RecordOutcome([&](ScreenOutcome& out) {
+    StepLog& steps = out.steps;
+    const std::string_view lower = TextOf(fields, "EDX");
+    const std::string_view upper = TextOf(fields, "EDX1");
+    steps.Add("Masukan:");
+    steps.Add(InputLine("Dari X", lower));
+    steps.Add(InputLine("Sampai X", upper));
+    steps.Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
+    const std::string upperText = ReplacePi(upper);
+    const std::string lowerText = ReplacePi(lower);
+    steps.Add("Batas atas (pi diganti): " + ReadingOfDouble(upperText));
+    steps.Add("Batas bawah (pi diganti): " + ReadingOfDouble(lowerText) + "; teks x sampel pertama " +
+              Quoted(lowerText));
+    steps.Add("Langkah " + step + ": sampel di x, x + " + step +
+              ", ... selama x <= batas atas (teks x dengan 10 desimal);");
+    steps.Add("  setiap sampel menambah " + term + " pada jumlah.");
+    const SampleSumOutcome sum =
+        SampleSum(lower, upper, TextOf(fields, "EDFUNGSI"), mode, {}, control, &trace);
     if (sum.cancelled) return;
     if (sum.stopped) {
-      outcome.message = sum.message;
-    } else {
-      outcome.texts.emplace_back("EDHASIL", FormatDisplay("%8.2n", sum.sum, separators));
+      if (trace.ended) {
+        steps.Add("Sampel ke-" + std::to_string(trace.ended->index + 1) + ", x = " + trace.ended->xText +
+                  ": perhitungan F(x) berhenti.");
+      } else {
+        steps.Add("Lebih dari 10000000 sampel: interval terlalu panjang.");
+      }
+      out.message = sum.message;
+      return;
     }
+    steps.Add("Banyak sampel: " + std::to_string(sum.samples));
+    steps.Add(trace.last.empty() ? "Sampel:" : "Sampel pertama:");
+    AddSamples(steps, trace.first, separators);
+    if (!trace.last.empty()) {
+      steps.Add("Sampel terakhir:");
+      AddSamples(steps, trace.last, separators);
+    }
+    const std::string termsSum = StepNumber(trace.termsSum, separators);
+    steps.Add("Jumlah " + term + " = " + termsSum);
+    steps.Add("Ditambah " + step + ": " + termsSum + " + " + step + " = " + StepNumber(sum.sum, separators));
+    const std::string shown = FormatDisplay("%8.2n", sum.sum, separators);
+    steps.Add("  dua desimal (format %8.2n):");
+    steps.Add(ResultLine(absolute ? "LUAS" : "Nilai integral", shown));
+    out.texts.emplace_back("EDHASIL", shown);
   });
+  // A fault in a sample ends the run there; the steps say which sample.
+  if (outcome.fault && trace.ended) {
+    outcome.steps.Add("Sampel ke-" + std::to_string(trace.ended->index + 1) + ", x = " + trace.ended->xText +
+                      ": gagal, " + FaultExplanation(*outcome.fault));
+  }
+  return outcome;
 }
 
 SumScreen::SumScreen(const Captions& captions, SumMode mode)

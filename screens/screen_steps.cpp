@@ -1,0 +1,48 @@
+#include "screens/screen_steps.h"
+
+#include "engine/step_text.h"
+
+namespace matematika {
+
+std::string InputLine(std::string_view label, std::string_view text) {
+  return "  " + std::string(label) + ": " + (text.empty() ? std::string("(kosong)") : Quoted(text));
+}
+
+std::string ReadLine(std::string_view label, std::string_view text) {
+  return "  " + std::string(label) + ": " + ReadingOf(text);
+}
+
+std::string ReadDoubleLine(std::string_view label, std::string_view text) {
+  return "  " + std::string(label) + ": " + ReadingOfDouble(text);
+}
+
+std::string ResultLine(std::string_view label, std::string_view shown) {
+  return std::string(label) + " = " + std::string(shown);
+}
+
+std::string StepsText(const ScreenOutcome& outcome) {
+  if (outcome.steps.empty()) return {};
+  std::string text = outcome.steps.Text();
+  const auto addBox = [&](std::string_view heading, std::string_view box) {
+    text += '\n';
+    text += heading;
+    size_t from = 0;
+    for (;;) {
+      const size_t end = box.find_first_of("\r\n", from);
+      text += '\n';
+      text += box.substr(from, end == std::string_view::npos ? end : end - from);
+      if (end == std::string_view::npos) break;
+      from = end + 1;
+    }
+  };
+  if (outcome.message) addBox("Pesan:", *outcome.message);
+  if (outcome.fault) addBox("Kotak kesalahan:", std::string(FaultText(*outcome.fault)) + ".");
+  if (outcome.error) {
+    // The general error box shows its text as a sentence.
+    const bool sentence = !outcome.error->empty() && outcome.error->back() == '.';
+    addBox("Kotak kesalahan:", sentence ? *outcome.error : *outcome.error + ".");
+  }
+  return text;
+}
+
+}  // namespace matematika
