@@ -9,21 +9,30 @@ namespace matematika {
 conic::ConicOutcome HyperbolaIData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
+    out.Inputs(fields, {{"a", "EDA"}, {"b", "EDB"}, {"p", "EDP"}, {"q", "EDQ"}});
     const conic::CentredConic h = conic::ReadCentredConic(fields);
     const auto [a, b, p, q] = h;
+    out.Step("a dan b diambil nilai mutlaknya: a = " + out.N(a) + ", b = " + out.N(b));
+    out.Step("Persamaan kurva: (X - " + out.Operand(p) + ")^2 / " + out.N(a) + "^2 - (Y - " + out.Operand(q) +
+             ")^2 / " + out.N(b) + "^2 = 1");
     const Real aa = Mul(a, a);
     const Real bb = Mul(b, b);
     const double c = ToDouble(Sqrt(std::fabs(Add(aa, bb))));
+    out.Step("c = akar|a*a + b*b| = akar|" + out.N(aa) + " + " + out.N(bb) + "| = " + out.N(c));
 
     // R = -b^2 + ((b^2 / a^2) * (x - p)) * (x - p); y = q +- sqrt(R).
     const auto radicand = [=](Real x) { return Add(-bb, Mul(Mul(Div(bb, aa), Sub(x, p)), Sub(x, p))); };
     out.Draw({[=](Real x) { return Add(q, Sqrt(radicand(x))); },
               [=](Real x) { return Sub(q, Sqrt(radicand(x))); }});
+    out.Step("Kurva digambar: y = q +/- akar(R), R = -b*b + ((b*b / (a*a)) * (x - p)) * (x - p)");
+    out.Step("  = " + out.N(q) + " +/- akar(-" + out.N(bb) + " + ((" + out.N(bb) + " / " + out.N(aa) +
+             ") * (x - " + out.Operand(p) + ")) * (x - " + out.Operand(p) + "))");
     // Asymptotes y = (+-b / a) * (x - p) + q.
     out.Draw({[=](Real x) { return Add(Mul(Div(b, a), Sub(x, p)), q); },
               [=](Real x) { return Add(Mul(Div(-b, a), Sub(x, p)), q); }});
+    out.Step("Asimptot digambar: y = (b / a) * (x - p) + q dan y = (-b / a) * (x - p) + q");
 
-    conic::HyperbolaData(out, conic::TransverseAxis::Horizontal, h, c, {b, a});
+    conic::HyperbolaData(out, conic::TransverseAxis::Horizontal, h, c, {b, a}, {"b", "a"});
   });
 }
 

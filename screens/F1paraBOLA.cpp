@@ -7,20 +7,26 @@ namespace matematika {
 conic::ConicOutcome ParabolaIData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
+    out.Inputs(fields, {{"a", "EDA"}, {"b", "EDB"}, {"p", "EDP"}});
     const auto [a, b, p] = conic::ReadThreeNumbers(fields);
+    out.Step("Persamaan kurva: (Y - " + out.Operand(b) + ")^2 = 4 * " + out.Operand(p) + " * (X - " +
+             out.Operand(a) + ")");
 
     // R = (x - a) * (4 * p); y = b +- sqrt(R). Behind the vertex R < 0.
     const auto radicand = [=](Real x) { return Mul(Sub(x, a), Mul(4, p)); };
     out.Draw({[=](Real x) { return Add(b, Sqrt(radicand(x))); },
               [=](Real x) { return Sub(b, Sqrt(radicand(x))); }});
+    out.Step("Kurva digambar: y = b +/- akar((x - a) * (4 * p)) = " + out.N(b) + " +/- akar((x - " +
+             out.Operand(a) + ") * " + out.Operand(Mul(4, p)) + ")");
 
-    out.Write("EDF1Y", b);
-    out.Write("EDF1X", Add(a, p));
-    out.Write("EDP1X", a);
-    out.Write("EDP1Y", b);
+    out.Write("EDF1Y", b, "Focus Y", "b");
+    out.Write("EDF1X", Add(a, p), "Focus X", "a + p = " + out.N(a) + " + " + out.Operand(p));
+    out.Write("EDP1X", a, "Titik puncak X", "a");
+    out.Write("EDP1Y", b, "Titik puncak Y", "b");
     const double directrix = ToDouble(Sub(a, p));
     out.DrawGuide({conic::GuideDirection::Vertical, directrix});
-    out.Write("EDDIREK1", directrix);
+    out.Step("Direktris digambar: x = a - p");
+    out.Write("EDDIREK1", directrix, "Direktris X", "a - p = " + out.N(a) + " - " + out.Operand(p));
   });
 }
 

@@ -7,19 +7,25 @@ namespace matematika {
 conic::ConicOutcome ParabolaIIData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
+    out.Inputs(fields, {{"a", "EDA"}, {"b", "EDB"}, {"p", "EDP"}});
     const auto [a, b, p] = conic::ReadThreeNumbers(fields);
+    out.Step("Persamaan kurva: (X - " + out.Operand(a) + ")^2 = 4 * " + out.Operand(p) + " * (Y - " +
+             out.Operand(b) + ")");
 
     // y = ((x - a) * (x - a)) / (4 * p) + b: one branch, a point in every column.
     out.Draw({[=](Real x) { return Add(Div(Mul(Sub(x, a), Sub(x, a)), Mul(4, p)), b); }});
+    out.Step("Kurva digambar: y = ((x - a) * (x - a)) / (4 * p) + b = ((x - " + out.Operand(a) + ") * (x - " +
+             out.Operand(a) + ")) / " + out.Operand(Mul(4, p)) + " + " + out.Operand(b));
 
-    out.Write("EDF1Y", Add(b, p));
-    out.Write("EDF1X", a);
-    out.Write("EDP1X", a);
-    out.Write("EDP1Y", b);
+    out.Write("EDF1Y", Add(b, p), "Focus Y", "b + p = " + out.N(b) + " + " + out.Operand(p));
+    out.Write("EDF1X", a, "Focus X", "a");
+    out.Write("EDP1X", a, "Titik puncak X", "a");
+    out.Write("EDP1Y", b, "Titik puncak Y", "b");
     const double directrix = ToDouble(Sub(b, p));
-    out.Write("EDDIREK1", directrix);
+    out.Write("EDDIREK1", directrix, "Direktris Y", "b - p = " + out.N(b) + " - " + out.Operand(p));
     out.DrawGuide({conic::GuideDirection::Horizontal, directrix});
-    out.Write("EDSUMBU", a);
+    out.Step("Direktris digambar: y = b - p");
+    out.Write("EDSUMBU", a, "Sumbu parabola X", "a");
   });
 }
 

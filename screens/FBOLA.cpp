@@ -7,12 +7,17 @@ namespace matematika {
 conic::ConicOutcome SphereData(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
+    out.Inputs(fields, {{"a", "EDA"}, {"b", "EDB"}, {"r", "EDP"}});
     const auto [a, b, r] = conic::ReadThreeNumbers(fields);
 
     // R = r * r - (x - a) * (x - a); y = b +- sqrt(R). Outside the circle R < 0.
     const auto radicand = [=](Real x) { return Sub(Mul(r, r), Mul(Sub(x, a), Sub(x, a))); };
     out.Draw({[=](Real x) { return Add(b, Sqrt(radicand(x))); },
               [=](Real x) { return Sub(b, Sqrt(radicand(x))); }});
+    out.Step("Kurva digambar: y = b +/- akar(r * r - (x - a) * (x - a)) = " + out.N(b) + " +/- akar(" +
+             out.N(Mul(r, r)) + " - (x - " + out.Operand(a) + ") * (x - " + out.Operand(a) + "))");
+    out.Step("Persamaan kurva: (X - " + out.Operand(a) + ")^2 + (Y - " + out.Operand(b) +
+             ")^2 = " + out.Operand(r) + "^2");
   });
 }
 

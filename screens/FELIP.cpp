@@ -10,8 +10,11 @@ conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& sepa
   return RecordOutcome<conic::ConicOutcome>([&](conic::ConicOutcome& outcome) {
     conic::Recorder out(outcome, separators);
     out.Empty({"EDDIREK1", "EDDIREK2", "DIREKTRIS1", "DIREKTRIS2"});
+    out.Inputs(fields, {{"a", "EDA"}, {"b", "EDB"}, {"p", "EDP"}, {"q", "EDQ"}});
     const auto [a, b, p, q] = conic::ReadCentredConic(fields);
+    out.Step("a dan b diambil nilai mutlaknya: a = " + out.N(a) + ", b = " + out.N(b));
     if (a == b) {
+      out.Step("a = b (lingkaran): tidak ada yang digambar dan data dikosongkan.");
       out.Empty({"EDMAYOR", "EDMINOR", "EDEX", "EDF1X", "EDF1Y", "EDF2X", "EDF2Y"});
       return;
     }
@@ -22,39 +25,55 @@ conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& sepa
     const auto radicand = [=](Real x) { return Sub(bb, Mul(Mul(Div(bb, aa), Sub(x, p)), Sub(x, p))); };
     const conic::Curve ellipse{[=](Real x) { return Add(q, Sqrt(radicand(x))); },
                                [=](Real x) { return Sub(q, Sqrt(radicand(x))); }};
+    out.Step("Persamaan kurva: (X - " + out.Operand(p) + ")^2 / " + out.N(a) + "^2 + (Y - " + out.Operand(q) +
+             ")^2 / " + out.N(b) + "^2 = 1");
+    out.Step(
+        "Kurva digambar: y = q + akar(R) dan y = q - akar(R), R = b*b - ((b*b / (a*a)) * (x - p)) * (x - p)");
+    out.Step("  = " + out.N(q) + " +/- akar(" + out.N(bb) + " - ((" + out.N(bb) + " / " + out.N(aa) +
+             ") * (x - " + out.Operand(p) + ")) * (x - " + out.Operand(p) + "))");
 
     if (a > b) {  // major axis horizontal: directrices x = p +- d
+      out.Step("a > b: sumbu mayor mendatar");
       const double c = ToDouble(Sqrt(std::fabs(Sub(aa, bb))));
+      out.Step("c = akar|a*a - b*b| = akar|" + out.N(aa) + " - " + out.N(bb) + "| = " + out.N(c));
       out.Draw(ellipse);
       const double e = ToDouble(Div(c, a));
+      out.Step("e = c / a = " + out.N(c) + " / " + out.N(a) + " = " + out.N(e));
       const double d = ToDouble(std::fabs(Div(a, e)));
+      out.Step("d = |a / e| = " + out.N(d) + " (jarak direktris dari pusat)");
       out.DrawGuide({conic::GuideDirection::Vertical, Add(p, d)});
       out.DrawGuide({conic::GuideDirection::Vertical, Sub(p, d)});
-      out.Write("EDMAYOR", Mul(2, a));
-      out.Write("EDMINOR", Mul(2, b));
-      out.Write("EDEX", e);
-      out.Write("EDDIREK1", Add(p, d));
-      out.Write("EDDIREK2", Sub(p, d));
-      out.Write("EDF1X", Add(p, c));
-      out.Write("EDF1Y", q);
-      out.Write("EDF2X", Sub(p, c));
-      out.Write("EDF2Y", q);
+      out.Step("Direktris digambar: x = p + d dan x = p - d");
+      out.Write("EDMAYOR", Mul(2, a), "Sumbu mayor", "2 * a = 2 * " + out.N(a));
+      out.Write("EDMINOR", Mul(2, b), "Sumbu minor", "2 * b = 2 * " + out.N(b));
+      out.Write("EDEX", e, "Eksentrisitas", "e");
+      out.Write("EDDIREK1", Add(p, d), "Direktris X", "p + d = " + out.N(p) + " + " + out.N(d));
+      out.Write("EDDIREK2", Sub(p, d), "Direktris X", "p - d = " + out.N(p) + " - " + out.N(d));
+      out.Write("EDF1X", Add(p, c), "Focus1 X", "p + c = " + out.N(p) + " + " + out.N(c));
+      out.Write("EDF1Y", q, "Focus1 Y", "q");
+      out.Write("EDF2X", Sub(p, c), "Focus2 X", "p - c = " + out.N(p) + " - " + out.N(c));
+      out.Write("EDF2Y", q, "Focus2 Y", "q");
     } else {  // major axis vertical: directrices y = q +- d
+      out.Step("a < b: sumbu mayor tegak");
       const double c = ToDouble(Sqrt(std::fabs(Sub(bb, aa))));
+      out.Step("c = akar|b*b - a*a| = akar|" + out.N(bb) + " - " + out.N(aa) + "| = " + out.N(c));
       out.Draw(ellipse);
       const double e = ToDouble(Div(c, b));
+      out.Step("e = c / b = " + out.N(c) + " / " + out.N(b) + " = " + out.N(e));
       const double d = ToDouble(std::fabs(Div(b, e)));
-      out.Write("EDMAYOR", Mul(2, b));
-      out.Write("EDMINOR", Mul(2, a));
-      out.Write("EDEX", e);
-      out.Write("DIREKTRIS1", Add(q, d));
-      out.Write("DIREKTRIS2", Sub(q, d));
+      out.Step("d = |b / e| = " + out.N(d) + " (jarak direktris dari pusat)");
+      out.Write("EDMAYOR", Mul(2, b), "Sumbu mayor", "2 * b = 2 * " + out.N(b));
+      out.Write("EDMINOR", Mul(2, a), "Sumbu minor", "2 * a = 2 * " + out.N(a));
+      out.Write("EDEX", e, "Eksentrisitas", "e");
+      out.Write("DIREKTRIS1", Add(q, d), "Direktris Y", "q + d = " + out.N(q) + " + " + out.N(d));
+      out.Write("DIREKTRIS2", Sub(q, d), "Direktris Y", "q - d = " + out.N(q) + " - " + out.N(d));
       out.DrawGuide({conic::GuideDirection::Horizontal, Add(q, d), plot::GuideUnit::Height});
       out.DrawGuide({conic::GuideDirection::Horizontal, Sub(q, d), plot::GuideUnit::Height});
-      out.Write("EDF1X", p);
-      out.Write("EDF1Y", Add(q, c));
-      out.Write("EDF2X", p);
-      out.Write("EDF2Y", Sub(q, c));
+      out.Step("Direktris digambar: y = q + d dan y = q - d");
+      out.Write("EDF1X", p, "Focus1 X", "p");
+      out.Write("EDF1Y", Add(q, c), "Focus1 Y", "q + c = " + out.N(q) + " + " + out.N(c));
+      out.Write("EDF2X", p, "Focus2 X", "p");
+      out.Write("EDF2Y", Sub(q, c), "Focus2 Y", "q - c = " + out.N(q) + " - " + out.N(c));
     }
   });
 }

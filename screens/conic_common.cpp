@@ -5,11 +5,30 @@
 #include <utility>
 
 #include "engine/checked_arithmetic.h"
+#include "engine/step_text.h"
+#include "screens/screen_steps.h"
 
 namespace matematika::conic {
 
 void Recorder::Write(std::string_view field, Real value) {
   outcome_.texts.emplace_back(std::string(field), FormatDisplay("%3.2f", value, separators_));
+}
+
+void Recorder::Write(std::string_view field, Real value, std::string_view label, std::string_view formula) {
+  Write(field, value);
+  Step("  " + std::string(label) + " = " + std::string(formula) + " = " + outcome_.texts.back().second);
+}
+
+void Recorder::Step(std::string line) { outcome_.steps.Add(std::move(line)); }
+
+std::string Recorder::N(Real v) const { return StepNumber(v, separators_); }
+
+std::string Recorder::Operand(Real v) const { return v < 0 ? "(" + N(v) + ")" : N(v); }
+
+void Recorder::Inputs(const FieldTexts& fields,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> named) {
+  Step("Masukan:");
+  for (const auto& [name, field] : named) Step(ReadDoubleLine(name, TextOf(fields, field)));
 }
 
 void Recorder::Empty(std::string_view field) {
@@ -54,43 +73,66 @@ ThreeNumbers ReadThreeNumbers(const FieldTexts& fields) {
   return numbers;
 }
 
-void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, double c,
-                   AsymptoteSlope slope) {
+void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, double c, AsymptoteSlope slope,
+                   std::pair<const char*, const char*> names) {
+  out.Step("e = c / a = " + out.N(c) + " / " + out.N(h.a));
   const double e = ToDouble(Div(c, h.a));
+  out.Step("  = " + out.N(e));
   const double d = ToDouble(std::fabs(Div(h.a, e)));
+  out.Step("d = |a / e| = |" + out.N(h.a) + " / " + out.N(e) + "| = " + out.N(d) +
+           " (jarak direktris dari pusat)");
 
   // Along the transverse axis the centre coordinate moves; across it the
   // other one stays.
   const bool horizontal = axis == TransverseAxis::Horizontal;
   const Real along = horizontal ? h.p : h.q;
   const Real across = horizontal ? h.q : h.p;
-  const auto writePoint = [&](std::string_view xField, std::string_view yField, Real alongValue) {
-    out.Write(xField, horizontal ? alongValue : across);
-    out.Write(yField, horizontal ? across : alongValue);
+  const char* alongName = horizontal ? "p" : "q";
+  const char* acrossName = horizontal ? "q" : "p";
+  const std::string alongText = out.N(along);
+  const auto writePoint = [&](const char* name, std::string_view xField, std::string_view yField,
+                              Real alongValue, const std::string& formula) {
+    const std::string acrossFormula = std::string(acrossName) + " = " + out.N(across);
+    const std::string alongFormula = formula;
+    out.Write(xField, horizontal ? alongValue : across, std::string(name) + " X",
+              horizontal ? alongFormula : acrossFormula);
+    out.Write(yField, horizontal ? across : alongValue, std::string(name) + " Y",
+              horizontal ? acrossFormula : alongFormula);
+  };
+  const auto plusMinus = [&](const char* sign, const char* term, Real value) {
+    return std::string(alongName) + ' ' + sign + ' ' + term + " = " + alongText + ' ' + sign + ' ' +
+           out.N(value);
   };
 
   const Real directrix1 = Add(along, d);
   const Real directrix2 = Sub(along, d);
-  out.Write("EDEX", e);
-  out.Write("EDDIREK1", directrix1);
-  out.Write("EDDIREK2", directrix2);
+  const std::string at = horizontal ? "Direktris X" : "Direktris Y";
+  out.Write("EDEX", e, "Eksentrisitas", "e");
+  out.Write("EDDIREK1", directrix1, at, plusMinus("+", "d", d));
+  out.Write("EDDIREK2", directrix2, at, plusMinus("-", "d", d));
   const GuideDirection lines = horizontal ? GuideDirection::Vertical : GuideDirection::Horizontal;
   out.DrawGuide({lines, directrix1});
   out.DrawGuide({lines, directrix2});
 
-  writePoint("EDF1X", "EDF1Y", Add(along, c));
-  writePoint("EDF2X", "EDF2Y", Sub(along, c));
-  writePoint("EDP1X", "EDP1Y", Add(along, h.a));
-  writePoint("EDP2X", "EDP2Y", Sub(along, h.a));
+  writePoint("Focus1", "EDF1X", "EDF1Y", Add(along, c), plusMinus("+", "c", c));
+  writePoint("Focus2", "EDF2X", "EDF2Y", Sub(along, c), plusMinus("-", "c", c));
+  writePoint("Titik puncak 1", "EDP1X", "EDP1Y", Add(along, h.a), plusMinus("+", "a", h.a));
+  writePoint("Titik puncak 2", "EDP2X", "EDP2Y", Sub(along, h.a), plusMinus("-", "a", h.a));
 
+  const auto [rise, run] = names;
   const double s1 = ToDouble(Div(slope.rise, slope.run));
   const double s2 = ToDouble(Div(-slope.rise, slope.run));
   const double i1 = ToDouble(Add(Mul(s2, h.p), h.q));
   const double i2 = ToDouble(Add(Mul(s1, h.p), h.q));
-  out.Write("ASIMP1", s1);
-  out.Write("ASIMP2", s2);
-  out.Write("EDCAS1", i1);
-  out.Write("EDCAS2", i2);
+  const std::string ratio = out.N(slope.rise) + " / " + out.N(slope.run);
+  out.Write("ASIMP1", s1, "Asimptot L1, kemiringan", std::string(rise) + " / " + run + " = " + ratio);
+  out.Write("ASIMP2", s2, "Asimptot L2, kemiringan", std::string("-") + rise + " / " + run + " = -" + ratio);
+  out.Write("EDCAS1", i1, "Asimptot L1, titik potong sumbu Y",
+            "(-" + std::string(rise) + " / " + run + ") * p + q = " + out.N(s2) + " * " + out.N(h.p) + " + " +
+                out.N(h.q));
+  out.Write("EDCAS2", i2, "Asimptot L2, titik potong sumbu Y",
+            "(" + std::string(rise) + " / " + run + ") * p + q = " + out.N(s1) + " * " + out.N(h.p) + " + " +
+                out.N(h.q));
 }
 
 }  // namespace matematika::conic

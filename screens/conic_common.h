@@ -41,16 +41,29 @@ struct ConicOutcome : ScreenOutcome {
 
 // Writes the record of an OK press into `outcome`; results are written with
 // "%3.2f". Used inside RecordOutcome<ConicOutcome>, which keeps the fault.
+// Its worked steps go into the outcome's steps as the press goes.
 class Recorder {
  public:
   Recorder(ConicOutcome& outcome, const Separators& separators)
       : outcome_(outcome), separators_(separators) {}
 
   void Write(std::string_view field, Real value);
+  // The same, with the step that shows it: "label = formula = shown".
+  void Write(std::string_view field, Real value, std::string_view label, std::string_view formula);
   void Empty(std::string_view field);
   void Empty(std::initializer_list<std::string_view> fields);
   void Draw(Curve curve);
   void DrawGuide(Guide guide);
+
+  // A line of the worked steps.
+  void Step(std::string line);
+  // A value as the steps show it (the user's decimal separator), and the same
+  // in parentheses when it is negative, as an operand in a formula.
+  std::string N(Real v) const;
+  std::string Operand(Real v) const;
+  // How each of the named number fields was read.
+  void Inputs(const FieldTexts& fields,
+              std::initializer_list<std::pair<std::string_view, std::string_view>> named);
 
  private:
   ConicOutcome& outcome_;
@@ -97,6 +110,8 @@ struct AsymptoteSlope {
 // ± a along it, and last the asymptotes: both slopes and both intercepts are
 // computed before ASIMP1, ASIMP2, EDCAS1 and EDCAS2 are written, each
 // intercept that of its own line (q - s1 * p for the first).
-void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, double c, AsymptoteSlope slope);
+// `names` are the letters of the slope's rise and run in the steps ("b", "a").
+void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, double c, AsymptoteSlope slope,
+                   std::pair<const char*, const char*> names);
 
 }  // namespace matematika::conic
