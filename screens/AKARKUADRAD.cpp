@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "app/text_bridge.h"
+#include "engine/step_text.h"
 #include "screens/apply_outcome.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -13,14 +15,30 @@ ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separat
   return RecordOutcome([&](ScreenOutcome& out) {
     for (const char* name : {"EDX1", "EDX2", "EDJUMLAH", "EDMAXI", "EdSIMETRI", "EDKALI"})
       out.texts.emplace_back(name, " ");
+    StepLog& steps = out.steps;
+    const auto n = [&](double v) { return StepNumber(v, separators); };
+    // A negative operand in parentheses, as a pupil writes it.
+    const auto o = [&](double v) { return v < 0 ? "(" + n(v) + ")" : n(v); };
+    const auto result = [&](std::string_view label, std::string_view field, std::string shown) {
+      steps.Add("  " + ResultLine(label, shown));
+      out.texts.emplace_back(std::string(field), std::move(shown));
+    };
+    steps.Add("Masukan:");
+    steps.Add(ReadDoubleLine("a", TextOf(fields, "EDa")));
+    steps.Add(ReadDoubleLine("b", TextOf(fields, "EDb")));
+    steps.Add(ReadDoubleLine("c", TextOf(fields, "EDc")));
     const double a = ReadDouble(fields, "EDa");
     const double c = ReadDouble(fields, "EDc");
     const double b = ReadDouble(fields, "EDb");
+    steps.Add("F(X) = a X*X + b X + c = " + n(a) + " X*X + " + o(b) + " X + " + o(c));
     if (a == 0) {
+      steps.Add("a = 0: bukan persamaan kuadrat.");
       out.message = "BUKAN PERSAMAAN KUADRAT  !!!  ";
       return;
     }
+    steps.Add("D = b*b - 4*a*c = " + o(b) + " * " + o(b) + " - 4 * " + o(a) + " * " + o(c));
     const double d = ToDouble(Sub(Mul(b, b), Mul(Mul(4, a), c)));
+    steps.Add("  = " + n(d));
     const double sum = ToDouble(-Div(b, a));
     const double product = ToDouble(Div(c, a));
     const double extreme = ToDouble(-Div(d, Mul(4, a)));
@@ -28,22 +46,36 @@ ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separat
 
     if (d >= 0) {
       // X1 takes the plus sign of the root whatever the sign of a; the roots are not ordered.
+      steps.Add("D >= 0: dua akar real, X = (-b +/- akar(D)) / (2*a)");
+      const std::string root = "akar(" + n(d) + ") = " + StepNumber(Sqrt(d), separators);
+      steps.Add("  " + root);
       const double x1 = ToDouble(Div(Add(Sqrt(d), -b), Mul(2, a)));
+      steps.Add("X1 = (akar(D) - b) / (2*a) = (" + StepNumber(Sqrt(d), separators) + " - " + o(b) +
+                ") / (2 * " + o(a) + ") = " + n(x1));
       const double x2 = ToDouble(Div(Sub(-b, Sqrt(d)), Mul(2, a)));
-      out.texts.emplace_back("EDX1", FormatDisplay("%5.2n", x1, separators));
-      out.texts.emplace_back("EDX2", FormatDisplay("%5.2n", x2, separators));
+      steps.Add("X2 = (-b - akar(D)) / (2*a) = (" + n(-b) + " - " + StepNumber(Sqrt(d), separators) +
+                ") / (2 * " + o(a) + ") = " + n(x2));
+      result("X1", "EDX1", FormatDisplay("%5.2n", x1, separators));
+      result("X2", "EDX2", FormatDisplay("%5.2n", x2, separators));
     } else {
+      steps.Add("D < 0: dua akar kompleks, X = (-b +/- i akar(|D|)) / (2*a)");
+      steps.Add("  -b = " + n(-b) + ", |D| = " + n(std::fabs(d)) + ", 2*a = " +
+                StepNumber(Mul(2, a), separators) + " (ditulis dengan titik desimal, 2 desimal)");
       // Complex roots as the text (-b ± i akar(|D|)) / 2a, in number texts: "." whatever the locale.
       const std::string r = FixedText(-b, 4, 2);
       const std::string q = FixedText(std::fabs(d), 4, 2);
       const std::string s = FixedText(Mul(2, a), 4, 2);
-      out.texts.emplace_back("EDX1", "( " + r + "   + i akar( " + q + " ) )" + "/ " + s);
-      out.texts.emplace_back("EDX2", "( " + r + "   - i akar( " + q + " ) )" + "/ " + s);
+      result("X1", "EDX1", "( " + r + "   + i akar( " + q + " ) )" + "/ " + s);
+      result("X2", "EDX2", "( " + r + "   - i akar( " + q + " ) )" + "/ " + s);
     }
-    out.texts.emplace_back("EDJUMLAH", FormatDisplay("%5.2n", sum, separators));
-    out.texts.emplace_back("EDKALI", FormatDisplay("%5.2n", product, separators));
-    out.texts.emplace_back("EdSIMETRI", FormatDisplay("%5.2n", axis, separators));
-    out.texts.emplace_back("EDMAXI", FormatDisplay("%5.2n", extreme, separators));
+    steps.Add("X1 + X2 = -b / a = " + n(-b) + " / " + o(a) + " = " + n(sum));
+    result("X1 + X2", "EDJUMLAH", FormatDisplay("%5.2n", sum, separators));
+    steps.Add("X1 * X2 = c / a = " + n(c) + " / " + o(a) + " = " + n(product));
+    result("X1 * X2", "EDKALI", FormatDisplay("%5.2n", product, separators));
+    steps.Add("Sumbu simetri X = -b / (2*a) = " + n(-b) + " / (2 * " + o(a) + ") = " + n(axis));
+    result("SUMBU SIMETRI", "EdSIMETRI", FormatDisplay("%5.2n", axis, separators));
+    steps.Add("Nilai kritis = -D / (4*a) = " + n(-d) + " / (4 * " + o(a) + ") = " + n(extreme));
+    result("NILAI KRITIS", "EDMAXI", FormatDisplay("%5.2n", extreme, separators));
   });
 }
 

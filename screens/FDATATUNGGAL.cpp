@@ -9,6 +9,7 @@
 #include "app/text_bridge.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
+#include "engine/step_text.h"
 #include "plot/chart.h"
 
 namespace matematika {
@@ -16,13 +17,20 @@ namespace matematika {
 SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome<SingleDataOutcome>([&](SingleDataOutcome& out) {
     DataText data = ReadDataText(TextOf(fields, "EDDATA"), separators.decimal);
+    out.steps.Add("Masukan: data dipisah spasi atau baris baru, pemisah desimal " +
+                  Quoted(separators.decimal));
     if (!data.message.empty()) {
+      out.steps.Add("Data tidak dapat dibaca.");
       out.message = data.message;
       return;
     }
     const int d = data.decimals;
+    out.steps.Add("  " + std::to_string(data.values.size()) + " bilangan terbaca, paling banyak " +
+                  std::to_string(d) + " desimal (nilai data ditulis dengan " + std::to_string(d) +
+                  " desimal, ukuran lain dengan 4)");
     const SingleDataStats s = DescribeSingleData(std::move(data.values));
     const auto write = [&](const char* name, std::string text) {
+      out.steps.Add(StatisticsStep(name, text));
       out.texts.emplace_back(name, std::move(text));
     };
     write("EDN", CountText(static_cast<Real>(s.count), separators));
@@ -58,7 +66,10 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     }
     out.chart = s.frequencies;
     out.decimals = d;
-    if (!s.hasSpread) out.message = kSpreadNeedsTwoMessage;
+    if (!s.hasSpread) {
+      out.steps.Add("Hanya satu data: ukuran penyebaran tidak dihitung.");
+      out.message = kSpreadNeedsTwoMessage;
+    }
   });
 }
 

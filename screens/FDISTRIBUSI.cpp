@@ -51,13 +51,18 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
                                          const Separators& separators) {
   return RecordOutcome<GroupedDataOutcome>([&](GroupedDataOutcome& out) {
     const FrequencyTableOutcome read = ReadTable(fields, source, separators);
+    out.steps.Add(source == ClassSource::RawData
+                      ? "Masukan: data mentah, dikelompokkan menurut aturan Sturges"
+                      : "Masukan: tabel kelas (batas bawah, batas atas, frekuensi)");
     if (!read.message.empty()) {
+      out.steps.Add("Masukan tidak dapat dibaca.");
       out.message = read.message;
       return;
     }
     const FrequencyTable& t = read.table;
     const GroupedDataStats s = DescribeGroupedData(t);
     const auto write = [&](const char* name, std::string text) {
+      out.steps.Add(StatisticsStep(name, text));
       out.texts.emplace_back(name, std::move(text));
     };
     write("EDN", CountText(t.total, separators));
@@ -92,7 +97,12 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
     out.writesTable = true;
     out.rows = Rows(t, separators);
     out.chart = t;
-    if (!s.hasSpread) out.message = kSpreadNeedsTwoMessage;
+    out.steps.Add("Tabel: " + std::to_string(t.classes.size()) +
+                  " kelas; rata-rata, median dan kuartil dihitung dari titik tengah dan tepi kelas");
+    if (!s.hasSpread) {
+      out.steps.Add("Hanya satu data: ukuran penyebaran tidak dihitung.");
+      out.message = kSpreadNeedsTwoMessage;
+    }
   });
 }
 

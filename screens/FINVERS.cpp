@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/text_bridge.h"
+#include "engine/step_text.h"
 #include "screens/apply_outcome.h"
 #include "screens/sarrus.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -16,18 +18,41 @@ std::string Cell(char grid, int row, int column) {
   return {grid, static_cast<char>('0' + row), static_cast<char>('0' + column)};
 }
 
+// A negative number in parentheses, as an operand.
+std::string Operand(double v, const Separators& separators) {
+  return v < 0 ? "(" + StepNumber(v, separators) + ")" : StepNumber(v, separators);
+}
+
+// How the entries of the order-n matrix were read, row by row.
+void ReadingLines(StepLog& steps, const FieldTexts& fields, const char* prefix, int n) {
+  steps.Add("Masukan:");
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      const std::string cell = "a" + std::to_string(i) + std::to_string(j);
+      steps.Add(ReadDoubleLine(cell, TextOf(fields, prefix + std::to_string(i) + std::to_string(j))));
+    }
+}
+
 }  // namespace
 
 ScreenOutcome InverseOrder2(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome([&](ScreenOutcome& out) {
+    StepLog& steps = out.steps;
+    const auto n = [&](double v) { return StepNumber(v, separators); };
+    const auto o = [&](double v) { return Operand(v, separators); };
+    ReadingLines(steps, fields, "EDA", 2);
     const double a11 = ReadDouble(fields, "EDA11");
     const double a12 = ReadDouble(fields, "EDA12");
     const double a21 = ReadDouble(fields, "EDA21");
     const double a22 = ReadDouble(fields, "EDA22");
     const double d = ToDouble(Sub(Mul(a11, a22), Mul(a12, a21)));
+    steps.Add("Determinan D = a11*a22 - a12*a21 = " + o(a11) + "*" + o(a22) + " - " + o(a12) + "*" + o(a21) +
+              " = " + n(d));
     // The determinant is shown before the test, so a zero shows too.
     out.texts.emplace_back("EDD1", FormatDisplay("%8.2f", d, separators));
+    steps.Add("  " + ResultLine("DETERMINAN", out.texts.back().second));
     if (d == 0) {
+      steps.Add("D = 0: matriks tidak mempunyai invers.");
       out.message = "DETERMINAN = 0  !!!";
       return;
     }
@@ -35,18 +60,33 @@ ScreenOutcome InverseOrder2(const FieldTexts& fields, const Separators& separato
       const char* adjointField;
       const char* inverseField;
       double adjoint;
-    } entries[] = {
-        {"EDB11", "EDC11", a22}, {"EDB12", "EDC12", -a12}, {"EDB21", "EDC21", -a21}, {"EDB22", "EDC22", a11}};
-    for (const auto& e : entries)
-      out.texts.emplace_back(e.adjointField, FormatDisplay("%4.2f", e.adjoint, separators));
+      const char* formula;
+    } entries[] = {{"EDB11", "EDC11", a22, "a22"},
+                   {"EDB12", "EDC12", -a12, "-a12"},
+                   {"EDB21", "EDC21", -a21, "-a21"},
+                   {"EDB22", "EDC22", a11, "a11"}};
+    steps.Add("Adjoin [[a22, -a12], [-a21, a11]]:");
     for (const auto& e : entries) {
-      out.texts.emplace_back(e.inverseField, FormatDisplay("%4.2f", ToDouble(Div(e.adjoint, d)), separators));
+      out.texts.emplace_back(e.adjointField, FormatDisplay("%4.2f", e.adjoint, separators));
+      steps.Add("  " + std::string(e.adjointField + 2) + " = " + e.formula + " = " + n(e.adjoint) + " -> " +
+                out.texts.back().second);
+    }
+    steps.Add("Invers = adjoin / D:");
+    for (const auto& e : entries) {
+      const double inverse = ToDouble(Div(e.adjoint, d));
+      out.texts.emplace_back(e.inverseField, FormatDisplay("%4.2f", inverse, separators));
+      steps.Add("  " + std::string(e.inverseField + 2) + " = " + n(e.adjoint) + " / " + o(d) + " = " +
+                n(inverse) + " -> " + out.texts.back().second);
     }
   });
 }
 
 ScreenOutcome InverseOrder3(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome([&](ScreenOutcome& out) {
+    StepLog& steps = out.steps;
+    const auto n = [&](double v) { return StepNumber(v, separators); };
+    const auto o = [&](double v) { return Operand(v, separators); };
+    ReadingLines(steps, fields, "A", 3);
     double a[4][4] = {};  // indexed 1..3
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) a[i][j] = ReadDouble(fields, Cell('A', i, j));
@@ -54,9 +94,18 @@ ScreenOutcome InverseOrder3(const FieldTexts& fields, const Separators& separato
     const Real column1[3] = {a[1][1], a[2][1], a[3][1]};
     const Real column2[3] = {a[1][2], a[2][2], a[3][2]};
     const Real column3[3] = {a[1][3], a[2][3], a[3][3]};
+    steps.Add("Determinan D dengan aturan Sarrus:");
+    steps.Add("  a11*a22*a33 + a21*a32*a13 + a31*a12*a23 - a11*a32*a23 - a21*a12*a33 - a31*a22*a13");
+    const auto term = [&](double x, double y, double z) { return o(x) + "*" + o(y) + "*" + o(z); };
+    steps.Add("  = " + term(a[1][1], a[2][2], a[3][3]) + " + " + term(a[2][1], a[3][2], a[1][3]) + " + " +
+              term(a[3][1], a[1][2], a[2][3]) + " - " + term(a[1][1], a[3][2], a[2][3]) + " - " +
+              term(a[2][1], a[1][2], a[3][3]) + " - " + term(a[3][1], a[2][2], a[1][3]));
     const double d = ToDouble(Sarrus(column1, column2, column3));
+    steps.Add("  = " + n(d));
     out.texts.emplace_back("edD", FormatDisplay("%8.2f", d, separators));
+    steps.Add("  " + ResultLine("D", out.texts.back().second));
     if (d == 0) {
+      steps.Add("D = 0: matriks tidak mempunyai invers.");
       out.message = " D = 0 !!!!";
       return;
     }
@@ -79,15 +128,28 @@ ScreenOutcome InverseOrder3(const FieldTexts& fields, const Separators& separato
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) c[i][j] = ToDouble(Div(b[i][j], d));
 
+    // Entry (i, j) of the adjoint is the cofactor of a_ji: its sign and its 2 x 2 minor.
+    steps.Add("Adjoin (transpos matriks kofaktor), b_ij = kofaktor a_ji:");
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) {
         const bool wide = (i == 2 || i == 3) && j == 3;  // B23 and B33
         out.texts.emplace_back(Cell('B', i, j), FormatDisplay(wide ? "%8.2f" : "%4.2f", b[i][j], separators));
+        // The minor of a_ji: rows other than j, columns other than i.
+        const int r1 = j == 1 ? 2 : 1, r2 = j == 3 ? 2 : 3;
+        const int c1 = i == 1 ? 2 : 1, c2 = i == 3 ? 2 : 3;
+        const char* sign = (i + j) % 2 == 0 ? "" : "-";
+        steps.Add("  b" + std::to_string(i) + std::to_string(j) + " = " + sign + "(" + o(a[r1][c1]) + "*" +
+                  o(a[r2][c2]) + " - " + o(a[r1][c2]) + "*" + o(a[r2][c1]) + ") = " + n(b[i][j]) + " -> " +
+                  out.texts.back().second);
       }
     }
+    steps.Add("Invers = adjoin / D:");
     for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j)
+      for (int j = 1; j <= 3; ++j) {
         out.texts.emplace_back(Cell('C', i, j), FormatDisplay("%4.2f", c[i][j], separators));
+        steps.Add("  c" + std::to_string(i) + std::to_string(j) + " = " + n(b[i][j]) + " / " + o(d) + " = " +
+                  n(c[i][j]) + " -> " + out.texts.back().second);
+      }
   });
 }
 

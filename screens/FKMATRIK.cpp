@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "app/text_bridge.h"
+#include "engine/step_text.h"
 #include "engine/whole_number.h"
 #include "screens/apply_outcome.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -100,17 +103,37 @@ ScreenOutcome MatrixProduct(const FieldTexts& fields, const Separators& separato
   }
 
   return RecordOutcome([&, m = m, n = n, o = o](ScreenOutcome& out) {
+    StepLog& steps = out.steps;
+    const auto number = [&](double v) { return StepNumber(v, separators); };
+    const auto operand = [&](double v) { return v < 0 ? "(" + number(v) + ")" : number(v); };
+    steps.Add("Masukan: matriks 1 berordo " + std::to_string(m) + " x " + std::to_string(n) +
+              ", matriks 2 berordo " + std::to_string(n) + " x " + std::to_string(o));
+    for (const auto& [grid, rows, columns] : {std::tuple{'A', m, n}, std::tuple{'B', n, o}})
+      for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j) {
+          const std::string cell = MatrixCellName(grid, i, j);
+          steps.Add(ReadDoubleLine(cell, TextOf(fields, cell)));
+        }
     PaintWhite(out, 'C');
     const Grid a = ReadGrid(fields, 'A');
     const Grid b = ReadGrid(fields, 'B');
     PaintOutside(out, 'C', m, o);
+    steps.Add("Setiap sel hasil C_ij = A_i1*B_1j + ... + A_in*B_nj; sel di luar ordo " + std::to_string(m) +
+              " x " + std::to_string(o) + " bernilai 0:");
 
     Grid product{};
     for (int i = 1; i <= m; ++i) {
       for (int j = 1; j <= o; ++j) {
         double sum = 0;
-        for (int k = 1; k <= n; ++k) sum = ToDouble(Add(Mul(a[i][k], b[k][j]), sum));
+        std::string products;
+        for (int k = 1; k <= n; ++k) {
+          sum = ToDouble(Add(Mul(a[i][k], b[k][j]), sum));
+          if (k > 1) products += " + ";
+          products += operand(a[i][k]) + "*" + operand(b[k][j]);
+        }
         product[i][j] = sum;
+        steps.Add("  " + MatrixCellName('C', i, j) + " = " + products + " = " + number(sum) + " -> " +
+                  FormatDisplay("%8.2f", sum, separators));
       }
     }
     for (int i = 1; i <= kSize; ++i)

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/text_bridge.h"
+#include "engine/step_text.h"
 #include "screens/apply_outcome.h"
 #include "screens/sarrus.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -14,11 +16,39 @@ namespace {
 
 constexpr const char* kNoUniqueSolution = " TIDAK MEMPUNYAI PENYELESAIAN TUNGGAL  ";
 
+// The steps' number texts: negative ones in parentheses where they stand as operands.
+struct StepNumbers {
+  const Separators& separators;
+  std::string operator()(Real v) const { return StepNumber(v, separators); }
+  std::string Operand(Real v) const { return v < 0 ? "(" + (*this)(v) + ")" : (*this)(v); }
+};
+
+// "name = p1q2r3 + p2q3r1 + p3q1r2 - p1q3r2 - p2q1r3 - p3q2r1", with the numbers put in.
+std::string SarrusLine(const char* name, const Real p[3], const Real q[3], const Real r[3],
+                       const StepNumbers& n) {
+  const auto term = [&](Real a, Real b, Real c) {
+    return n.Operand(a) + "*" + n.Operand(b) + "*" + n.Operand(c);
+  };
+  return std::string(name) + " = " + term(p[0], q[1], r[2]) + " + " + term(p[1], q[2], r[0]) + " + " +
+         term(p[2], q[0], r[1]) + " - " + term(p[0], q[2], r[1]) + " - " + term(p[1], q[0], r[2]) + " - " +
+         term(p[2], q[1], r[0]);
+}
+
 }  // namespace
 
 ScreenOutcome LinearSystem2(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome([&](ScreenOutcome& out) {
     out.texts = {{"ED1X", " "}, {"ED1Y", " "}};
+    StepLog& steps = out.steps;
+    const StepNumbers n{separators};
+    steps.Add("Masukan (a X + b Y = c):");
+    for (const auto& [label, field] : {std::pair{"a1", "ED1A1"},
+                                       {"b1", "ED1B1"},
+                                       {"c1", "ED1C1"},
+                                       {"a2", "ED1A2"},
+                                       {"b2", "ED1B2"},
+                                       {"c2", "ED1C2"}})
+      steps.Add(ReadDoubleLine(label, TextOf(fields, field)));
     const double a1 = ReadDouble(fields, "ED1A1");
     const double c1 = ReadDouble(fields, "ED1C1");
     const double a2 = ReadDouble(fields, "ED1A2");
@@ -28,14 +58,28 @@ ScreenOutcome LinearSystem2(const FieldTexts& fields, const Separators& separato
     const double d = ToDouble(Sub(Mul(a1, b2), Mul(a2, b1)));
     const double dx = ToDouble(Sub(Mul(c1, b2), Mul(c2, b1)));
     const double dy = ToDouble(Sub(Mul(a1, c2), Mul(a2, c1)));
+    steps.Add("Aturan Cramer:");
+    steps.Add("D  = a1*b2 - a2*b1 = " + n.Operand(a1) + "*" + n.Operand(b2) + " - " + n.Operand(a2) + "*" +
+              n.Operand(b1) + " = " + n(d));
+    steps.Add("Dx = c1*b2 - c2*b1 = " + n.Operand(c1) + "*" + n.Operand(b2) + " - " + n.Operand(c2) + "*" +
+              n.Operand(b1) + " = " + n(dx));
+    steps.Add("Dy = a1*c2 - a2*c1 = " + n.Operand(a1) + "*" + n.Operand(c2) + " - " + n.Operand(a2) + "*" +
+              n.Operand(c1) + " = " + n(dy));
     if (d == 0) {
+      steps.Add("D = 0: tidak ada penyelesaian tunggal.");
       out.message = kNoUniqueSolution;
       return;
     }
     const double x = ToDouble(Div(dx, d));
+    steps.Add("X = Dx / D = " + n(dx) + " / " + n.Operand(d) + " = " + n(x));
     const double y = ToDouble(Div(dy, d));
-    out.texts.emplace_back("ED1X", FormatDisplay("%5.2n", x, separators));
-    out.texts.emplace_back("ED1Y", FormatDisplay("%5.2n", y, separators));
+    steps.Add("Y = Dy / D = " + n(dy) + " / " + n.Operand(d) + " = " + n(y));
+    const std::string xShown = FormatDisplay("%5.2n", x, separators);
+    const std::string yShown = FormatDisplay("%5.2n", y, separators);
+    steps.Add("  " + ResultLine("NILAI X", xShown));
+    steps.Add("  " + ResultLine("NILAI Y", yShown));
+    out.texts.emplace_back("ED1X", xShown);
+    out.texts.emplace_back("ED1Y", yShown);
   });
 }
 
@@ -43,6 +87,16 @@ ScreenOutcome LinearSystem3(const FieldTexts& fields, const Separators& separato
   return RecordOutcome([&](ScreenOutcome& out) {
     const char* const results[] = {"ED2X", "ED2Y", "ED2Z", "edd", "eddx", "eddy", "eddz"};
     for (const char* name : results) out.texts.emplace_back(name, " ");
+    StepLog& steps = out.steps;
+    const StepNumbers n{separators};
+    steps.Add("Masukan (a X + b Y + c Z = d):");
+    for (const char letter : {'A', 'B', 'C', 'D'}) {
+      for (int i = 1; i <= 3; ++i) {
+        const std::string field = "ED2" + std::string(1, letter) + std::to_string(i);
+        const std::string label = std::string(1, static_cast<char>(letter - 'A' + 'a')) + std::to_string(i);
+        steps.Add(ReadDoubleLine(label, TextOf(fields, field)));
+      }
+    }
 
     // The coefficient columns, read in the order a1 c1 a2 c2 a3 c3 b1 d1 b2 d2 b3 d3.
     Real a[3], b[3], c[3], d[3];
@@ -56,18 +110,38 @@ ScreenOutcome LinearSystem3(const FieldTexts& fields, const Separators& separato
       b[i] = ReadDouble(fields, "ED2B" + row);
       d[i] = ReadDouble(fields, "ED2D" + row);
     }
+    steps.Add("Aturan Cramer, determinan dengan aturan Sarrus:");
+    steps.Add(SarrusLine("D ", a, b, c, n));
     const double det = ToDouble(Sarrus(a, b, c));
+    steps.Add("   = " + n(det));
+    steps.Add(SarrusLine("Dx", d, b, c, n));
     const double detX = ToDouble(Sarrus(d, b, c));
+    steps.Add("   = " + n(detX));
+    steps.Add(SarrusLine("Dy", a, d, c, n));
     const double detY = ToDouble(Sarrus(a, d, c));
+    steps.Add("   = " + n(detY));
+    steps.Add(SarrusLine("Dz", a, b, d, n));
     const double detZ = ToDouble(Sarrus(a, b, d));
+    steps.Add("   = " + n(detZ));
     if (det == 0) {
+      steps.Add("D = 0: tidak ada penyelesaian tunggal.");
       out.message = kNoUniqueSolution;
       return;
     }
     const double values[] = {
         ToDouble(Div(detX, det)), ToDouble(Div(detY, det)), ToDouble(Div(detZ, det)), det, detX, detY, detZ};
-    for (int k = 0; k < 7; ++k)
-      out.texts.emplace_back(results[k], FormatDisplay("%5.2n", values[k], separators));
+    const char* const unknowns[] = {"X", "Y", "Z"};
+    const char* const determinants[] = {"Dx", "Dy", "Dz"};
+    for (int k = 0; k < 3; ++k) {
+      steps.Add(std::string(unknowns[k]) + " = " + determinants[k] + " / D = " + n(values[k + 4]) + " / " +
+                n.Operand(det) + " = " + n(values[k]));
+    }
+    const char* const labels[] = {"NILAI X", "NILAI Y", "NILAI Z", "D", "Dx", "Dy", "Dz"};
+    for (int k = 0; k < 7; ++k) {
+      const std::string shown = FormatDisplay("%5.2n", values[k], separators);
+      steps.Add("  " + ResultLine(labels[k], shown));
+      out.texts.emplace_back(results[k], shown);
+    }
   });
 }
 

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "app/text_bridge.h"
+#include "engine/step_text.h"
 #include "screens/apply_outcome.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
 
@@ -21,6 +23,21 @@ double Quadratic(double a, double b, double c, double x) {
 ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separators) {
   return RecordOutcome([&](ScreenOutcome& out) {
     for (const char* name : {"EDX1", "EDX2", "EDY1", "EDY2"}) out.texts.emplace_back(name, "");
+    StepLog& steps = out.steps;
+    const auto n = [&](double v) { return StepNumber(v, separators); };
+    const auto o = [&](double v) { return v < 0 ? "(" + n(v) + ")" : n(v); };
+    const auto result = [&](std::string_view label, std::string_view field, std::string shown) {
+      steps.Add("  " + ResultLine(label, shown));
+      out.texts.emplace_back(std::string(field), std::move(shown));
+    };
+    steps.Add("Masukan:");
+    for (const auto& [label, field] : {std::pair{"a1", "EDa1"},
+                                       {"b1", "EDb1"},
+                                       {"c1", "EDc1"},
+                                       {"a2", "EDA2"},
+                                       {"b2", "EDB2"},
+                                       {"c2", "EDC2"}})
+      steps.Add(ReadDoubleLine(label, TextOf(fields, field)));
     const double a1 = ReadDouble(fields, "EDa1");
     const double c1 = ReadDouble(fields, "EDc1");
     const double b1 = ReadDouble(fields, "EDb1");
@@ -32,33 +49,50 @@ ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separat
     const double a = ToDouble(Sub(a1, a2));
     const double b = ToDouble(Sub(b1, b2));
     const double c = ToDouble(Sub(c1, c2));
+    steps.Add("F1(X) = " + n(a1) + " X*X + " + o(b1) + " X + " + o(c1) + ", F2(X) = " + n(a2) + " X*X + " +
+              o(b2) + " X + " + o(c2));
+    steps.Add("F1(X) - F2(X) = A X*X + B X + C = 0:");
+    steps.Add("  A = a1 - a2 = " + n(a) + ", B = b1 - b2 = " + n(b) + ", C = c1 - c2 = " + n(c));
+    steps.Add("D = B*B - 4*A*C = " + o(b) + " * " + o(b) + " - 4 * " + o(a) + " * " + o(c));
     const double q = ToDouble(Sub(Mul(b, b), Mul(Mul(4, a), c)));
+    steps.Add("  = " + n(q));
 
     if (a == 0 && b == 0) {
+      steps.Add("A = 0 dan B = 0: kedua fungsi sama atau tidak berpotongan.");
       out.message = " F1(X) = F2(X) ATAU  TIDAK BERPOTONGAN  !!!";
       return;
     }
     if (a == 0) {
+      steps.Add("A = 0: satu titik potong, X = -C / B");
       const double x = ToDouble(Div(-c, b));
+      steps.Add("X1 = " + n(-c) + " / " + o(b) + " = " + n(x));
+      result("X1", "EDX1", FormatDisplay("%5.2n", x, separators));
       const double y = Quadratic(a1, b1, c1, x);
-      out.texts.emplace_back("EDX1", FormatDisplay("%5.2n", x, separators));
-      out.texts.emplace_back("EDY1", FormatDisplay("%5.2n", y, separators));
+      steps.Add("Y1 = F1(X1) = (a1 * X1) * X1 + b1 * X1 + c1 = " + n(y));
+      result("Y1", "EDY1", FormatDisplay("%5.2n", y, separators));
       return;
     }
     if (q < 0) {
+      steps.Add("D < 0: tidak ada titik potong.");
       out.message = "  TIDAK BERPOTONGAN  !!!";
       return;
     }
     // X1 takes the plus sign of the root whatever the sign of A; the points are not ordered.
+    steps.Add("D >= 0: X = (-B +/- akar(D)) / (2*A), akar(" + n(q) +
+              ") = " + StepNumber(Sqrt(q), separators));
     const double x1 = ToDouble(Div(Add(Sqrt(q), -b), Mul(2, a)));
+    steps.Add("X1 = (akar(D) - B) / (2*A) = " + n(x1));
     const double x2 = ToDouble(Div(Sub(-b, Sqrt(q)), Mul(2, a)));
-    out.texts.emplace_back("EDX1", FormatDisplay("%5.2n", x1, separators));
-    out.texts.emplace_back("EDX2", FormatDisplay("%5.2n", x2, separators));
+    steps.Add("X2 = (-B - akar(D)) / (2*A) = " + n(x2));
+    result("X1", "EDX1", FormatDisplay("%5.2n", x1, separators));
+    result("X2", "EDX2", FormatDisplay("%5.2n", x2, separators));
     // Y1 lies on F1 and Y2 on F2.
     const double y1 = Quadratic(a1, b1, c1, x1);
+    steps.Add("Y1 = F1(X1) = (a1 * X1) * X1 + b1 * X1 + c1 = " + n(y1));
     const double y2 = Quadratic(a2, b2, c2, x2);
-    out.texts.emplace_back("EDY1", FormatDisplay("%5.2n", y1, separators));
-    out.texts.emplace_back("EDY2", FormatDisplay("%5.2n", y2, separators));
+    steps.Add("Y2 = F2(X2) = (a2 * X2) * X2 + b2 * X2 + c2 = " + n(y2));
+    result("Y1", "EDY1", FormatDisplay("%5.2n", y1, separators));
+    result("Y2", "EDY2", FormatDisplay("%5.2n", y2, separators));
   });
 }
 

@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "app/text_bridge.h"
 #include "plot/axes.h"
+#include "screens/apply_outcome.h"
 
 namespace matematika {
 
@@ -96,6 +97,7 @@ void StatisticsForm::Apply(const StatisticsOutcome& outcome, ResultTable& table,
   }
   if (outcome.writesTable) table.setRows(outcome.rows);
   if (outcome.writesTable && !outcome.fault) draw();
+  ApplySteps(*this, outcome);
   if (outcome.message) ShowMessage(*outcome.message);
   if (outcome.fault) throw ArithmeticFault(*outcome.fault);
 }

@@ -1,5 +1,7 @@
 #include "screens/statistics_texts.h"
 
+#include <map>
+
 namespace matematika {
 
 namespace {
@@ -56,6 +58,35 @@ std::string ValuesText(const std::vector<Real>& values, int decimals, const Sepa
     text += FormatDisplay(format, values[i], separators);
   }
   return text;
+}
+
+std::string StatisticsStep(std::string_view field, std::string_view shown) {
+  static const std::map<std::string_view, const char*> kMeasures = {
+      {"EDN", "Banyak data n"},
+      {"EDJUMLAH", "Jumlah data"},
+      {"EDRATA", "Rata-rata = jumlah (frekuensi x nilai) / n"},
+      {"EDMEDIAN", "Median = Q2"},
+      {"EDMODUS", "Modus (nilai dengan frekuensi terbesar)"},
+      {"EDMIN", "Nilai terkecil"},
+      {"EDMAKS", "Nilai terbesar"},
+      {"EDJANGKAUAN", "Jangkauan = nilai terbesar - nilai terkecil"},
+      {"EDSTURGES", "Aturan Sturges 1 + 3,3 log n"},
+      {"EDK", "Banyak kelas"},
+      {"EDPANJANG", "Panjang kelas"},
+      {"EDQ1", "Kuartil bawah Q1 (data ke-(n+1)/4)"},
+      {"EDQ2", "Kuartil tengah Q2 (data ke-2(n+1)/4)"},
+      {"EDQ3", "Kuartil atas Q3 (data ke-3(n+1)/4)"},
+      {"EDJAK", "Jangkauan antarkuartil = Q3 - Q1"},
+      {"EDSR", "Simpangan rata-rata = jumlah |x - rata-rata| / n"},
+      {"EDRAGAM", "Ragam populasi = jumlah (x - rata-rata)^2 / n"},
+      {"EDSB", "Simpangan baku populasi = akar(ragam populasi)"},
+      {"EDRAGAMS", "Ragam sampel = jumlah (x - rata-rata)^2 / (n - 1)"},
+      {"EDSBS", "Simpangan baku sampel = akar(ragam sampel)"},
+      {"EDURUT", "Data terurut"},
+  };
+  const auto it = kMeasures.find(field);
+  const std::string label = it == kMeasures.end() ? std::string(field) : it->second;
+  return label + " = " + (shown.empty() ? std::string("(kosong)") : std::string(shown));
 }
 
 }  // namespace matematika

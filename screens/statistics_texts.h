@@ -35,6 +35,10 @@ inline constexpr const char* kNoMode = "tidak ada";
 // separators, blanks between values, ten values a line.
 std::string ValuesText(const std::vector<Real>& values, int decimals, const Separators& separators);
 
+// A result field's line in the worked steps: "Rata-rata = jumlah / n =     2,5000",
+// with how the measure is found and the text as the field shows it.
+std::string StatisticsStep(std::string_view field, std::string_view shown);
+
 // The rows of a read-only table, cell texts by column.
 using TableRows = std::vector<std::vector<std::string>>;
 
