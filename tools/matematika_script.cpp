@@ -33,12 +33,13 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"delay", {"milliseconds", "how long a press runs before its progress dialog shows"}},
       {"close", {"form", "the form's close box"}},
       {"dump", {"form or \"app\"", "a form's state, or the visible screens front to back"}},
-      {"grab", {"[form, path]", "saves a PNG picture of the form (or of the help, \"PETUNJUK\")"}},
+      {"grab", {"[form, path]", "saves a PNG picture of the form (or of \"PETUNJUK\" or \"LANGKAH\")"}},
       {"list", {"\"forms\" or \"commands\"", "every form, or every main-menu command by item name"}},
       {"eval", {"{formula, x, angle, preset}", "one evaluator run with a screen's settings"}},
       {"sum", {"{lower, upper, formula, mode}", "one sum of the area or integral screens"}},
       {"help", {"form", "presses F1 on the shown form: the help opens at its page"}},
       {"helpPage", {"null", "which help page shows, and whether the help is open"}},
+      {"steps", {"form", "presses F2 on the shown form: the text of its worked steps"}},
   };
   return help;
 }

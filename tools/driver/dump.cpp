@@ -176,6 +176,8 @@ QJsonObject Session::DumpApp() const {
 QImage Session::Snapshot(const QString& className) {
   HelpWindow& help = shell_->aids().help();
   if (className == help.objectName()) return help.grab().toImage();
+  StepsWindow& steps = shell_->aids().steps();
+  if (className == steps.objectName()) return steps.grab().toImage();
   Form& f = form(className);
   LayOut(f);
   return f.grab().toImage();

@@ -176,6 +176,11 @@ QJsonObject HelpAction(Session& session, const QJsonValue& argument) {
   return {{"page", session.Help(String(argument, "a form"))}};
 }
 
+// F2 on a shown screen: the steps window opens at that screen's worked steps.
+QJsonObject StepsAction(Session& session, const QJsonValue& argument) {
+  return {{"steps", session.Steps(String(argument, "a form"))}};
+}
+
 // Which help page shows; the argument is not used.
 QJsonObject HelpPageAction(Session& session, const QJsonValue&) { return session.DumpHelp(); }
 
@@ -235,7 +240,7 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       {"menu", MenuAction},         {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
       {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
       {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
-      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction},
+      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction}, {"steps", StepsAction},
   };
   return actions;
 }

@@ -278,6 +278,16 @@ QString Session::Help(const QString& className) {
   return help.page();
 }
 
+QString Session::Steps(const QString& className) {
+  Form& f = Activate(className);
+  QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
+  QTest::keyClick(target, Qt::Key_F2);
+  Settle();
+  const StepsWindow& steps = shell_->aids().steps();
+  if (!steps.isVisible()) throw DriverError("F2 on " + className.toStdString() + " opened no steps");
+  return steps.text();
+}
+
 QJsonObject Session::DumpHelp() const {
   const HelpWindow& help = shell_->aids().help();
   return {{"visible", help.isVisible()}, {"page", help.page()}, {"title", help.title()}};

@@ -98,9 +98,9 @@ class Session {
   const std::optional<PressRecord>& lastPress() const { return lastPress_; }
   // The window's close box.
   void Close(const QString& className);
-  // The form (or the help window "PETUNJUK") as it shows on screen, a form
-  // never shown laid out as a first show would lay it out; and the same
-  // saved as a PNG picture.
+  // The form (or the help window "PETUNJUK", or the steps window "LANGKAH")
+  // as it shows on screen, a form never shown laid out as a first show would
+  // lay it out; and the same saved as a PNG picture.
   QImage Snapshot(const QString& className);
   void Grab(const QString& className, const QString& path);
 
@@ -109,6 +109,9 @@ class Session {
   QString Help(const QString& className);
   // {"visible": bool, "page": file name, "title": the page's title}.
   QJsonObject DumpHelp() const;
+  // Presses F2 on a shown screen, which opens the window "LANGKAH PERHITUNGAN"
+  // at that screen's worked steps; returns the text the window shows.
+  QString Steps(const QString& className);
 
   // The form's state: visible, caption, focus, fields, buttons, labels,
   // groups, and the menu and picture where the form has them.
