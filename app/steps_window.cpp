@@ -20,7 +20,7 @@ StepsWindow::StepsWindow() : QWidget(nullptr) {
 
   auto* column = new QVBoxLayout(this);
   column->addWidget(text_);
-  resize(560, 420);
+  resize(720, 480);
 }
 
 void StepsWindow::ShowFor(const Form* screen) {
