@@ -67,6 +67,9 @@ Workspace& ThreadWorkspace() {
 
 // Reduces one group text in place: functions, powers, products and
 // quotients, sums and differences.
+// With kRecord false every step report folds away, so a run without a
+// recorder is the same code as before steps existed.
+template <bool kRecord>
 class GroupReducer {
  public:
   GroupReducer(std::string& g, std::string& number, AngleUnit unit, const EvaluatorSettings& settings,
@@ -109,7 +112,7 @@ class GroupReducer {
       clean_ = true;
     }
     // Both rules only ever shorten the text.
-    if (steps_ != nullptr && g_.size() != before) steps_->CleanedUp(g_);
+    if (Steps() != nullptr && g_.size() != before) Steps()->CleanedUp(g_);
   }
 
   // Replaces [at, at + count) by the number text of y; its padding blanks are
@@ -151,15 +154,15 @@ class GroupReducer {
           const Real a = ReadOperand(argument, settings_.precision, fault_);
           const Real y = fault_.raised() ? 0 : ApplyFunction(f, a, unit_, settings_.precision, fault_);
           if (fault_.raised()) {
-            if (steps_ != nullptr) steps_->FunctionFault(name, argument, fault_.kind());
+            if (Steps() != nullptr) Steps()->FunctionFault(name, argument, fault_.kind());
             return false;
           }
-          if (steps_ == nullptr || !steps_->writing()) {
+          if (Steps() == nullptr || !Steps()->writing()) {
             PutNumber(s, e - s, y, FunctionShape(f, settings_));
           } else {
             const std::string kept(argument);
             PutNumber(s, e - s, y, FunctionShape(f, settings_));
-            steps_->Function(name, kept, number_, g_);
+            Steps()->Function(name, kept, number_, g_);
           }
         }
         p = s + 1;
@@ -189,17 +192,17 @@ class GroupReducer {
         const Real q = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         const Real y = fault_.raised() ? 0 : ApplyPower(b, q, settings_.precision, fault_);
         if (fault_.raised()) {
-          if (steps_ != nullptr)
-            steps_->PowerFault(text.substr(l, h - l), text.substr(h + 1, r - h - 1), fault_.kind());
+          if (Steps() != nullptr)
+            Steps()->PowerFault(text.substr(l, h - l), text.substr(h + 1, r - h - 1), fault_.kind());
           return false;
         }
-        if (steps_ == nullptr || !steps_->writing()) {
+        if (Steps() == nullptr || !Steps()->writing()) {
           PutNumber(l, r - l, y, settings_.power);
         } else {
           const std::string base(text.substr(l, h - l));
           const std::string exponent(text.substr(h + 1, r - h - 1));
           PutNumber(l, r - l, y, settings_.power);
-          steps_->Power(base, exponent, number_, g_);
+          Steps()->Power(base, exponent, number_, g_);
         }
         p = l;
       } else if (clean_) {
@@ -228,18 +231,18 @@ class GroupReducer {
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
         if (fault_.raised()) {
-          if (steps_ != nullptr) {
-            steps_->OperationFault(op, text.substr(l, h - l), text.substr(h + 1, r - h - 1), fault_.kind());
+          if (Steps() != nullptr) {
+            Steps()->OperationFault(op, text.substr(l, h - l), text.substr(h + 1, r - h - 1), fault_.kind());
           }
           return false;
         }
-        if (steps_ == nullptr || !steps_->writing()) {
+        if (Steps() == nullptr || !Steps()->writing()) {
           PutNumber(l, r - l, y, settings_.productQuotient);
         } else {
           const std::string left(text.substr(l, h - l));
           const std::string right(text.substr(h + 1, r - h - 1));
           PutNumber(l, r - l, y, settings_.productQuotient);
-          steps_->Operation(op, left, right, number_, g_);
+          Steps()->Operation(op, left, right, number_, g_);
         }
         p = l;
       } else if (clean_) {
@@ -267,18 +270,18 @@ class GroupReducer {
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
         if (fault_.raised()) {
-          if (steps_ != nullptr) {
-            steps_->OperationFault(op, text.substr(1, h - 1), text.substr(h + 1, r - h - 1), fault_.kind());
+          if (Steps() != nullptr) {
+            Steps()->OperationFault(op, text.substr(1, h - 1), text.substr(h + 1, r - h - 1), fault_.kind());
           }
           return false;
         }
-        if (steps_ == nullptr || !steps_->writing()) {
+        if (Steps() == nullptr || !Steps()->writing()) {
           PutNumber(1, r - 1, y, settings_.sumDifference);
         } else {
           const std::string left(text.substr(1, h - 1));
           const std::string right(text.substr(h + 1, r - h - 1));
           PutNumber(1, r - 1, y, settings_.sumDifference);
-          steps_->Operation(op, left, right, number_, g_);
+          Steps()->Operation(op, left, right, number_, g_);
         }
         p = 3;
       } else if (clean_) {
@@ -297,6 +300,15 @@ class GroupReducer {
   const AngleUnit unit_;
   const EvaluatorSettings& settings_;
   FaultRecord& fault_;
+  // The recorder, or a constant null when the reducer is built without one.
+  FormulaSteps* Steps() const {
+    if constexpr (kRecord) {
+      return steps_;
+    } else {
+      return nullptr;
+    }
+  }
+
   FormulaSteps* const steps_;
   bool clean_ = false;  // free of blanks and sign pairs: the clean-up would change nothing
   size_t pendingBlanks_ = 0;
@@ -405,8 +417,13 @@ std::string ReplacementGroup(const EvaluatorSettings& settings) {
 
 }  // namespace
 
-Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit callerUnit,
-                      const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* steps) {
+namespace {
+
+// One run, its step reports compiled in only when kRecord is true.
+template <bool kRecord>
+Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUnit,
+               const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* recorder) {
+  FormulaSteps* const steps = kRecord ? recorder : nullptr;
   const AngleUnit unit = EffectiveUnit(callerUnit, settings);
   Workspace& w = ThreadWorkspace();
   FormulaBuffer& text = w.text;
@@ -461,7 +478,7 @@ Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit ca
       steps->XPutIn(x, g, zero);
     }
 
-    GroupReducer reducer(g, w.number, unit, settings, fault, steps);
+    GroupReducer<kRecord> reducer(g, w.number, unit, settings, fault, steps);
     reducer.Reduce();
     if (fault.raised()) return Faulted(fault.kind());
 
@@ -498,6 +515,14 @@ Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit ca
   result.text.assign(WithoutParentheses(g));
   if (steps != nullptr) steps->Result(result.text);
   return result;
+}
+
+}  // namespace
+
+Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit callerUnit,
+                      const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* steps) {
+  if (steps != nullptr) return Run<true>(formula, x, callerUnit, settings, control, steps);
+  return Run<false>(formula, x, callerUnit, settings, control, nullptr);
 }
 
 Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUnit unit,
