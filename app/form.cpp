@@ -70,6 +70,7 @@ QLabel* Form::MakeTitle(const QString& text, QWidget* parent) {
   font.setPointSizeF(font.pointSizeF() * 1.5);
   font.setBold(true);
   title->setFont(font);
+  SetTitleLabel(title);
   return title;
 }
 
@@ -92,6 +93,12 @@ void Form::PlaceTitleOnTop(QLabel* title) {
     resize(width(), height() + shift);
   }
   title->move((width() - title->width()) / 2, kTop);
+}
+
+QString Form::titleText() const { return titleLabel_ ? titleLabel_->text() : windowTitle(); }
+
+void Form::AddToReport(std::initializer_list<ReportEntry> entries) {
+  report_.insert(report_.end(), entries.begin(), entries.end());
 }
 
 void Form::SetTabOrder(std::initializer_list<QWidget*> order) {

@@ -7,8 +7,10 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "app/edit_field.h"
+#include "app/screen_report.h"
 
 // A screen: one top-level window, created once at start-up and kept; shown by
 // its menu command and hidden by "SELESAI" or its close box, never destroyed.
@@ -47,6 +49,11 @@ class Form : public QWidget {
   EditField* field(const QString& name) const;
   QPushButton* button(const QString& name) const;
 
+  // The screen's inputs and results, as declared, in its reading order.
+  const std::vector<ReportEntry>& report() const { return report_; }
+  // The text of the screen's title label, or its caption when it has none.
+  QString titleText() const;
+
   // Grows each time the screen is shown or activated: the screen with the
   // highest stamp is the one in front.
   quint64 frontStamp() const { return frontStamp_; }
@@ -74,6 +81,10 @@ class Form : public QWidget {
   // `title` at the top, centred across the screen, and moves everything else
   // down below it, the screen growing by as much.
   void PlaceTitleOnTop(QLabel* title);
+  // A title label made otherwise: the one titleText() reads.
+  void SetTitleLabel(QLabel* title) { titleLabel_ = title; }
+  // Appends to the screen's report ("Salin semua hasil", the printed page).
+  void AddToReport(std::initializer_list<ReportEntry> entries);
   // Tab order, first to last.
   static void SetTabOrder(std::initializer_list<QWidget*> order);
   // The screen's Enter chains in one place: Enter in `first` focuses `second`.
@@ -92,6 +103,8 @@ class Form : public QWidget {
   QString className_;
   quint64 frontStamp_ = 0;
   QString steps_;
+  QLabel* titleLabel_ = nullptr;
+  std::vector<ReportEntry> report_;
 };
 
 }  // namespace matematika

@@ -9,6 +9,7 @@
 
 #include "app/FTARVOLI5.h"
 #include "app/FTELMAR.h"
+#include "app/export_commands.h"
 #include "app/message_service.h"
 
 namespace matematika {
@@ -49,6 +50,7 @@ Shell::Shell(const std::vector<ScreenEntry>& screens) {
   for (const ScreenEntry& entry : screens) {
     if (!entry.command.isEmpty()) screenOfCommand_[entry.command] = entry.className;
     add(entry.create(), entry.visibleAtStart);
+    ExportCommands::Install(*forms_.back());
   }
 
   // F1 and F2 on every screen; on the main menu they are the commands of "BANTUAN".

@@ -115,6 +115,11 @@ TFORMAKAR::TFORMAKAR() : Form("FORMAKAR", "AKAR  KUADRAD   DARI   FUNGSI  KUADRA
   eda->setEnterTarget(edb);
   edb->setEnterTarget(edc);
   SetTabOrder({btselesai, eda, edb, edc, edx1, edx2, edjumlah, ok, edkali, edsimetri, edmaxi, button2});
+  AddToReport(
+      {ReportEntry::Line("F(X)", "{EDa} X*X + {EDb} X + {EDc}"), ReportEntry::Value(" X1    =", "EDX1"),
+       ReportEntry::Value("X2   =", "EDX2"), ReportEntry::Value("X1 +  X2   =", "EDJUMLAH"),
+       ReportEntry::Value("SUMBU  SIMETRI   =", "EdSIMETRI"), ReportEntry::Value("X1  *  X2   =", "EDKALI"),
+       ReportEntry::Value("NILAI  KRITIS   =", "EDMAXI")});
 }
 
 void TFORMAKAR::Button1Click() {

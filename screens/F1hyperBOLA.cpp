@@ -60,6 +60,7 @@ THYPER1::THYPER1()
   numerators.RaisedTwoIn(close, numerators.Advance(")"));
   LayOutFractionBars(this, kEquationTop, "-", eda, edb);
 
+  AddToReport({ReportEntry::Line("Persamaan", "(X - {EDP})²/{EDA}² - (Y - {EDQ})²/{EDB}² = 1")});
   MakeHyperbolaDataGroup({"Didirektris", "X  =  ", "X  =", "L1  : Y =", "L2  : Y ="});
 
   SetEnterChain({{edp, edq}, {edq, eda}, {eda, edb}});

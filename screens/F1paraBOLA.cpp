@@ -67,6 +67,11 @@ TPARA1::TPARA1()
   DataLabel("Y1  =", 206, 108);
   DataField("EDP1Y", 240, 108);
 
+  AddToReport({ReportEntry::Line("Persamaan", "(Y - {EDB})² = 4({EDP})(X - {EDA})"),
+               ReportEntry::Line("Focus1", "({EDF1X}; {EDF1Y})"),
+               ReportEntry::Line("Direktris", "X = {EDDIREK1}"),
+               ReportEntry::Line("Titik puncak", "({EDP1X}; {EDP1Y})")});
+
   SetEnterChain({{edb, edp}, {edp, eda}});
   SetTabOrder({edb, edp, eda, OK, Button2, Button1});
 }

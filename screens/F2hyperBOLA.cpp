@@ -62,6 +62,7 @@ Thyper2::Thyper2()
   numerators.RaisedTwo();
   LayOutFractionBars(this, kEquationTop, QString(), eda, edb);
 
+  AddToReport({ReportEntry::Line("Persamaan", "(Y - {EDQ})²/{EDA}² - (X - {EDP})²/{EDB}² = 1")});
   MakeHyperbolaDataGroup({"Ddirektris", "Y  =  ", "Y  =", "L1 : Y  =", "L2  : Y  ="});
 
   SetEnterChain({{edq, edp}, {edp, eda}, {eda, edb}});

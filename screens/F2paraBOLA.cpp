@@ -69,6 +69,12 @@ TPARA2::TPARA2()
   DataLabel("X  =", 110, 148);
   DataField("EDSUMBU", 140, 148);
 
+  AddToReport({ReportEntry::Line("Persamaan", "(X - {EDA})² = 4({EDP})(Y - {EDB})"),
+               ReportEntry::Line("Focus", "({EDF1X}; {EDF1Y})"),
+               ReportEntry::Line("Direktris", "Y = {EDDIREK1}"),
+               ReportEntry::Line("Titik puncak", "({EDP1X}; {EDP1Y})"),
+               ReportEntry::Line("Sumbu parabola", "X = {EDSUMBU}")});
+
   SetEnterChain({{eda, edp}, {edp, edb}});
   SetTabOrder({eda, edp, edb, OK, Button2, Button1});
 }

@@ -47,6 +47,8 @@ TBOLA::TBOLA()
   equation.Field(edp);
   equation.RaisedTwo("2  ");
 
+  AddToReport({ReportEntry::Line("Persamaan", "(X - {EDA})² + (Y - {EDB})² = {EDP}²")});
+
   SetEnterChain({{eda, edb}, {edb, edp}});
   SetTabOrder({eda, edb, edp, OK, Button2, Button1});
 }

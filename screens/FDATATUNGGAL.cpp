@@ -93,6 +93,7 @@ TDATATUNGGAL::TDATATUNGGAL()
   buttons->addWidget(BTSELESAI);
   buttons->addStretch(1);
 
+  AddToReport({ReportEntry::Value(QStringLiteral("DATA"), QStringLiteral("EDDATA"))});
   auto* centre = new QVBoxLayout;
   centre->addLayout(ResultGrid({{"EDN", "Banyak  data  (n)"},
                                 {"EDJUMLAH", "Jumlah  data"},
@@ -154,6 +155,8 @@ TDATATUNGGAL::TDATATUNGGAL()
   columns->addSpacing(16);
   columns->addLayout(right, 1);
 
+  AddToReport({ReportEntry::Value(QStringLiteral("DATA  TERURUT"), QStringLiteral("EDURUT")),
+               ReportEntry::Value(QStringLiteral("TABEL  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
   SetTabOrder({EDDATA, BTOK, BTBATAL, BTSELESAI});
 }

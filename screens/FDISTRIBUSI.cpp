@@ -141,6 +141,10 @@ TDISTRIBUSI::TDISTRIBUSI()
 
   const QString sturges =
       QStringLiteral("1 + 3") + FromEngineText(UserSeparators().decimal) + QStringLiteral("3  log n");
+  AddToReport(
+      {ReportEntry::Choice(QStringLiteral("Sumber"), {QStringLiteral("RBDATA"), QStringLiteral("RBKELAS")}),
+       ReportEntry::Value(QStringLiteral("DATA  MENTAH"), QStringLiteral("EDDATA")),
+       ReportEntry::Value(QStringLiteral("TABEL  KELAS"), QStringLiteral("EDKELAS"))});
   auto* classes = new QVBoxLayout;
   classes->addLayout(ResultGrid({{"EDN", "Banyak  data  (n)"},
                                  {"EDJANGKAUAN", "Jangkauan"},
@@ -206,6 +210,7 @@ TDISTRIBUSI::TDISTRIBUSI()
   columns->addSpacing(16);
   columns->addLayout(right, 1);
 
+  AddToReport({ReportEntry::Value(QStringLiteral("TABEL  DISTRIBUSI  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
   SetTabOrder({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, BTHISTOGRAM, BTOGIVE});
   RBDATA->setChecked(true);

@@ -126,6 +126,14 @@ TELIPS::TELIPS()
   DataField("EDF2Y", 210, 218);
   DataLabel("  )", 276, 218);
 
+  AddToReport(
+      {ReportEntry::Line("Persamaan", "(X - {EDP})²/{EDA}² + (Y - {EDQ})²/{EDB}² = 1"),
+       ReportEntry::Value("Sumbu  mayor", "EDMAYOR"), ReportEntry::Value("Sumbu  minor", "EDMINOR"),
+       ReportEntry::Value("Eksentrisitas", "EDEX"), ReportEntry::Line("Direktris", "X = {EDDIREK1}"),
+       ReportEntry::Line("Direktris", "X = {EDDIREK2}"), ReportEntry::Line("Direktris", "Y = {DIREKTRIS1}"),
+       ReportEntry::Line("Direktris", "Y = {DIREKTRIS2}"), ReportEntry::Line("Focus1", "({EDF1X}; {EDF1Y})"),
+       ReportEntry::Line("Focus2", "({EDF2X}; {EDF2Y})")});
+
   SetEnterChain({{edp, edq}, {edq, eda}, {eda, edb}});
   SetTabOrder({edp, edq, eda, edb, OK, Button2, Button1});
 }

@@ -228,6 +228,16 @@ TINVERS::TINVERS() : Form("INVERS", "INVERS  DARI  SUATU    MATRIK") {
       for (int j = 1; j <= 3; ++j) order.push_back(field(QString::fromStdString(Cell(grid, i, j))));
   order.insert(order.end(), {button1, btok, button2});
   for (size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+
+  AddToReport({ReportEntry::Heading("INVERS  MATRIK  BERORDO  2"),
+               ReportEntry::Grid("MATRIK  A", GridNames("EDA", 2, 2)),
+               ReportEntry::Grid("MATRIK  ADJ", GridNames("EDB", 2, 2)),
+               ReportEntry::Grid("MATRIK  INVERS  A", GridNames("EDC", 2, 2)),
+               ReportEntry::Value("D  =", "EDD1"), ReportEntry::Heading("INVERS  MATRIK  BERORDO  3"),
+               ReportEntry::Grid("MATRIK   A", GridNames("A", 3, 3)),
+               ReportEntry::Grid("MATRIK  ADJ", GridNames("B", 3, 3)),
+               ReportEntry::Grid("INVERS  MATRIK  A", GridNames("C", 3, 3)),
+               ReportEntry::Value("D  =", "edD")});
 }
 
 // Only the order-3 cells start over; the order-2 fields and both determinants keep their texts.

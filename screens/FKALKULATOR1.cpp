@@ -138,6 +138,8 @@ TFRKALKULATOR::TFRKALKULATOR() : Form(QStringLiteral("FRKALKULATOR"), QStringLit
 
   SetEnterChain({{EDX, EDFUNGSI}});
   SetTabOrder({EDX, JALANKAN, EDFUNGSI, BTSELESAI, edhasil1, Button1});
+  AddToReport({ReportEntry::Value("Nilai  x", "EDX"), ReportEntry::Value("Satuan sudut", "satuan"),
+               ReportEntry::Value("F(x)", "EDFUNGSI"), ReportEntry::Value("Nilai  F(x)", "edhasil1")});
 }
 
 void TFRKALKULATOR::JALANKANClick() {

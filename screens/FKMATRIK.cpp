@@ -211,6 +211,12 @@ TKMATRIK::TKMATRIK() : Form("KMATRIK", "PERKALIAN  MATRIK") {
         order.push_back(field(QString::fromStdString(MatrixCellName(grid, i, j))));
   order.insert(order.end(), {selesai, ok, batal});
   for (size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+
+  AddToReport({ReportEntry::Line("Ordo matrik 1", "{EDM} X {edn}"),
+               ReportEntry::Line("Ordo matrik 2", "{edn2} X {edo}"),
+               ReportEntry::Grid("MATRIK 1", GridNames("A", kSize, kSize)),
+               ReportEntry::Grid("MATRIK  2", GridNames("B", kSize, kSize)),
+               ReportEntry::Grid("HASIL PERKALIAN  MATRIK", GridNames("C", kSize, kSize))});
 }
 
 // Texts only: the colours stay as they were.

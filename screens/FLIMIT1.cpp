@@ -135,6 +135,8 @@ TFORMLIMIT::TFORMLIMIT() : Form(QStringLiteral("FORMLIMIT"), QStringLiteral("LIM
 
   SetEnterChain({{EDFUNGSI, EDX}});
   SetTabOrder({EDFUNGSI, EDX, JALANKAN, BTSELESAI, edhasil1});
+  AddToReport({ReportEntry::Value("F(x)", "EDFUNGSI"), ReportEntry::Value("x menuju", "EDX"),
+               ReportEntry::Value("Nilai limit F(x)", "edhasil1")});
 }
 
 void TFORMLIMIT::JALANKANClick() {

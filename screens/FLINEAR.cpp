@@ -240,6 +240,18 @@ TLINEAR::TLINEAR() : Form("LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
   for (const char* name : detNames) order.push_back(field(name));
   order.push_back(button2);
   for (size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+
+  AddToReport({ReportEntry::Heading("FUNGSI LINEAR DENGAN DUA VARIABEL"),
+               ReportEntry::Line("Persamaan 1", "{ED1A1} X + {ED1B1} Y = {ED1C1}"),
+               ReportEntry::Line("Persamaan 2", "{ED1A2} X + {ED1B2} Y = {ED1C2}"),
+               ReportEntry::Value("NILAI  X  =", "ED1X"), ReportEntry::Value("NILAI  Y  =", "ED1Y"),
+               ReportEntry::Heading("FUNGSI LINEAR DENGAN 3 VARIABEL")});
+  for (int i = 1; i <= 3; ++i) {
+    AddToReport({ReportEntry::Line(QString("Persamaan %1").arg(i),
+                                   QString("{ED2A%1} X + {ED2B%1} Y + {ED2C%1} Z = {ED2D%1}").arg(i))});
+  }
+  for (int k = 0; k < 3; ++k) AddToReport({ReportEntry::Value(resultLabels[k], resultNames[k])});
+  for (int k = 0; k < 4; ++k) AddToReport({ReportEntry::Value(detLabels[k], detNames[k])});
 }
 
 // The coefficients start over; the results keep their texts.

@@ -145,6 +145,10 @@ TFORMPOTONG::TFORMPOTONG() : Form("FORMPOTONG", "TITIK  POTONG") {
   eda2->setEnterTarget(edb2);
   edb2->setEnterTarget(edc2);
   SetTabOrder({btselesai, eda1, edb1, edc1, edx1, edx2, ok, edc2, eda2, edb2, edy1, edy2});
+  AddToReport({ReportEntry::Line("F1(X)", "{EDa1} X*X + {EDb1} X + {EDc1}"),
+               ReportEntry::Line("F2(X)", "{EDA2} X*X + {EDB2} X + {EDC2}"),
+               ReportEntry::Value(" X1    =", "EDX1"), ReportEntry::Value("Y1   =", "EDY1"),
+               ReportEntry::Value("X2   =", "EDX2"), ReportEntry::Value("Y2   =", "EDY2")});
 }
 
 void TFORMPOTONG::Button1Click() {

@@ -186,6 +186,14 @@ void ConicForm::MakeHyperbolaDataGroup(const HyperbolaLabels& labels) {
   DataField("ASIMP2", 80, 298);
   DataLabel("X   +", 150, 298);
   DataField("EDCAS2", 196, 298);
+  AddToReport({ReportEntry::Line("Focus1", "({EDF1X}; {EDF1Y})"),
+               ReportEntry::Line("Focus2", "({EDF2X}; {EDF2Y})"), ReportEntry::Value("Eksentrisitas", "EDEX"),
+               ReportEntry::Line(labels.directrix, labels.directrixAt1.simplified() + " {EDDIREK1}"),
+               ReportEntry::Line(labels.directrix, labels.directrixAt2.simplified() + " {EDDIREK2}"),
+               ReportEntry::Line("Titik puncak", "({EDP1X}; {EDP1Y})"),
+               ReportEntry::Line("Titik puncak", "({EDP2X}; {EDP2Y})"),
+               ReportEntry::Line("Asimptot", labels.asymptote1.simplified() + " {ASIMP1} X + {EDCAS1}"),
+               ReportEntry::Line("Asimptot", labels.asymptote2.simplified() + " {ASIMP2} X + {EDCAS2}")});
 }
 
 void ConicForm::FormCreate() {

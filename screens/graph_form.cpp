@@ -90,6 +90,7 @@ GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
   columns->addWidget(GroupBox1, 0, Qt::AlignTop);
 
   SetTabOrder({EDFUNGSI, JALANKAN, Button1, BTSELESAI});
+  AddToReport({ReportEntry::Value("F(x)  =", "EDFUNGSI")});
 }
 
 void GraphForm::FormCreate() { plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks); }

@@ -196,6 +196,10 @@ TFORMSINGGUNG::TFORMSINGGUNG() : Form(QStringLiteral("FORMSINGGUNG"), QStringLit
 
   SetEnterChain({{EDFUNGSI, EDX}});
   SetTabOrder({EDFUNGSI, EDX, JALANKAN, BTSELESAI, edhasil, EDA, EDB, EDC});
+  AddToReport({ReportEntry::Value("F(x)   =", "EDFUNGSI"), ReportEntry::Value("x   =", "EDX"),
+               ReportEntry::Value("Gradien [ F'(Xo) ]", "edhasil"),
+               ReportEntry::Line("Garis singgung", "Y = {EDA} X + {EDB}"),
+               ReportEntry::Line("Garis singgung", "X = {EDC}")});
 }
 
 void TFORMSINGGUNG::JALANKANClick() {

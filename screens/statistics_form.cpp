@@ -23,6 +23,7 @@ QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, i
     const int column = 2 * (index / rows);
     grid->addWidget(new QLabel(result.label, this), row, column);
     grid->addWidget(field, row, column + 1);
+    AddToReport({ReportEntry::Value(result.label, field->objectName())});
     ++index;
   }
   for (int pair = 1; pair < pairs; ++pair) grid->setColumnMinimumWidth(2 * pair, 180);
@@ -34,6 +35,7 @@ QLayout* StatisticsForm::ModesRow() {
   row->addWidget(new QLabel(QStringLiteral("Modus"), this));
   EditField* modes = MakeEdit(QStringLiteral("EDMODUS"));
   modes->setReadOnly(true);
+  AddToReport({ReportEntry::Value(QStringLiteral("Modus"), modes->objectName())});
   row->addWidget(modes, 1);
   return row;
 }

@@ -28,7 +28,8 @@ class StatisticsForm : public Form {
   StatisticsForm(const QString& formName, const QString& caption) : Form(formName, caption) {}
 
   // Read-only, fixed-pitch result fields with their labels, in `pairs`
-  // columns of label and field, filled down then across.
+  // columns of label and field, filled down then across; each joins the
+  // screen's report in this order. ModesRow's field joins it too.
   struct Result {
     const char* name;
     QString label;

@@ -121,6 +121,9 @@ SumScreen::SumScreen(const Captions& captions, SumMode mode)
 
   SetEnterChain({{EDX, EDX1}, {EDX1, EDFUNGSI}, {EDFUNGSI, EDHASIL}});
   SetTabOrder({EDX, JALANKAN, EDFUNGSI, EDHASIL, BTSELESAI, EDX1});
+  AddToReport({ReportEntry::Value("Dari  X  =", "EDX"), ReportEntry::Value("Sampai  X  =", "EDX1"),
+               ReportEntry::Value("F(x)  =", "EDFUNGSI"),
+               ReportEntry::Value(captions.resultLabel, "EDHASIL")});
 }
 
 void SumScreen::JALANKANClick() {

@@ -40,6 +40,10 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"help", {"form", "presses F1 on the shown form: the help opens at its page"}},
       {"helpPage", {"null", "which help page shows, and whether the help is open"}},
       {"steps", {"form", "presses F2 on the shown form: the text of its worked steps"}},
+      {"copy",
+       {"form or [form, \"GAMBAR\"]", "copies all results (answers the text) or the picture (its size)"}},
+      {"save", {"[form, path] or [form, path, format]", "saves the picture as png, svg or pdf"}},
+      {"print", {"[form, path]", "prints the screen into a PDF file"}},
   };
   return help;
 }

@@ -7,6 +7,7 @@
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
 #include "engine/sample_sum.h"
+#include "tools/driver/export_actions.h"
 #include "tools/driver/script.h"
 
 namespace matematika::testing {
@@ -240,7 +241,7 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       {"menu", MenuAction},         {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
       {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
       {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
-      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction}, {"steps", StepsAction},
+      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction}, {"steps", StepsAction}, {"copy", CopyAction}, {"save", SaveAction}, {"print", PrintAction},
   };
   return actions;
 }

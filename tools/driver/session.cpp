@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTest>
 #include <cstdio>
 
@@ -107,6 +108,26 @@ void BoxRecorder::About(const QString& title, const QString& text) {
 
 std::vector<Box> BoxRecorder::Take() { return std::exchange(boxes_, {}); }
 
+std::optional<ExportDialogs::SaveChoice> DialogRecorder::AskSavePath(QWidget*, const QString& suggested) {
+  shown_.push_back(QStringLiteral("save ") + suggested);
+  if (saves_.empty()) return std::nullopt;
+  const QString path = saves_.front();
+  saves_.pop_front();
+  return SaveChoice{path, PictureFormat::Png};
+}
+
+void DialogRecorder::Print(QWidget*, const QString& title, const std::function<void(QPrinter&)>& render) {
+  shown_.push_back(QStringLiteral("print ") + title);
+  if (prints_.empty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(prints_.front());
+  prints_.pop_front();
+  render(printer);
+}
+
+std::vector<QString> DialogRecorder::Take() { return std::exchange(shown_, {}); }
+
 void PrintTo(const Box& box, std::ostream* out) {
   static const char* const kinds[] = {"message box", "error box", "about box"};
   *out << kinds[static_cast<int>(box.kind)] << " \"" << box.title.toStdString() << "\": \""
@@ -133,6 +154,7 @@ Session::Session() : Session(CalculatorScreens()) {}
 Session::Session(const std::vector<ScreenEntry>& screens) : previousService_(&Messages()) {
   HeadlessApplication();
   InstallMessageService(&recorder_);
+  InstallExportDialogs(&dialogs_);
   ConfigureApplication();
   shell_ = std::make_unique<Shell>(screens);
   shell_->Start();
@@ -143,6 +165,7 @@ Session::~Session() {
   shell_.reset();
   Settle();
   InstallMessageService(previousService_);
+  InstallExportDialogs(nullptr);
 }
 
 void Session::Settle() {

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/background_press.h"
+#include "app/export_commands.h"
 #include "app/form.h"
 #include "app/message_service.h"
 #include "app/screen_registry.h"
@@ -57,6 +59,26 @@ class BoxRecorder : public MessageService {
 
  private:
   std::vector<Box> boxes_;
+};
+
+// Answers the export commands' dialogs without showing them: a save dialog
+// with the next file queued (cancelled when none is), a print dialog by
+// printing into the next PDF file queued (cancelled when none is). Records
+// what each dialog offered: "save <suggested path>" or "print <title>".
+class DialogRecorder : public ExportDialogs {
+ public:
+  std::optional<SaveChoice> AskSavePath(QWidget* parent, const QString& suggested) override;
+  void Print(QWidget* parent, const QString& title, const std::function<void(QPrinter&)>& render) override;
+
+  void AnswerSave(const QString& path) { saves_.push_back(path); }
+  void AnswerPrint(const QString& pdfPath) { prints_.push_back(pdfPath); }
+  // The dialogs shown since the last call.
+  std::vector<QString> Take();
+
+ private:
+  std::deque<QString> saves_;
+  std::deque<QString> prints_;
+  std::vector<QString> shown_;
 };
 
 // {"kind": "message", "text": T}, or {"kind": "error" or "about", "title": T, "text": T}.
@@ -121,6 +143,8 @@ class Session {
 
   // The boxes shown since the last call.
   std::vector<Box> TakeBoxes() { return recorder_.Take(); }
+  // The export commands' dialogs.
+  DialogRecorder& dialogs() { return dialogs_; }
 
   // Delivers pending events, as the event loop would between two user actions.
   static void Settle();
@@ -134,6 +158,7 @@ class Session {
   BoxRecorder recorder_;
   MessageService* previousService_;
   std::optional<PressRecord> lastPress_;
+  DialogRecorder dialogs_;
   std::unique_ptr<Shell> shell_;
 };
 

@@ -1,0 +1,157 @@
+#include "app/picture_export.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <map>
+#include <utility>
+
+namespace matematika {
+
+namespace {
+
+// The vector forms give the picture its size on screen: one pixel 1/96 inch.
+constexpr int kPixelsPerInch = 96;
+
+bool IsBlack(QRgb pixel) { return (pixel & 0x00ffffffu) == 0; }
+
+void WriteSvg(QIODevice& file, const QImage& image, const QString& title) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&file);
+  svg.setSize(image.size());
+  svg.setViewBox(QRect(QPoint(0, 0), image.size()));
+  svg.setResolution(kPixelsPerInch);
+  svg.setTitle(title);
+  svg.setDescription(QCoreApplication::applicationName());
+  QPainter painter(&svg);
+  DrawPicture(painter, image, QRectF(QPointF(0, 0), image.size()));
+}
+
+std::optional<QString> WritePdf(QIODevice& file, const QImage& image, const QString& title) {
+  QPdfWriter pdf(&file);
+  pdf.setResolution(kPixelsPerInch);
+  pdf.setTitle(title);
+  pdf.setCreator(QCoreApplication::applicationName());
+  const QSizeF points = QSizeF(image.size()) * 72.0 / kPixelsPerInch;
+  const QPageSize page(points, QPageSize::Point, QString(), QPageSize::ExactMatch);
+  pdf.setPageLayout(QPageLayout(
+      page, points.width() > points.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return file.errorString();
+  DrawPicture(painter, image, QRectF(QPointF(0, 0), image.size()));
+  painter.end();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureFormat> FormatOfPath(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("png")) return PictureFormat::Png;
+  if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
+  if (suffix == QLatin1String("pdf")) return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+QString SuffixOf(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png:
+      return QStringLiteral("png");
+    case PictureFormat::Svg:
+      return QStringLiteral("svg");
+    case PictureFormat::Pdf:
+      return QStringLiteral("pdf");
+  }
+  return {};
+}
+
+QString FileNameFromTitle(const QString& title) {
+  QStringList words;
+  QString word;
+  for (const QChar c : title.toLower()) {
+    if (c.isLetterOrNumber()) {
+      word += c;
+    } else if (!word.isEmpty()) {
+      words << std::exchange(word, QString());
+    }
+  }
+  if (!word.isEmpty()) words << word;
+  return words.isEmpty() ? QStringLiteral("gambar") : words.join(u'-');
+}
+
+QPainterPath BlackOutline(const QImage& image) {
+  QPainterPath path;
+  // Runs [left, right) of the row before, each with the row it started in.
+  std::map<std::pair<int, int>, int> open;
+  for (int row = 0; row <= image.height(); ++row) {
+    std::map<std::pair<int, int>, int> runs;
+    if (row < image.height()) {
+      const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+      for (int column = 0; column < image.width();) {
+        if (!IsBlack(pixels[column])) {
+          ++column;
+          continue;
+        }
+        const int left = column;
+        while (column < image.width() && IsBlack(pixels[column])) ++column;
+        const auto same = open.find({left, column});
+        runs[{left, column}] = same == open.end() ? row : same->second;
+      }
+    }
+    for (const auto& [run, top] : open) {
+      if (!runs.contains(run)) path.addRect(run.first, top, run.second - run.first, row - top);
+    }
+    open = std::move(runs);
+  }
+  return path;
+}
+
+void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target) {
+  if (image.isNull()) return;
+  const QImage pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_RGB32);
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / pixels.width(), target.height() / pixels.height());
+  painter.setPen(Qt::NoPen);
+  painter.fillRect(QRectF(0, 0, pixels.width(), pixels.height()), Qt::white);
+  painter.fillPath(BlackOutline(pixels), Qt::black);
+  painter.restore();
+}
+
+std::optional<QString> SavePicture(const QImage& image, const QString& path, PictureFormat format,
+                                   const QString& title) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  std::optional<QString> failed;
+  switch (format) {
+    case PictureFormat::Png: {
+      QImageWriter writer(&file, "png");
+      if (!writer.write(image)) failed = writer.errorString();
+      break;
+    }
+    case PictureFormat::Svg:
+      WriteSvg(file, image, title);
+      break;
+    case PictureFormat::Pdf:
+      failed = WritePdf(file, image, title);
+      break;
+  }
+  // A write that failed on the way (a full disk) shows in the file's error.
+  if (file.error() != QFileDevice::NoError) failed = file.errorString();
+  if (failed) {
+    file.cancelWriting();
+    return failed;
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
+}
+
+}  // namespace matematika

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+class QPainter;
+
+// Taking a picture out of the program: as a PNG of its true pixels, or as
+// SVG or PDF drawings of the same pixels, each black pixel a filled square,
+// so the vector forms look exactly like the picture at any size.
+namespace matematika {
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format a file name's suffix names (".png", ".svg", ".pdf", in any case).
+std::optional<PictureFormat> FormatOfPath(const QString& path);
+// "png", "svg" or "pdf".
+QString SuffixOf(PictureFormat format);
+
+// A file name, without suffix, from a screen's title: its letters and digits
+// in lower case, the words joined by "-" ("MENGGAMBAR  ELIPS" ->
+// "menggambar-elips").
+QString FileNameFromTitle(const QString& title);
+
+// The black pixels of `image` as rectangles that do not overlap, one pixel a
+// unit: each row's runs of black, merged down the rows they repeat in.
+QPainterPath BlackOutline(const QImage& image);
+
+// Draws the picture as vectors into `target`: white, then its black outline,
+// scaled to the target (which should keep the picture's proportions).
+void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target);
+
+// Writes the picture to `path` in `format`. The file is written beside its
+// final place and renamed into it only when all of it was written, so a
+// failure leaves the old file, or none, and no partial one. Returns the
+// system's reason when it fails.
+std::optional<QString> SavePicture(const QImage& image, const QString& path, PictureFormat format,
+                                   const QString& title);
+
+}  // namespace matematika

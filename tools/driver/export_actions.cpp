@@ -1,0 +1,79 @@
+#include "tools/driver/export_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QJsonArray>
+
+#include "app/picture.h"
+
+namespace matematika::testing {
+
+namespace {
+
+// The strings of an array argument, `min` to `max` of them.
+QStringList Arguments(const QJsonValue& argument, qsizetype min, qsizetype max, const char* shape) {
+  QStringList strings;
+  for (const QJsonValue& v : argument.toArray()) {
+    if (v.isString()) strings.append(v.toString());
+  }
+  const qsizetype count = argument.toArray().size();
+  if (!argument.isArray() || count < min || count > max || strings.size() != count) {
+    throw DriverError(std::string("expected ") + shape);
+  }
+  return strings;
+}
+
+// The export commands of a shown screen.
+ExportCommands& CommandsOf(Session& session, const QString& className) {
+  Form& form = session.form(className);
+  if (!form.isVisible()) throw DriverError(className.toStdString() + " is not shown");
+  ExportCommands* commands = ExportCommands::Of(form);
+  if (!commands) throw DriverError(className.toStdString() + " has no export commands");
+  return *commands;
+}
+
+ExportCommands& PictureCommandsOf(Session& session, const QString& className) {
+  ExportCommands& commands = CommandsOf(session, className);
+  if (!commands.picture()) throw DriverError(className.toStdString() + " has no picture");
+  return commands;
+}
+
+void Trigger(ExportCommands& commands, const char* action) {
+  commands.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+  Session::Settle();
+}
+
+}  // namespace
+
+QJsonObject CopyAction(Session& session, const QJsonValue& argument) {
+  if (argument.isString()) {
+    Trigger(CommandsOf(session, argument.toString()), kCopyResultsAction);
+    return {{"text", QApplication::clipboard()->text()}};
+  }
+  const QStringList a = Arguments(argument, 2, 2, R"(a form, or [form, "GAMBAR"])");
+  if (a[1] != QLatin1String("GAMBAR")) throw DriverError("only the picture GAMBAR is copied by name");
+  Trigger(PictureCommandsOf(session, a[0]), kCopyPictureAction);
+  const QImage image = QApplication::clipboard()->image();
+  return {{"image", QJsonArray{image.width(), image.height()}}};
+}
+
+QJsonObject SaveAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Arguments(argument, 2, 3, "[form, path] or [form, path, format]");
+  const std::optional<PictureFormat> format =
+      a.size() == 3 ? FormatOfPath(QStringLiteral("x.") + a[2]) : FormatOfPath(a[1]);
+  if (!format) throw DriverError("the format is \"png\", \"svg\" or \"pdf\"");
+  PictureCommandsOf(session, a[0]).SavePictureTo(a[1], *format);
+  Session::Settle();
+  return {};
+}
+
+QJsonObject PrintAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Arguments(argument, 2, 2, "[form, path]");
+  CommandsOf(session, a[0]).PrintToPdf(a[1]);
+  Session::Settle();
+  return {};
+}
+
+}  // namespace matematika::testing
