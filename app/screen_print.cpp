@@ -30,7 +30,8 @@ constexpr int kPictureObject = QTextFormat::UserObject + 1;
 constexpr int kPictureImage = QTextFormat::UserProperty + 1;
 constexpr int kPictureSize = QTextFormat::UserProperty + 2;
 
-// Draws a picture held in a character format, as vectors, framed by a thin line.
+// Draws a picture held in a character format, as vectors, in a thin frame
+// one unit wide around it.
 class PictureObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -38,16 +39,18 @@ class PictureObject : public QObject, public QTextObjectInterface {
   using QObject::QObject;
 
   QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
-    return format.property(kPictureSize).toSizeF();
+    return format.property(kPictureSize).toSizeF() + QSizeF(2, 2);
   }
 
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                   const QTextFormat& format) override {
-    DrawPicture(*painter, format.property(kPictureImage).value<QImage>(), rect);
+    DrawPicture(*painter, format.property(kPictureImage).value<QImage>(), rect.adjusted(1, 1, -1, -1));
     painter->save();
     painter->setPen(QPen(QColor(128, 128, 128), 0));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect);
+    // Inside the object's rectangle: a page that ends where the picture
+    // starts shows nothing of it.
+    painter->drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
     painter->restore();
   }
 };
@@ -189,8 +192,8 @@ QTextDocument* ScreenDocument(const Form& form, const QPagedPaintDevice& device)
   writer.Title(report.title);
   for (const ReportLine& line : report.lines) writer.Write(line);
   if (const auto* picture = form.findChild<Picture*>(QStringLiteral("GAMBAR"))) {
-    const qreal room = page.width() - 2;  // the frame's width
-    writer.Picture(picture->image(), PictureSize(picture->image().size(), QSizeF(room, page.height())));
+    const QSizeF room = page - QSizeF(2, 2);  // the frame's
+    writer.Picture(picture->image(), PictureSize(picture->image().size(), room));
   }
   return document;
 }

@@ -76,7 +76,10 @@ class Gatherer {
   void AddValue(const QString& label, const QWidget* control) {
     if (const auto* table = qobject_cast<const ResultTable*>(control)) {
       if (table->rowCount() == 0) return;
-      ReportLine block{ReportLine::Kind::Block, ReportLabel(label), {}, {table->columns()}, true};
+      // Headings broken over lines read as one line each.
+      QStringList headings;
+      for (const QString& heading : table->columns()) headings << heading.simplified();
+      ReportLine block{ReportLine::Kind::Block, ReportLabel(label), {}, {headings}, true};
       const int columns = static_cast<int>(table->columns().size());
       for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
