@@ -76,7 +76,7 @@ ExportDialogs* installedDialogs = nullptr;
 QString lastFolder;
 
 QString FolderToSuggest() {
-  if (!lastFolder.isEmpty()) return lastFolder;
+  if (!lastFolder.isEmpty() && QDir(lastFolder).exists()) return lastFolder;
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }

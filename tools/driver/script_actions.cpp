@@ -241,7 +241,8 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       {"menu", MenuAction},         {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
       {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
       {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
-      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction}, {"steps", StepsAction}, {"copy", CopyAction}, {"save", SaveAction}, {"print", PrintAction},
+      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction}, {"steps", StepsAction},
+      {"copy", CopyAction},         {"save", SaveAction},   {"print", PrintAction},
   };
   return actions;
 }
