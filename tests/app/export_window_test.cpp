@@ -81,6 +81,7 @@ const Worked kProduct{"PEKALIANMATRIK1",
                        {"B11", "5"},
                        {"B21", "6"}},
                       "BTOK"};
+const Worked kSingleData{"DATATUNGGAL1", "TDATATUNGGAL", {{"EDDATA", "3 1 3"}}, "BTOK"};
 const Worked kLinear{
     "DUADANTIGAVARIABEL1",
     "TLINEAR",
@@ -167,6 +168,31 @@ TEST_F(ExportWindow, CopyAllResultsReadsTheScreenInItsOrder) {
        "Persamaan 2: 1 X + -1 Y = 1\n"
        "NILAI X: 2.00\n"
        "NILAI Y: 1.00\n"},
+      {&kSingleData,
+       "STATISTIKA DATA TUNGGAL\n"
+       "DATA: 3 1 3\n"
+       "Banyak data (n): 3\n"
+       "Jumlah data: 7\n"
+       "Rata-rata: 2.3333\n"
+       "Median: 3.0000\n"
+       "Nilai terkecil: 1\n"
+       "Nilai terbesar: 3\n"
+       "Jangkauan: 2\n"
+       "Modus: 3\n"
+       "Kuartil bawah Q1: 1.0000\n"
+       "Kuartil tengah Q2: 3.0000\n"
+       "Kuartil atas Q3: 3.0000\n"
+       "Jangkauan antarkuartil: 2.0000\n"
+       "Simpangan rata-rata: 0.8889\n"
+       "Ragam (populasi): 0.8889\n"
+       "Simpangan baku (populasi): 0.9428\n"
+       "Ragam (sampel): 1.3333\n"
+       "Simpangan baku (sampel): 1.1547\n"
+       "DATA TERURUT: 1 3 3\n"
+       "TABEL FREKUENSI:\n"
+       "NILAI\tFREKUENSI\tFREKUENSI KUMULATIF\tFREKUENSI RELATIF (%)\n"
+       "1\t1\t1\t33.33\n"
+       "3\t2\t3\t66.67\n"},
   };
   for (const auto& [worked, text] : cases) {
     Work(*worked);
