@@ -21,6 +21,7 @@
 #include "app/result_table.h"
 #include "app/screen_print.h"
 #include "app/screen_report.h"
+#include "app/undo_limit.h"
 
 namespace matematika {
 
@@ -196,7 +197,7 @@ void ExportCommands::PrintToPdf(const QString& path) {
 QMenu* ExportCommands::FieldMenu(QWidget* field) const {
   QMenu* menu = nullptr;
   if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-    menu = edit->createStandardContextMenu();
+    menu = FieldContextMenu(edit);
   } else if (auto* area = qobject_cast<QPlainTextEdit*>(field)) {
     menu = area->createStandardContextMenu();
   } else {

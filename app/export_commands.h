@@ -74,8 +74,9 @@ class ExportCommands : public QObject {
   // Prints into a PDF file; a failure shows a box naming the file and the reason.
   void PrintToPdf(const QString& path);
 
-  // A field's context menu: its own entries, then "Salin semua hasil" and
-  // "Cetak…". The caller owns it.
+  // A field's context menu: its own entries (a line field's paste routed as
+  // its keys route it), then "Salin semua hasil" and "Cetak…". The caller
+  // owns it.
   QMenu* FieldMenu(QWidget* field) const;
 
  protected:

@@ -124,20 +124,9 @@ class PasteRoute : public QObject {
   }
 
  private:
-  // The field's own menu, with its paste action sent through PasteInto.
   void ShowContextMenu(const QPoint& at) {
-    QMenu* menu = field_->createStandardContextMenu();
+    QMenu* menu = FieldContextMenu(field_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The paste action is the one that calls the field's paste() (connected
-    // by name, through triggered() or triggered(bool)).
-    for (QAction* action : menu->actions()) {
-      const bool byName = QObject::disconnect(action, SIGNAL(triggered()), field_, SLOT(paste()));
-      if (!byName && !QObject::disconnect(action, &QAction::triggered, field_, &QLineEdit::paste)) continue;
-      action->setObjectName(QStringLiteral("edit-paste"));
-      QLineEdit* field = field_;
-      QObject::connect(action, &QAction::triggered, field,
-                       [field] { PasteInto(field, QGuiApplication::clipboard()->text()); });
-    }
     menu->popup(at);
   }
 
@@ -162,6 +151,20 @@ void LimitUndoHistory(QPlainTextEdit* area) {
   auto* limit = new UndoLimit(area, [area] { DropAreaHistory(area); });
   QObject::connect(area->document(), &QTextDocument::contentsChange, limit,
                    [limit](int, int removed, int added) { limit->Add(qsizetype(removed) + added + 1); });
+}
+
+QMenu* FieldContextMenu(QLineEdit* field) {
+  QMenu* menu = field->createStandardContextMenu();
+  // The paste action is the one that calls the field's paste() (connected
+  // by name, through triggered() or triggered(bool)).
+  for (QAction* action : menu->actions()) {
+    const bool byName = QObject::disconnect(action, SIGNAL(triggered()), field, SLOT(paste()));
+    if (!byName && !QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste)) continue;
+    action->setObjectName(QStringLiteral("edit-paste"));
+    QObject::connect(action, &QAction::triggered, field,
+                     [field] { PasteInto(field, QGuiApplication::clipboard()->text()); });
+  }
+  return menu;
 }
 
 void PasteInto(QLineEdit* field, const QString& text) {

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+class QMenu;
+
 // Qt's edit fields keep every edit for undo, without end: a single-line field
 // one step per character inserted or removed, a multi-line field the texts it
 // replaced. A long session of pastes would grow the program without bound.
@@ -22,6 +24,10 @@ inline constexpr int kUndoablePasteLength = 300;
 // menu, middle button) through PasteInto.
 void LimitUndoHistory(QLineEdit* field);
 void LimitUndoHistory(QPlainTextEdit* area);
+
+// The field's own context menu, its paste (the action named "edit-paste")
+// sent through PasteInto. The caller owns it.
+QMenu* FieldContextMenu(QLineEdit* field);
 
 // Pastes `text` into the field as a user's paste does, over its selection,
 // cut at its maximum length; a read-only field stays as it is.
