@@ -70,7 +70,7 @@ QLabel* Form::MakeTitle(const QString& text, QWidget* parent) {
   font.setPointSizeF(font.pointSizeF() * 1.5);
   font.setBold(true);
   title->setFont(font);
-  SetTitleLabel(title);
+  titleLabel_ = title;
   return title;
 }
 

@@ -81,8 +81,6 @@ class Form : public QWidget {
   // `title` at the top, centred across the screen, and moves everything else
   // down below it, the screen growing by as much.
   void PlaceTitleOnTop(QLabel* title);
-  // A title label made otherwise: the one titleText() reads.
-  void SetTitleLabel(QLabel* title) { titleLabel_ = title; }
   // Appends to the screen's report ("Salin semua hasil", the printed page).
   void AddToReport(std::initializer_list<ReportEntry> entries);
   // Tab order, first to last.
