@@ -12,8 +12,9 @@
 #include "app/edit_field.h"
 #include "app/screen_report.h"
 
-// A screen: one top-level window, created once at start-up and kept; shown by
-// its menu command and hidden by "SELESAI" or its close box, never destroyed.
+// A screen: one top-level window, created once (at start-up, or the first time
+// it is asked for) and kept; shown by its menu command and hidden by "SELESAI"
+// or its close box, never destroyed.
 namespace matematika {
 
 // The free room on either side of a button's caption.

@@ -20,10 +20,19 @@ bool IsShellScreen(const Form& form) {
 
 }  // namespace
 
-LearningAids::LearningAids(const Shell& shell)
-    : shell_(shell), help_(std::make_unique<HelpWindow>()), steps_(std::make_unique<StepsWindow>()) {}
+LearningAids::LearningAids(const Shell& shell) : shell_(shell) {}
 
 LearningAids::~LearningAids() = default;
+
+HelpWindow& LearningAids::help() const {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  return *help_;
+}
+
+StepsWindow& LearningAids::steps() const {
+  if (!steps_) steps_ = std::make_unique<StepsWindow>();
+  return *steps_;
+}
 
 void LearningAids::InstallKeys(Form& screen) {
   auto* help = new QAction(&screen);
@@ -38,11 +47,14 @@ void LearningAids::InstallKeys(Form& screen) {
   QObject::connect(steps, &QAction::triggered, &screen, [this, &screen] { ShowSteps(&screen); });
   screen.addAction(steps);
 
-  // The open steps window follows the screen in front and its every press of OK.
+  // The open steps window follows the screen in front and its every press of
+  // OK; a steps window not created yet has never opened.
   if (!IsShellScreen(screen)) {
-    const auto follow = [this, &screen] { steps_->Follow(&screen); };
-    QObject::connect(&screen, &Form::broughtToFront, steps_.get(), follow);
-    QObject::connect(&screen, &Form::stepsChanged, steps_.get(), follow);
+    const auto follow = [this, &screen] {
+      if (steps_) steps_->Follow(&screen);
+    };
+    QObject::connect(&screen, &Form::broughtToFront, &guard_, follow);
+    QObject::connect(&screen, &Form::stepsChanged, &guard_, follow);
   }
 }
 
@@ -72,7 +84,7 @@ void LearningAids::AppendMenu(QMenuBar& bar) {
 }
 
 void LearningAids::OpenHelp(const Form* screen) {
-  shell_.PlaceOnFirstShow(*help_);
+  shell_.PlaceOnFirstShow(help());
   help_->ShowPage(HelpPageFor(screen ? screen->className() : QString()));
 }
 
@@ -86,15 +98,15 @@ void LearningAids::ShowSteps(const Form* screen) {
       }
     }
   }
-  shell_.PlaceOnFirstShow(*steps_);
+  shell_.PlaceOnFirstShow(steps());
   steps_->ShowFor(screen);
 }
 
 void LearningAids::ShowAbout() { Messages().About(QStringLiteral("TENTANG"), AboutText()); }
 
 void LearningAids::HideAll() {
-  help_->hide();
-  steps_->hide();
+  if (help_) help_->hide();
+  if (steps_) steps_->hide();
 }
 
 QString AboutText() {

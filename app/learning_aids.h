@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QObject>
 #include <memory>
 
 #include "app/help_window.h"
@@ -41,15 +42,16 @@ class LearningAids {
   // Hides the aids' windows (the program ends).
   void HideAll();
 
-  HelpWindow& help() { return *help_; }
-  const HelpWindow& help() const { return *help_; }
-  StepsWindow& steps() { return *steps_; }
-  const StepsWindow& steps() const { return *steps_; }
+  // The windows, each created the first time it is asked for.
+  HelpWindow& help() const;
+  StepsWindow& steps() const;
 
  private:
   const Shell& shell_;
-  std::unique_ptr<HelpWindow> help_;
-  std::unique_ptr<StepsWindow> steps_;
+  // Every connection to a screen ends with the aids.
+  QObject guard_;
+  mutable std::unique_ptr<HelpWindow> help_;
+  mutable std::unique_ptr<StepsWindow> steps_;
 };
 
 // The text of the box "TENTANG".

@@ -10,8 +10,7 @@ constexpr QRgb kWhite = 0xffffffff;
 }  // namespace
 
 // The picture holds black and white only: one bit a pixel, a thirty-second of
-// a full-colour image, which keeps the eight pictures created at start-up
-// small. Index 0 is white, 1 black.
+// a full-colour image, which keeps the screens' eight pictures small. Index 0 is white, 1 black.
 Picture::Picture(int width, int height, QWidget* parent)
     : QWidget(parent), image_(width, height, QImage::Format_Mono) {
   setObjectName(QStringLiteral("GAMBAR"));

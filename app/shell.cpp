@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -17,9 +19,13 @@ namespace matematika {
 QIcon ApplicationIcon() {
   // The sizes a window manager shows; the larger ones of the icon theme are
   // for the desktop's menus and would only be sent along with every window.
+  // Each is read as the PNG it is: a reader left to find the format first
+  // asks every image format plugin, which loads them all at start.
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" MATEMATIKA_APP_ID ".png").arg(size), QSize(size, size));
+    QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/" MATEMATIKA_APP_ID ".png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
@@ -36,45 +42,56 @@ void ConfigureApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Shell::Shell(const std::vector<ScreenEntry>& screens) {
-  auto add = [this](Form* form, bool visibleAtStart) {
-    forms_.emplace_back(form);
-    form->FormCreate();
-    if (visibleAtStart) {
-      PlaceOnFirstShow(*form);
-      form->show();
-    }
-  };
-  add(new TFRMKUNCI(*this), false);
-  add(new TPROGUT(*this), false);
+Shell::Shell(const std::vector<ScreenEntry>& screens) : aids_(std::make_unique<LearningAids>(*this)) {
+  slots_.push_back({ScreenClassName(TFRMKUNCI::staticMetaObject), [this] { return new TFRMKUNCI(*this); },
+                    false, false, nullptr});
+  slots_.push_back({ScreenClassName(TPROGUT::staticMetaObject), [this] { return new TPROGUT(*this); }, false,
+                    false, nullptr});
   for (const ScreenEntry& entry : screens) {
     if (!entry.command.isEmpty()) screenOfCommand_[entry.command] = entry.className;
-    add(entry.create(), entry.visibleAtStart);
-    ExportCommands::Install(*forms_.back());
+    slots_.push_back({entry.className, entry.create, entry.visibleAtStart, true, nullptr});
   }
 
-  // F1 and F2 on every screen; on the main menu they are the commands of "BANTUAN".
-  aids_ = std::make_unique<LearningAids>(*this);
-  for (const auto& form : forms_) {
-    if (auto* menu = dynamic_cast<TPROGUT*>(form.get())) {
-      aids_->AppendMenu(*menu->menuutama());
-    } else {
-      aids_->InstallKeys(*form);
-    }
+  // The intro screen and the main menu, then the screens visible from their
+  // creation, in start-up order. Each hidden screen costs its whole widget
+  // tree, which waits until the screen is first asked for.
+  Create(slots_[0]);
+  Create(slots_[1]);
+  for (Slot& slot : slots_) {
+    if (!slot.visibleAtStart) continue;
+    Form& form = Create(slot);
+    PlaceOnFirstShow(form);
+    form.show();
   }
 }
+
+Form& Shell::Create(Slot& slot) const {
+  slot.form.reset(slot.create());
+  Form& form = *slot.form;
+  form.FormCreate();
+  if (slot.calculator) ExportCommands::Install(form);
+  // F1 and F2 on every screen; on the main menu they are the commands of "BANTUAN".
+  if (auto* menu = dynamic_cast<TPROGUT*>(&form)) {
+    aids_->AppendMenu(*menu->menuutama());
+  } else {
+    aids_->InstallKeys(form);
+  }
+  return form;
+}
+
+Form& Shell::Created(Slot& slot) const { return slot.form ? *slot.form : Create(slot); }
 
 Shell::~Shell() {
   aids_.reset();
-  // The last created goes first, the main window last.
-  while (!forms_.empty()) forms_.pop_back();
+  // The last in the start-up order goes first, the main window last.
+  while (!slots_.empty()) slots_.pop_back();
 }
 
-void Shell::Start() { forms_.front()->ShowScreen(); }
+void Shell::Start() { slots_.front().form->ShowScreen(); }
 
 Form* Shell::Find(const QString& className) const {
-  for (const auto& form : forms_) {
-    if (form->className() == className) return form.get();
+  for (Slot& slot : slots_) {
+    if (slot.className == className) return &Created(slot);
   }
   return nullptr;
 }
@@ -125,20 +142,29 @@ void Shell::RunCommand(const QString& command) {
 void Shell::EndProgram() {
   ended_ = true;
   aids_->HideAll();
-  for (const auto& form : forms_) form->hide();
+  for (const Slot& slot : slots_) {
+    if (slot.form) slot.form->hide();
+  }
   QCoreApplication::exit(0);
 }
 
 std::vector<Form*> Shell::screens() const {
   std::vector<Form*> all;
-  for (const auto& form : forms_) all.push_back(form.get());
+  for (Slot& slot : slots_) all.push_back(&Created(slot));
   return all;
+}
+
+std::vector<QString> Shell::screenClasses() const {
+  std::vector<QString> classes;
+  for (const Slot& slot : slots_) classes.push_back(slot.className);
+  return classes;
 }
 
 std::vector<Form*> Shell::VisibleFrontToBack() const {
   std::vector<Form*> visible;
-  for (const auto& form : forms_) {
-    if (form->isVisible()) visible.push_back(form.get());
+  // A screen not created yet has never shown.
+  for (const Slot& slot : slots_) {
+    if (slot.form && slot.form->isVisible()) visible.push_back(slot.form.get());
   }
   std::stable_sort(visible.begin(), visible.end(),
                    [](const Form* a, const Form* b) { return a->frontStamp() > b->frontStamp(); });

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,9 +12,13 @@
 #include "app/learning_aids.h"
 #include "app/screen_registry.h"
 
-// The running program: every screen, created once in the fixed start-up order
-// and kept until the program ends. The intro screen comes first and is the
-// main window, the main menu second, then the calculator screens.
+// The running program: every screen, in the fixed start-up order, kept until
+// the program ends once created. The intro screen comes first and is the main
+// window, the main menu second, then the calculator screens. The intro screen,
+// the main menu and the screens visible from the start are created at start;
+// every other screen the first time anything asks for it (its menu command,
+// the driver, a test). Until then it has never shown, so it looks the same to
+// everything outside as a screen created at start.
 namespace matematika {
 
 class TPROGUT;
@@ -27,8 +32,10 @@ QIcon ApplicationIcon();
 
 class Shell {
  public:
-  // Creates the intro screen, the main menu and then `screens` in order, runs
-  // each one's FormCreate once, and shows those visible from their creation.
+  // Lists the intro screen, the main menu and then `screens` in order;
+  // creates the intro screen, the main menu and the screens visible from
+  // their creation, in that order, runs each one's FormCreate once, and shows
+  // those visible.
   explicit Shell(const std::vector<ScreenEntry>& screens);
   ~Shell();
   Shell(const Shell&) = delete;
@@ -37,7 +44,8 @@ class Shell {
   // Shows the intro screen in front of everything created before it.
   void Start();
 
-  // The screen of class `className`, or nullptr when it was not created.
+  // The screen of class `className`, created now if it was not yet; nullptr
+  // when no screen of the start-up list has that class.
   Form* Find(const QString& className) const;
   // Shows the screen; a screen that does not exist: nothing.
   void Show(const QString& className);
@@ -55,8 +63,10 @@ class Shell {
   // must never hide.
   void PlaceOnFirstShow(QWidget& window) const;
 
-  // Every screen in creation order.
+  // Every screen in start-up order (each created now if it was not yet).
   std::vector<Form*> screens() const;
+  // The class of every screen in start-up order, none created.
+  std::vector<QString> screenClasses() const;
   // The visible screens, front to back.
   std::vector<Form*> VisibleFrontToBack() const;
 
@@ -70,7 +80,23 @@ class Shell {
   // The screen row of the foot of the main menu's menu bar.
   int MenuBarFoot(const TPROGUT& menu, const QRect& work) const;
 
-  std::vector<std::unique_ptr<Form>> forms_;
+  // One screen of the start-up list, created or not yet.
+  struct Slot {
+    QString className;
+    std::function<Form*()> create;
+    bool visibleAtStart = false;
+    // A calculator screen: has the export commands, and F1 and F2 as keys.
+    bool calculator = true;
+    std::unique_ptr<Form> form;
+  };
+  // Creates the screen of `slot` and gives it the shared commands and keys.
+  Form& Create(Slot& slot) const;
+  // The screen of `slot`, created now if it was not yet.
+  Form& Created(Slot& slot) const;
+
+  // Created on demand by the const accessors too: what they answer is the
+  // same whether or not the screen existed before.
+  mutable std::vector<Slot> slots_;
   std::unique_ptr<LearningAids> aids_;
   std::map<QString, QString> screenOfCommand_;
   bool ended_ = false;

@@ -1,5 +1,6 @@
 // Start-up, the main menu, hiding and showing screens, and the end of the
 // program, with stand-in screens so that every menu command has a target.
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -7,8 +8,11 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "app/steps_window.h"
 #include "tests/support/window_test.h"
+#include "tools/driver/script.h"
 
 namespace matematika::testing {
 namespace {
@@ -16,6 +20,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
+using ::testing::UnorderedElementsAre;
 
 // A screen with one field, counting its creation setups.
 class StandIn : public Form {
@@ -68,6 +73,46 @@ TEST_F(ShellWindow, StartsWithTheIntroInFrontOfTheThreeScreensVisibleFromCreatio
   expected.insert(expected.end(), std::begin(kStartUpOrder), std::end(kStartUpOrder));
   EXPECT_EQ(created, expected);
   for (const char* name : kStartUpOrder) EXPECT_EQ(Screen(name).creations, 1) << name;
+}
+
+// The screens that exist as widgets now, by class.
+std::set<std::string> ExistingScreens() {
+  std::set<std::string> names;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (const auto* form = qobject_cast<const Form*>(window)) names.insert(form->className().toStdString());
+  }
+  return names;
+}
+
+// A hidden screen is created the first time anything asks for it, and is then
+// what it would have been from the start: created once, with its F1 and F2,
+// followed by an open steps window.
+TEST_F(ShellWindow, CreatesAHiddenScreenTheFirstTimeItIsAskedFor) {
+  EXPECT_THAT(ExistingScreens(),
+              UnorderedElementsAre("TFRMKUNCI", "TPROGUT", "TLINEAR", "TFORMPOTONG", "TFORMAKAR"));
+  // Naming every form creates none.
+  ScriptRunner runner(session);
+  QJsonArray everyForm{"TFRMKUNCI", "TPROGUT"};
+  for (const char* name : kStartUpOrder) everyForm.append(name);
+  EXPECT_EQ(runner.Run(R"({"list": "forms"})")["forms"].toArray(), everyForm);
+  EXPECT_EQ(ExistingScreens().size(), 5u);
+
+  // The steps window opens on a screen from the start, then follows a screen
+  // created after it opened.
+  EXPECT_EQ(session.Steps("TLINEAR"), kNoStepsText);
+  EXPECT_EQ(session.shell().aids().steps().screen(), &session.form("TLINEAR"));
+  ShowMainMenu();
+  session.Menu("INVERSMATRIK1");
+  EXPECT_THAT(ExistingScreens(), Contains("TINVERS"));
+  EXPECT_EQ(ExistingScreens().size(), 6u);
+  EXPECT_EQ(session.shell().aids().steps().screen(), &session.form("TINVERS"));
+  EXPECT_EQ(session.Help("TINVERS"), "invers-matrik.html");
+  EXPECT_EQ(Screen("TINVERS").creations, 1);
+
+  // Asked for by the driver, a screen never shown is created hidden.
+  EXPECT_FALSE(Dump("TBOLA")["visible"].toBool());
+  EXPECT_EQ(Screen("TBOLA").creations, 1);
+  EXPECT_EQ(ExistingScreens().size(), 7u);
 }
 
 TEST_F(ShellWindow, MenuShowsItsCaptionsAndCommandsInOrder) {

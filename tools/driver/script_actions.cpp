@@ -150,7 +150,7 @@ QJsonObject ListAction(Session& session, const QJsonValue& argument) {
   const QString what = String(argument, R"("forms" or "commands")");
   QJsonArray names;
   if (what == QLatin1String("forms")) {
-    for (const Form* form : session.shell().screens()) names.append(form->className());
+    for (const QString& name : session.shell().screenClasses()) names.append(name);
   } else if (what == QLatin1String("commands")) {
     const auto* bar = session.form(QStringLiteral("TPROGUT")).findChild<QMenuBar*>();
     for (const QAction* top : bar ? bar->actions() : QList<QAction*>{}) {
