@@ -6,6 +6,7 @@
 #include "engine/evaluator_settings.h"
 #include "engine/evaluator_steps.h"
 #include "engine/formula_buffer.h"
+#include "engine/formula_plan.h"
 #include "engine/formula_scan.h"
 #include "engine/formula_steps.h"
 #include "engine/number_text.h"
@@ -52,12 +53,61 @@ std::string_view WithoutParentheses(const std::string& g) {
   return g.size() >= 2 ? std::string_view(g).substr(1, g.size() - 2) : std::string_view();
 }
 
+// The plans of the formula last run on this thread (see formula_plan.h): a
+// few, since a plan holds only while the signs of x and of the numbers
+// written stay as they were, and a curve crosses the axis now and then.
+struct PlanCache {
+  static constexpr size_t kPlans = 4;
+  // Texts up to these lengths can never grow past the run's length limit.
+  static constexpr size_t kMaxFormula = 300;
+  static constexpr size_t kMaxX = 64;
+
+  bool Holds(std::string_view f, const EvaluatorSettings& s) const {
+    return known && formula == f && settings == s;
+  }
+  void Reset(std::string_view f, const EvaluatorSettings& s) {
+    known = true;
+    formula.assign(f);
+    settings = s;
+    plans.clear();
+    next = 0;
+    off = false;
+    replays = 0;
+    misses = 0;
+  }
+  void Keep(formula_plan::Plan&& plan) {
+    if (plans.size() < kPlans) {
+      plans.push_back(std::move(plan));
+    } else {
+      plans[next] = std::move(plan);
+      next = (next + 1) % kPlans;
+    }
+  }
+  // A formula whose runs keep missing its plans makes no more of them.
+  void Missed() {
+    ++misses;
+    if (misses > 32 && misses * 4 > replays) off = true;
+  }
+
+  bool known = false;
+  std::string formula;
+  EvaluatorSettings settings;
+  std::vector<formula_plan::Plan> plans;
+  size_t next = 0;
+  bool off = false;
+  long replays = 0;
+  long misses = 0;
+  formula_plan::ReplayScratch scratch;
+  formula_plan::Tracer tracer;
+};
+
 struct Workspace {
   FormulaBuffer text;
   std::string group;
   std::string piReplaced;
   std::string number;
   std::string remembered;
+  PlanCache plans;
 };
 
 Workspace& ThreadWorkspace() {
@@ -68,13 +118,20 @@ Workspace& ThreadWorkspace() {
 // Reduces one group text in place: functions, powers, products and
 // quotients, sums and differences.
 // With kRecord false every step report folds away, so a run without a
-// recorder is the same code as before steps existed.
-template <bool kRecord>
+// recorder is the same code as before steps existed; so does every report to
+// the plan's tracer with kTrace false.
+template <bool kRecord, bool kTrace>
 class GroupReducer {
  public:
   GroupReducer(std::string& g, std::string& number, AngleUnit unit, const EvaluatorSettings& settings,
-               FaultRecord& fault, FormulaSteps* steps)
-      : g_(g), number_(number), unit_(unit), settings_(settings), fault_(fault), steps_(steps) {}
+               FaultRecord& fault, FormulaSteps* steps, formula_plan::Tracer* tracer)
+      : g_(g),
+        number_(number),
+        unit_(unit),
+        settings_(settings),
+        fault_(fault),
+        steps_(steps),
+        tracer_(tracer) {}
 
   // A fault ends the reduction where it struck (the text is then of no use).
   void Reduce() {
@@ -104,6 +161,7 @@ class GroupReducer {
     pendingBlanks_ = 0;  // the blanks that the rules' clean-up would strip here
     if (clean_) return;
     const size_t before = g_.size();
+    if constexpr (kTrace) tracer_->before.assign(g_);
     if (std::memchr(g_.data(), ' ', g_.size()) != nullptr) StripSpacesInPlace(g_);
     if (HasSignPair(g_)) {
       FoldSignsInPlace(g_, order);
@@ -113,6 +171,9 @@ class GroupReducer {
     }
     // Both rules only ever shorten the text.
     if (Steps() != nullptr && g_.size() != before) Steps()->CleanedUp(g_);
+    if constexpr (kTrace) {
+      if (g_.size() != before) tracer_->CleanedUp(tracer_->before, g_);
+    }
   }
 
   // Replaces [at, at + count) by the number text of y; its padding blanks are
@@ -136,6 +197,7 @@ class GroupReducer {
   void SettlePendingBlanks() {
     if (pendingBlanks_ == 0) return;
     g_.insert(pendingAt_, pendingBlanks_, ' ');
+    if constexpr (kTrace) tracer_->Blanks(pendingAt_, pendingBlanks_);
     pendingBlanks_ = 0;
     clean_ = false;
   }
@@ -152,6 +214,13 @@ class GroupReducer {
         if (e != kNone) {
           const std::string_view argument = std::string_view(g_).substr(s + name.size(), e - s - name.size());
           const Real a = ReadOperand(argument, settings_.precision, fault_);
+          formula_plan::Step traced;
+          if constexpr (kTrace) {
+            traced.kind = formula_plan::Step::Kind::Function;
+            traced.function = f;
+            traced.a = tracer_->Read(g_, s + name.size(), argument.size(), a);
+            traced.shape = FunctionShape(f, settings_);
+          }
           const Real y = fault_.raised() ? 0 : ApplyFunction(f, a, unit_, settings_.precision, fault_);
           if (fault_.raised()) {
             if (Steps() != nullptr) Steps()->FunctionFault(name, argument, fault_.kind());
@@ -164,6 +233,7 @@ class GroupReducer {
             PutNumber(s, e - s, y, FunctionShape(f, settings_));
             Steps()->Function(name, kept, number_, g_);
           }
+          if constexpr (kTrace) tracer_->Wrote(traced, s, e - s, number_);
         }
         p = s + 1;
       } else if (clean_) {
@@ -190,6 +260,13 @@ class GroupReducer {
         const std::string_view text(g_);
         const Real b = ReadOperand(text.substr(l, h - l), settings_.precision, fault_);
         const Real q = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
+        formula_plan::Step traced;
+        if constexpr (kTrace) {
+          traced.kind = formula_plan::Step::Kind::Power;
+          traced.a = tracer_->Read(g_, l, h - l, b);
+          traced.b = tracer_->Read(g_, h + 1, r - h - 1, q);
+          traced.shape = settings_.power;
+        }
         const Real y = fault_.raised() ? 0 : ApplyPower(b, q, settings_.precision, fault_);
         if (fault_.raised()) {
           if (Steps() != nullptr)
@@ -204,6 +281,7 @@ class GroupReducer {
           PutNumber(l, r - l, y, settings_.power);
           Steps()->Power(base, exponent, number_, g_);
         }
+        if constexpr (kTrace) tracer_->Wrote(traced, l, r - l, number_);
         p = l;
       } else if (clean_) {
         p = g_.find('^', p);
@@ -229,6 +307,13 @@ class GroupReducer {
         const std::string_view text(g_);
         const Real a = ReadOperand(text.substr(l, h - l), settings_.precision, fault_);
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
+        formula_plan::Step traced;
+        if constexpr (kTrace) {
+          traced.op = op;
+          traced.a = tracer_->Read(g_, l, h - l, a);
+          traced.b = tracer_->Read(g_, h + 1, r - h - 1, b);
+          traced.shape = settings_.productQuotient;
+        }
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
         if (fault_.raised()) {
           if (Steps() != nullptr) {
@@ -244,6 +329,7 @@ class GroupReducer {
           PutNumber(l, r - l, y, settings_.productQuotient);
           Steps()->Operation(op, left, right, number_, g_);
         }
+        if constexpr (kTrace) tracer_->Wrote(traced, l, r - l, number_);
         p = l;
       } else if (clean_) {
         p = FindEither(g_, p, '*', '/');
@@ -268,6 +354,13 @@ class GroupReducer {
         const std::string_view text(g_);
         const Real a = ReadOperand(text.substr(1, h - 1), settings_.precision, fault_);
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
+        formula_plan::Step traced;
+        if constexpr (kTrace) {
+          traced.op = op;
+          traced.a = tracer_->Read(g_, 1, h - 1, a);
+          traced.b = tracer_->Read(g_, h + 1, r - h - 1, b);
+          traced.shape = settings_.sumDifference;
+        }
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
         if (fault_.raised()) {
           if (Steps() != nullptr) {
@@ -283,6 +376,7 @@ class GroupReducer {
           PutNumber(1, r - 1, y, settings_.sumDifference);
           Steps()->Operation(op, left, right, number_, g_);
         }
+        if constexpr (kTrace) tracer_->Wrote(traced, 1, r - 1, number_);
         p = 3;
       } else if (clean_) {
         p = FindEither(g_, p, '+', '-');
@@ -310,6 +404,7 @@ class GroupReducer {
   }
 
   FormulaSteps* const steps_;
+  formula_plan::Tracer* const tracer_;
   bool clean_ = false;  // free of blanks and sign pairs: the clean-up would change nothing
   size_t pendingBlanks_ = 0;
   size_t pendingAt_ = 0;
@@ -419,10 +514,12 @@ std::string ReplacementGroup(const EvaluatorSettings& settings) {
 
 namespace {
 
-// One run, its step reports compiled in only when kRecord is true.
-template <bool kRecord>
+// One run, its step reports compiled in only when kRecord is true, its
+// reports to the plan's tracer only when kTrace is true.
+template <bool kRecord, bool kTrace>
 Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUnit,
-               const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* recorder) {
+               const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* recorder,
+               formula_plan::Tracer* tracer) {
   FormulaSteps* const steps = kRecord ? recorder : nullptr;
   const AngleUnit unit = EffectiveUnit(callerUnit, settings);
   Workspace& w = ThreadWorkspace();
@@ -430,6 +527,7 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
   std::string& g = w.group;
   text.Wrap(formula);
   g.clear();
+  if constexpr (kTrace) tracer->Start(text.View(), x, settings);
   if (steps != nullptr) steps->Wrapped(text.View(), unit);
   FaultRecord fault;
   size_t previousOpen = 0;
@@ -472,13 +570,20 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
       }
       return StopWith(std::move(stop));
     }
+    if constexpr (kTrace) {
+      if (inText) {
+        tracer->Group(formulaText, open, groupLength, source, g);
+      } else {
+        tracer->Fail();
+      }
+    }
     if (steps != nullptr && steps->writing() && source.find('x') != kNone) {
       const bool zero =
           source.find("x^") != kNone && ActionForXBeforePower(x, settings) == PowerXAction::Zero;
       steps->XPutIn(x, g, zero);
     }
 
-    GroupReducer<kRecord> reducer(g, w.number, unit, settings, fault, steps);
+    GroupReducer<kRecord, kTrace> reducer(g, w.number, unit, settings, fault, steps, tracer);
     reducer.Reduce();
     if (fault.raised()) return Faulted(fault.kind());
 
@@ -491,6 +596,7 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
                         settings);
       }
       if (fault.raised()) return Faulted(fault.kind());
+      if constexpr (kTrace) tracer->PowerBase(g, reducer.hasLast() ? &last : nullptr, verdict, settings);
       switch (verdict) {
         case PowerBaseVerdict::NegativeMessage:
           return StopWith(NegativeGroupMessage(located));
@@ -499,6 +605,7 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
           AppendFixedText(g, settings.zeroBaseReplacement, settings.zeroBaseReplacementShape.width,
                           settings.zeroBaseReplacementShape.decimals);
           g += ')';
+          if constexpr (kTrace) tracer->Replaced(g);
           break;
         case PowerBaseVerdict::Keep:
           break;
@@ -507,6 +614,7 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
 
     const std::string_view inner = WithoutParentheses(g);
     text.Replace(inText ? open : std::min(open, text.size()), groupLength, inner);
+    if constexpr (kTrace) tracer->Spliced(open, groupLength);
     if (RunLimits::TooLong(text.size())) return Unending(steps);
     if (steps != nullptr) steps->Spliced(text.View());
   }
@@ -514,6 +622,33 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
   Evaluation result;
   result.text.assign(WithoutParentheses(g));
   if (steps != nullptr) steps->Result(result.text);
+  if constexpr (kTrace) tracer->Finished(g);
+  return result;
+}
+
+// A run without a recorder: by the formula's plan where one holds for this
+// x, else by rewriting the text, making a plan on the way.
+Evaluation PlannedRun(std::string_view formula, std::string_view x, AngleUnit callerUnit,
+                      const EvaluatorSettings& settings, const RunControl* control) {
+  if (formula.size() > PlanCache::kMaxFormula || x.size() > PlanCache::kMaxX || CancelRequested(control)) {
+    return Run<false, false>(formula, x, callerUnit, settings, control, nullptr, nullptr);
+  }
+  PlanCache& cache = ThreadWorkspace().plans;
+  if (!cache.Holds(formula, settings)) cache.Reset(formula, settings);
+  if (cache.off) return Run<false, false>(formula, x, callerUnit, settings, control, nullptr, nullptr);
+  const AngleUnit unit = EffectiveUnit(callerUnit, settings);
+  Evaluation result;
+  for (const formula_plan::Plan& plan : cache.plans) {
+    if (formula_plan::Replay(plan, x, unit, settings, cache.scratch, result)) {
+      ++cache.replays;
+      return result;
+    }
+  }
+  cache.Missed();
+  result = Run<false, true>(formula, x, callerUnit, settings, control, nullptr, &cache.tracer);
+  if (cache.tracer.ok() && !result.stopped && !result.fault && !result.cancelled) {
+    cache.Keep(std::move(cache.tracer.plan()));
+  }
   return result;
 }
 
@@ -521,8 +656,8 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
 
 Evaluation RunFormula(std::string_view formula, std::string_view x, AngleUnit callerUnit,
                       const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* steps) {
-  if (steps != nullptr) return Run<true>(formula, x, callerUnit, settings, control, steps);
-  return Run<false>(formula, x, callerUnit, settings, control, nullptr);
+  if (steps != nullptr) return Run<true, false>(formula, x, callerUnit, settings, control, steps, nullptr);
+  return PlannedRun(formula, x, callerUnit, settings, control);
 }
 
 Evaluation EvaluateFormula(std::string_view formula, std::string_view x, AngleUnit unit,

@@ -11,6 +11,8 @@ namespace matematika {
 struct NumberTextShape {
   int width = 20;
   int decimals = 30;
+
+  bool operator==(const NumberTextShape&) const = default;
 };
 
 enum class AngleSource {
@@ -63,6 +65,8 @@ struct EvaluatorSettings {
   // The fault kind of the two fault variants of the power-base test.
   FaultKind powerBaseFault = FaultKind::InvalidOperation;
   Precision precision = Precision::Extended;
+
+  bool operator==(const EvaluatorSettings&) const = default;
 };
 
 // The calculator screen; also the reference the other presets differ from.

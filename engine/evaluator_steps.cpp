@@ -147,26 +147,8 @@ PowerXAction ActionForXBeforePower(std::string_view x, const EvaluatorSettings& 
 
 PowerBaseVerdict TestPowerBase(const Real* last, std::string_view inner, const EvaluatorSettings& settings,
                                FaultRecord& fault) {
-  const Precision precision = settings.precision;
-  switch (settings.powerBaseTest) {
-    case PowerBaseTest::MessageOrReplaceZero: {
-      const Real t = last ? *last : ReadOperand(inner, precision, fault);
-      if (fault.raised()) return PowerBaseVerdict::Keep;
-      if (t < 0) return PowerBaseVerdict::NegativeMessage;
-      if (t == 0) return PowerBaseVerdict::ReplaceZero;
-      return PowerBaseVerdict::Keep;
-    }
-    case PowerBaseTest::FaultWhenGroupNotPositive:
-      if (ReadOperand(inner, precision, fault) <= 0) fault.Raise(settings.powerBaseFault);
-      return PowerBaseVerdict::Keep;
-    case PowerBaseTest::FaultWhenEitherNotPositive: {
-      const Real t = last ? *last : ReadOperand(inner, precision, fault);
-      if (fault.raised()) return PowerBaseVerdict::Keep;
-      if (t <= 0 || ReadOperand(inner, precision, fault) <= 0) fault.Raise(settings.powerBaseFault);
-      return PowerBaseVerdict::Keep;
-    }
-  }
-  return PowerBaseVerdict::Keep;
+  return TestPowerBaseWith(
+      last, [&] { return ReadOperand(inner, settings.precision, fault); }, settings, fault);
 }
 
 PowerBaseVerdict TestPowerBase(const Real* last, std::string_view inner, const EvaluatorSettings& settings) {

@@ -127,6 +127,31 @@ PowerXAction ActionForXBeforePower(std::string_view x, const EvaluatorSettings& 
 enum class PowerBaseVerdict { Keep, NegativeMessage, ReplaceZero };
 PowerBaseVerdict TestPowerBase(const Real* last, std::string_view inner, const EvaluatorSettings& settings,
                                FaultRecord& fault);
+// The same test with the group's own value read by `readInner` (which records
+// its faults in `fault`), called only where the test needs that value.
+template <class ReadInner>
+PowerBaseVerdict TestPowerBaseWith(const Real* last, ReadInner readInner, const EvaluatorSettings& settings,
+                                   FaultRecord& fault) {
+  switch (settings.powerBaseTest) {
+    case PowerBaseTest::MessageOrReplaceZero: {
+      const Real t = last ? *last : readInner();
+      if (fault.raised()) return PowerBaseVerdict::Keep;
+      if (t < 0) return PowerBaseVerdict::NegativeMessage;
+      if (t == 0) return PowerBaseVerdict::ReplaceZero;
+      return PowerBaseVerdict::Keep;
+    }
+    case PowerBaseTest::FaultWhenGroupNotPositive:
+      if (readInner() <= 0) fault.Raise(settings.powerBaseFault);
+      return PowerBaseVerdict::Keep;
+    case PowerBaseTest::FaultWhenEitherNotPositive: {
+      const Real t = last ? *last : readInner();
+      if (fault.raised()) return PowerBaseVerdict::Keep;
+      if (t <= 0 || readInner() <= 0) fault.Raise(settings.powerBaseFault);
+      return PowerBaseVerdict::Keep;
+    }
+  }
+  return PowerBaseVerdict::Keep;
+}
 PowerBaseVerdict TestPowerBase(const Real* last, std::string_view inner, const EvaluatorSettings& settings);
 
 }  // namespace matematika::evaluator_steps

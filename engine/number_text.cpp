@@ -556,6 +556,40 @@ int AppendFixedTextUnpadded(std::string& out, Real v, int width, int decimals) {
   return AppendNumberText(out, v, width, decimals, false);
 }
 
+bool ReadBackFixedText(Real v, int decimals, FixedTextReadBack& out) {
+  decimals = std::clamp(decimals, 0, 216);
+  const Scaled s = Scale(v);
+  if (s.exponent > 35) return false;  // the exponent form
+  // The text shows the digits of N with integerDigits of them before the
+  // point: the value N·10^(exponent − 17), cut to `decimals` decimals.
+  const int count = s.n >= kIntegerPowerOfTen[18] ? 19 : 18;
+  const int integerDigits = s.exponent + 1 + (count - 18);
+  std::uint64_t shown = s.n;
+  int scale = s.exponent - 17;
+  int length = integerDigits + (decimals > 0 ? 1 + decimals : 0);
+  const int wanted = integerDigits + decimals;
+  // Past the 24th character every digit is shown (see AppendNumberText).
+  const bool everyDigit = decimals > 0 && integerDigits + 1 + decimals >= 24;
+  if (!everyDigit && count > wanted) {
+    // Half up on the first digit cut off; a carry past the first shown digit
+    // writes one more digit, a "1".
+    const int cut = count - wanted;
+    shown = s.n / kIntegerPowerOfTen[static_cast<size_t>(cut)];
+    if (s.n / kIntegerPowerOfTen[static_cast<size_t>(cut - 1)] % 10 >= 5) ++shown;
+    if (shown == kIntegerPowerOfTen[static_cast<size_t>(wanted)]) ++length;
+    scale = -decimals;
+  }
+  // The text read back is the exact decimal shown, rounded once; N and the
+  // power of ten are both exact, so one multiplication or division rounds it
+  // the same way.
+  const auto mantissa = static_cast<Real>(shown);
+  out.magnitude = scale >= 0 ? mantissa * kExactPowerOfTen[static_cast<size_t>(scale)]
+                             : mantissa / kExactPowerOfTen[static_cast<size_t>(-scale)];
+  out.negative = s.negative;
+  out.length = length + (s.negative ? 1 : 0);
+  return true;
+}
+
 std::string FixedText(Real v, int width, int decimals) {
   std::string out;
   AppendFixedText(out, v, width, decimals);

@@ -24,6 +24,17 @@ void AppendFixedText(std::string& out, Real v, int width, int decimals);
 // blanks at its next clean-up, so it never needs to write them.
 int AppendFixedTextUnpadded(std::string& out, Real v, int width, int decimals);
 
+// What reading back the number text of v gives, found without writing it:
+// ParseNumber of the text's digits (the text without its "-"), the text's
+// length without blanks, and whether it begins with "-".
+struct FixedTextReadBack {
+  Real magnitude = 0;
+  int length = 0;
+  bool negative = false;
+};
+// False for the exponent form, which this leaves to writing the text.
+bool ReadBackFixedText(Real v, int decimals, FixedTextReadBack& out);
+
 struct ParsedNumber {
   Real value;
   int failurePosition;  // 0 on success, else the 1-based position of the first bad character

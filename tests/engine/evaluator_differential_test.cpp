@@ -112,6 +112,38 @@ class FormulaGenerator {
     return Pick(kTexts);
   }
 
+  // A formula a pupil could type: balanced parentheses, numbers, x, pi,
+  // functions and powers, with now and then a sign pair, a blank, «2x» or
+  // «sin(x)^2».
+  std::string Expression(int depth) {
+    static const char* const kNumbers[] = {"1", "2", "3", "0", "0.5", "10", "7.25", "4", "0.001", "100"};
+    static const char* const kOperators[] = {"+", "-", "*", "/", "+-", "--", " * "};
+    switch (Below(depth > 0 ? 12 : 3)) {
+      case 0:
+        return "x";
+      case 1:
+        return Pick(kNumbers);
+      case 2:
+        return Below(4) == 0 ? "pi" : "x";
+      case 3:
+      case 4:
+      case 5:
+        return Expression(depth - 1) + Pick(kOperators) + Expression(depth - 1);
+      case 6:
+        return "(" + Expression(depth - 1) + ")";
+      case 7:
+        return std::string(Pick(kFunctions)) + "(" + Expression(depth - 1) + ")";
+      case 8:
+        return "(" + Expression(depth - 1) + ")^" + (Below(2) == 0 ? Pick(kNumbers) : "x");
+      case 9:
+        return "x^" + std::string(Pick(kNumbers));
+      case 10:
+        return "-" + Expression(depth - 1);
+      default:
+        return Below(2) == 0 ? "2x" : std::string(Pick(kFunctions)) + "(x)^2";
+    }
+  }
+
   int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
  private:
@@ -120,6 +152,7 @@ class FormulaGenerator {
     return items[Below(static_cast<int>(N))];
   }
 
+  static constexpr const char* kFunctions[] = {"sin", "cosec", "sec", "cos", "cot", "tan", "ln", "log"};
   std::mt19937 random_;
 };
 
@@ -130,6 +163,35 @@ TEST(EvaluatorDifferential, RandomFormulas) {
     const std::string x = generate.X();
     ExpectSameOutcomes(formula, x);
     if (HasFailure()) return;
+  }
+}
+
+// The fast evaluator does the arithmetic alone where a run is bound to take
+// the steps of an earlier run of the same formula; so one formula is run here
+// over many x in a row (signs, zeros, short and long texts, values that
+// change the steps), under each setting, each run against the literal one.
+TEST(EvaluatorDifferential, OneFormulaOverManyX) {
+  static const char* const kXs[] = {
+      "1.5", "2",    "-2",   "0",     "-1.5",  "0.5", "3",         "-0.5",     "10",   "-10", "1",
+      "-1",  "0.25", "4",    "100",   "-100",  "7",   "0.0000001", "123456.5", "-3",   "2.5", "-0",
+      "9",   "1e3",  "12.5", "0.001", "-7.25", "5",   "99999999",  "-0.001",   "0.75", "6",   "-4"};
+  static const EvaluatorSettings narrow = ShortTexts(2, 0, Precision::Extended);
+  static const EvaluatorSettings padded = ShortTexts(6, 1, Precision::Double);
+  FormulaGenerator generate(20261217);
+  for (int i = 0; i < 160; ++i) {
+    const std::string formula =
+        i % 4 == 3 ? generate.Formula(1 + generate.Below(16)) : generate.Expression(4);
+    for (const EvaluatorSettings* settings : {&CalculatorSettings(), &LimitSettings(), &AreaSettings(),
+                                              &TangentSettings(), &GraphSettings(), &narrow, &padded}) {
+      const AngleUnit unit = i % 2 == 0 ? AngleUnit::Radian : AngleUnit::Degree;
+      for (int round = 0; round < 2; ++round) {
+        for (const char* x : kXs) {
+          const std::string fast = Outcome(&EvaluateFormula, formula, x, unit, *settings);
+          const std::string literal = Outcome(&EvaluateFormulaLiteral, formula, x, unit, *settings);
+          ASSERT_EQ(fast, literal) << "formula «" << formula << "» x «" << x << "»";
+        }
+      }
+    }
   }
 }
 

@@ -1,0 +1,346 @@
+#include "engine/formula_plan.h"
+
+#include <cmath>
+
+#include "engine/number_text.h"
+
+namespace matematika::formula_plan {
+
+using namespace evaluator_steps;
+
+namespace {
+
+bool IsSignOrBlank(char c) { return c == '+' || c == '-' || c == ' '; }
+
+// Whether every parenthesis closes one opened before it and all are closed:
+// then each round reduces exactly one group and the run never meets an
+// earlier state again.
+bool Balanced(std::string_view text) {
+  long depth = 0;
+  for (const char c : text) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth < 0) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+}  // namespace
+
+XText ReadXText(std::string_view x) {
+  XText t;
+  t.negative = !x.empty() && x.front() == '-';
+  t.digits = t.negative ? x.substr(1) : x;
+  t.lengthClass = LengthClass(x.size());
+  bool digit = false;
+  for (const char c : t.digits) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c != '.') {
+      return t;
+    }
+  }
+  if (!digit) return t;
+  const ParsedNumber read = ParseNumberAt(t.digits);
+  t.plain = read.failurePosition == 0;
+  t.magnitude = read.value;
+  return t;
+}
+
+bool Replay(const Plan& plan, std::string_view x, AngleUnit unit, const EvaluatorSettings& settings,
+            ReplayScratch& scratch, Evaluation& out) {
+  XText xText;
+  Real xMagnitude = 0;
+  if (plan.usesX) {
+    xText = ReadXText(x);
+    if (!xText.plain || xText.negative != plan.xNegative || xText.lengthClass != plan.xLengthClass) return false;
+    if (plan.xBeforePower && ActionForXBeforePower(x, settings) != plan.xAction) return false;
+    xMagnitude = xText.magnitude;
+  }
+  if (scratch.magnitude.size() < static_cast<size_t>(plan.results)) {
+    scratch.magnitude.resize(plan.results);
+    scratch.value.resize(plan.results);
+  }
+  const Precision precision = settings.precision;
+  FaultRecord fault;
+  auto read = [&](const Operand& o) -> Real {
+    Real m = 0;
+    switch (o.source) {
+      case Operand::Source::Constant:
+        return o.constant;
+      case Operand::Source::X:
+        m = xMagnitude;
+        break;
+      case Operand::Source::Result:
+        m = scratch.magnitude[o.result];
+        break;
+    }
+    return StoreResult(o.negate ? -m : m, precision, fault);
+  };
+
+  int next = 0;
+  for (const Step& s : plan.steps) {
+    Real y = 0;
+    switch (s.kind) {
+      case Step::Kind::Function: {
+        const Real a = read(s.a);
+        if (fault.raised()) return false;
+        y = ApplyFunction(s.function, a, unit, precision, fault);
+        break;
+      }
+      case Step::Kind::Power: {
+        const Real b = read(s.a);
+        const Real q = read(s.b);
+        if (fault.raised()) return false;
+        y = ApplyPower(b, q, precision, fault);
+        break;
+      }
+      case Step::Kind::Operator: {
+        const Real a = read(s.a);
+        const Real b = read(s.b);
+        if (fault.raised()) return false;
+        y = ApplyOperator(s.op, a, b, precision, fault);
+        break;
+      }
+      case Step::Kind::PowerBase: {
+        const Real* last = s.last >= 0 ? &scratch.value[s.last] : nullptr;
+        const PowerBaseVerdict verdict = TestPowerBaseWith(last, [&] { return read(s.a); }, settings, fault);
+        if (fault.raised() || verdict != s.verdict) return false;
+        continue;
+      }
+    }
+    // The number the step writes, read back without writing its text (but
+    // for the result's).
+    FixedTextReadBack back;
+    if (fault.raised() || !ReadBackFixedText(y, s.shape.decimals, back)) return false;
+    if (back.negative != s.negative || LengthClass(static_cast<size_t>(back.length)) != s.lengthClass) {
+      return false;
+    }
+    scratch.magnitude[next] = back.magnitude;
+    scratch.value[next] = y;
+    if (plan.resultSource == Operand::Source::Result && next == plan.resultIndex) {
+      std::string& text = scratch.resultDigits;
+      text.clear();
+      AppendFixedTextUnpadded(text, y, s.shape.width, s.shape.decimals);
+      if (back.negative) text.erase(0, 1);
+    }
+    ++next;
+  }
+
+  out = Evaluation();
+  switch (plan.resultSource) {
+    case Operand::Source::Constant:
+      out.text = plan.constantResult;
+      return true;
+    case Operand::Source::X:
+      if (plan.resultSign != 0) out.text += plan.resultSign;
+      out.text += xText.digits;
+      return true;
+    case Operand::Source::Result:
+      if (plan.resultSign != 0) out.text += plan.resultSign;
+      out.text += scratch.resultDigits;
+      return true;
+  }
+  return true;
+}
+
+void Tracer::Start(std::string_view wrapped, std::string_view x, const EvaluatorSettings& settings) {
+  ok_ = Balanced(wrapped);
+  plan_ = Plan();
+  x_ = ReadXText(x);
+  plan_.xNegative = x_.negative;
+  plan_.xLengthClass = x_.lengthClass;
+  plan_.xAction = ActionForXBeforePower(x, settings);
+  formulaTags_.assign(wrapped.size(), kFormulaTag);
+  groupTags_.clear();
+  resultLength_.clear();
+  groupLast_ = -1;
+}
+
+void Tracer::SetTags(std::vector<std::uint16_t>& tags, size_t at, size_t count, std::string_view text,
+                     std::uint16_t digitsTag) {
+  scratch_.clear();
+  for (const char c : text) scratch_.push_back(IsSignOrBlank(c) ? kSignTag : digitsTag);
+  tags.erase(tags.begin() + static_cast<long>(at), tags.begin() + static_cast<long>(at + count));
+  tags.insert(tags.begin() + static_cast<long>(at), scratch_.begin(), scratch_.end());
+}
+
+void Tracer::Group(std::string_view formulaText, size_t open, size_t length, std::string_view source,
+                   std::string_view g) {
+  if (!ok_) return;
+  groupLast_ = -1;
+  const std::string_view located = formulaText.substr(open, length);
+  // The tags of `source`: the located group's, with each "pi" replaced by
+  // the digits of pi, which come from the formula as well.
+  scratch_.clear();
+  if (source.size() == located.size()) {
+    scratch_.assign(formulaTags_.begin() + static_cast<long>(open),
+                    formulaTags_.begin() + static_cast<long>(open + length));
+  } else {
+    for (size_t i = 0; i < located.size(); ++i) {
+      if (i + 1 < located.size() &&
+          ((located[i] == 'p' && located[i + 1] == 'i') || (located[i] == 'P' && located[i + 1] == 'I'))) {
+        scratch_.insert(scratch_.end(), 17, kFormulaTag);
+        ++i;
+      } else {
+        scratch_.push_back(formulaTags_[open + i]);
+      }
+    }
+    if (scratch_.size() != source.size()) {
+      ok_ = false;
+      return;
+    }
+  }
+  // x put in: its digits tagged as x, or a "0" that stands for it before "^".
+  groupTags_.clear();
+  for (size_t i = 0; i < source.size(); ++i) {
+    if (source[i] != 'x') {
+      groupTags_.push_back(scratch_[i]);
+      continue;
+    }
+    plan_.usesX = true;
+    const bool beforePower = i + 1 < source.size() && source[i + 1] == '^';
+    if (beforePower) plan_.xBeforePower = true;
+    if (beforePower && plan_.xAction == PowerXAction::Zero) {
+      groupTags_.push_back(kFormulaTag);
+    } else {
+      if (x_.negative) groupTags_.push_back(kSignTag);
+      groupTags_.insert(groupTags_.end(), x_.digits.size(), kXTag);
+    }
+  }
+  if (groupTags_.size() != g.size()) ok_ = false;
+}
+
+void Tracer::CleanedUp(std::string_view before, std::string_view after) {
+  if (!ok_) return;
+  // Clean-ups remove blanks and fold sign pairs; every other character stays,
+  // in its order, with its tag.
+  scratch_.clear();
+  size_t j = 0;
+  for (const char c : after) {
+    if (IsSignOrBlank(c)) {
+      scratch_.push_back(kSignTag);
+      continue;
+    }
+    while (j < before.size() && IsSignOrBlank(before[j])) ++j;
+    if (j == before.size()) {
+      ok_ = false;
+      return;
+    }
+    scratch_.push_back(groupTags_[j++]);
+  }
+  groupTags_.swap(scratch_);
+}
+
+Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value) {
+  Operand o;
+  if (!ok_) return o;
+  size_t i = begin;
+  const size_t end = begin + length;
+  if (length > 0 && (g[i] == '+' || g[i] == '-')) {
+    o.negate = g[i] == '-';
+    ++i;
+  }
+  bool formula = true;
+  for (size_t k = i; k < end && formula; ++k) formula = groupTags_[k] == kFormulaTag;
+  if (formula) {
+    // A text made of the formula's characters alone reads the same in every
+    // run of the plan.
+    o.source = Operand::Source::Constant;
+    o.negate = false;
+    o.constant = value;
+    return o;
+  }
+  const std::uint16_t tag = groupTags_[i];
+  for (size_t k = i; k < end; ++k) {
+    if (groupTags_[k] != tag) {
+      ok_ = false;
+      return o;
+    }
+  }
+  if (tag == kXTag && x_.plain && end - i == x_.digits.size()) {
+    o.source = Operand::Source::X;
+  } else if (tag >= kFirstResultTag && end - i == resultLength_[tag - kFirstResultTag]) {
+    o.source = Operand::Source::Result;
+    o.result = static_cast<std::uint16_t>(tag - kFirstResultTag);
+  } else {
+    ok_ = false;
+  }
+  return o;
+}
+
+void Tracer::Wrote(Step step, size_t at, size_t count, std::string_view number) {
+  if (!ok_) return;
+  if (number.find('E') != std::string_view::npos || plan_.results >= 60000) {
+    ok_ = false;
+    return;
+  }
+  step.negative = number.front() == '-';
+  step.lengthClass = LengthClass(number.size());
+  const auto index = static_cast<std::uint16_t>(plan_.results++);
+  SetTags(groupTags_, at, count, number, static_cast<std::uint16_t>(kFirstResultTag + index));
+  resultLength_.push_back(number.size() - (step.negative ? 1 : 0));
+  groupLast_ = index;
+  plan_.steps.push_back(step);
+}
+
+void Tracer::Blanks(size_t at, size_t count) {
+  if (!ok_) return;
+  groupTags_.insert(groupTags_.begin() + static_cast<long>(at), count, kSignTag);
+}
+
+void Tracer::PowerBase(std::string_view g, const Real* last, PowerBaseVerdict verdict,
+                       const EvaluatorSettings& settings) {
+  if (!ok_) return;
+  if (g.size() < 3 || (last != nullptr) != (groupLast_ >= 0)) {
+    ok_ = false;
+    return;
+  }
+  FaultRecord ignored;
+  const std::string_view inner = g.substr(1, g.size() - 2);
+  Step step;
+  step.kind = Step::Kind::PowerBase;
+  step.a = Read(g, 1, inner.size(), ReadOperand(inner, settings.precision, ignored));
+  step.last = last != nullptr ? groupLast_ : -1;
+  step.verdict = verdict;
+  plan_.steps.push_back(step);
+}
+
+void Tracer::Replaced(std::string_view g) {
+  if (!ok_) return;
+  groupTags_.assign(g.size(), kFormulaTag);
+}
+
+void Tracer::Spliced(size_t open, size_t length) {
+  if (!ok_) return;
+  if (groupTags_.size() < 2) {
+    ok_ = false;
+    return;
+  }
+  formulaTags_.erase(formulaTags_.begin() + static_cast<long>(open),
+                     formulaTags_.begin() + static_cast<long>(open + length));
+  formulaTags_.insert(formulaTags_.begin() + static_cast<long>(open), groupTags_.begin() + 1,
+                      groupTags_.end() - 1);
+}
+
+void Tracer::Finished(std::string_view g) {
+  if (!ok_) return;
+  if (g.size() < 2) {
+    ok_ = false;
+    return;
+  }
+  const std::string_view inner = g.substr(1, g.size() - 2);
+  const Operand o = Read(g, 1, inner.size(), 0);
+  if (!ok_) return;
+  plan_.resultSource = o.source;
+  plan_.resultIndex = o.result;
+  if (o.source == Operand::Source::Constant) {
+    plan_.constantResult.assign(inner);
+  } else {
+    plan_.resultSign = inner.front() == '+' || inner.front() == '-' ? inner.front() : 0;
+  }
+}
+
+}  // namespace matematika::formula_plan
