@@ -40,4 +40,17 @@ BENCHMARK_CAPTURE(Run, Calculator, &EvaluateFormula, &CalculatorSettings())->Den
 BENCHMARK_CAPTURE(Run, GraphLiteral, &EvaluateFormulaLiteral, &GraphSettings())->DenseRange(0, 4);
 BENCHMARK_CAPTURE(Run, CalculatorLiteral, &EvaluateFormulaLiteral, &CalculatorSettings())->DenseRange(0, 4);
 
+// Two formulas in turn: no run finds the plan of the one before, so each one
+// rewrites its text and makes a plan; the cost of runs that cannot replay.
+void Alternating(benchmark::State& state) {
+  const char* formulas[] = {kFormulas[state.range(0)], kFormulas[(state.range(0) + 1) % 4]};
+  int turn = 0;
+  for (auto _ : state) {
+    Evaluation e = EvaluateFormula(formulas[turn], "1.5", AngleUnit::Radian, GraphSettings());
+    benchmark::DoNotOptimize(e.text.data());
+    turn ^= 1;
+  }
+}
+BENCHMARK(Alternating)->DenseRange(0, 3);
+
 }  // namespace

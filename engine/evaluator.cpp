@@ -1,5 +1,6 @@
 #include "engine/evaluator.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/checked_arithmetic.h"
@@ -53,14 +54,12 @@ std::string_view WithoutParentheses(const std::string& g) {
   return g.size() >= 2 ? std::string_view(g).substr(1, g.size() - 2) : std::string_view();
 }
 
-// The plans of the formula last run on this thread (see formula_plan.h): a
-// few, since a plan holds only while the signs of x and of the numbers
-// written stay as they were, and a curve crosses the axis now and then.
-struct PlanCache {
+// The plans of the formulas last run on this thread (see formula_plan.h).
+// A formula keeps a few, since a plan holds only while the signs of x and of
+// the numbers written stay as they were, and a curve crosses the axis now
+// and then; a few formulas are kept, for screens that take turns.
+struct FormulaPlans {
   static constexpr size_t kPlans = 4;
-  // Texts up to these lengths can never grow past the run's length limit.
-  static constexpr size_t kMaxFormula = 300;
-  static constexpr size_t kMaxX = 64;
 
   bool Holds(std::string_view f, const EvaluatorSettings& s) const {
     return known && formula == f && settings == s;
@@ -97,6 +96,27 @@ struct PlanCache {
   bool off = false;
   long replays = 0;
   long misses = 0;
+};
+
+struct PlanCache {
+  static constexpr size_t kFormulas = 4;
+  // Texts up to these lengths can never grow past the run's length limit.
+  static constexpr size_t kMaxFormula = 300;
+  static constexpr size_t kMaxX = 64;
+
+  // The entry of the formula, or null when it is new here: it then takes the
+  // place of the entry met longest ago.
+  FormulaPlans* Find(std::string_view formula, const EvaluatorSettings& settings) {
+    for (FormulaPlans& entry : formulas) {
+      if (entry.Holds(formula, settings)) return &entry;
+    }
+    formulas[victim].Reset(formula, settings);
+    victim = (victim + 1) % kFormulas;
+    return nullptr;
+  }
+
+  std::array<FormulaPlans, kFormulas> formulas;
+  size_t victim = 0;
   formula_plan::ReplayScratch scratch;
   formula_plan::Tracer tracer;
 };
@@ -634,20 +654,24 @@ Evaluation PlannedRun(std::string_view formula, std::string_view x, AngleUnit ca
     return Run<false, false>(formula, x, callerUnit, settings, control, nullptr, nullptr);
   }
   PlanCache& cache = ThreadWorkspace().plans;
-  if (!cache.Holds(formula, settings)) cache.Reset(formula, settings);
-  if (cache.off) return Run<false, false>(formula, x, callerUnit, settings, control, nullptr, nullptr);
+  FormulaPlans* const entry = cache.Find(formula, settings);
+  // A formula met for the first time runs as always: most formulas run once
+  // (a press of the calculator) and are not worth a plan.
+  if (entry == nullptr || entry->off) {
+    return Run<false, false>(formula, x, callerUnit, settings, control, nullptr, nullptr);
+  }
   const AngleUnit unit = EffectiveUnit(callerUnit, settings);
   Evaluation result;
-  for (const formula_plan::Plan& plan : cache.plans) {
+  for (const formula_plan::Plan& plan : entry->plans) {
     if (formula_plan::Replay(plan, x, unit, settings, cache.scratch, result)) {
-      ++cache.replays;
+      ++entry->replays;
       return result;
     }
   }
-  cache.Missed();
+  entry->Missed();
   result = Run<false, true>(formula, x, callerUnit, settings, control, nullptr, &cache.tracer);
   if (cache.tracer.ok() && !result.stopped && !result.fault && !result.cancelled) {
-    cache.Keep(std::move(cache.tracer.plan()));
+    entry->Keep(std::move(cache.tracer.plan()));
   }
   return result;
 }

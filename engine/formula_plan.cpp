@@ -55,7 +55,8 @@ bool Replay(const Plan& plan, std::string_view x, AngleUnit unit, const Evaluato
   Real xMagnitude = 0;
   if (plan.usesX) {
     xText = ReadXText(x);
-    if (!xText.plain || xText.negative != plan.xNegative || xText.lengthClass != plan.xLengthClass) return false;
+    if (!xText.plain || xText.negative != plan.xNegative || xText.lengthClass != plan.xLengthClass)
+      return false;
     if (plan.xBeforePower && ActionForXBeforePower(x, settings) != plan.xAction) return false;
     xMagnitude = xText.magnitude;
   }
@@ -106,7 +107,8 @@ bool Replay(const Plan& plan, std::string_view x, AngleUnit unit, const Evaluato
       }
       case Step::Kind::PowerBase: {
         const Real* last = s.last >= 0 ? &scratch.value[s.last] : nullptr;
-        const PowerBaseVerdict verdict = TestPowerBaseWith(last, [&] { return read(s.a); }, settings, fault);
+        const PowerBaseVerdict verdict = TestPowerBaseWith(
+            last, [&] { return read(s.a); }, settings, fault);
         if (fault.raised() || verdict != s.verdict) return false;
         continue;
       }
@@ -201,6 +203,12 @@ void Tracer::Group(std::string_view formulaText, size_t open, size_t length, std
       continue;
     }
     plan_.usesX = true;
+    // Only a plain x text leaves the run's steps to the formula: any other
+    // brings operators, parentheses or letters of its own.
+    if (!x_.plain) {
+      ok_ = false;
+      return;
+    }
     const bool beforePower = i + 1 < source.size() && source[i + 1] == '^';
     if (beforePower) plan_.xBeforePower = true;
     if (beforePower && plan_.xAction == PowerXAction::Zero) {

@@ -88,5 +88,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
   }
+  // A formula run again with other x texts is replayed from the arithmetic
+  // of its earlier runs where they are bound to take the same steps: run it
+  // over a few x texts in a row (the input's among them), each compared.
+  static const std::string_view kXs[] = {"1.5", "-2", "0", "0.25", "-0.001", "7", "100", "-31.5"};
+  const Run& again = runs[referenceRun];
+  for (size_t i = 0; i <= std::size(kXs); ++i) {
+    const std::string_view xi = i < std::size(kXs) ? kXs[i] : x;
+    if (!ReferenceAffordable(formula, xi) || MayRunLong(xi)) continue;
+    const std::string fast = Outcome(&EvaluateFormula, formula, xi, again.unit, *again.settings);
+    const std::string literal = Outcome(&EvaluateFormulaLiteral, formula, xi, again.unit, *again.settings);
+    if (fast != literal) {
+      std::fprintf(stderr,
+                   "fast and literal differ after earlier runs, x «%.*s»\n fast:    %s\n literal: %s\n",
+                   static_cast<int>(xi.size()), xi.data(), fast.c_str(), literal.c_str());
+      std::abort();
+    }
+  }
   return 0;
 }

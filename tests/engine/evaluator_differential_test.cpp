@@ -172,9 +172,10 @@ TEST(EvaluatorDifferential, RandomFormulas) {
 // change the steps), under each setting, each run against the literal one.
 TEST(EvaluatorDifferential, OneFormulaOverManyX) {
   static const char* const kXs[] = {
-      "1.5", "2",    "-2",   "0",     "-1.5",  "0.5", "3",         "-0.5",     "10",   "-10", "1",
-      "-1",  "0.25", "4",    "100",   "-100",  "7",   "0.0000001", "123456.5", "-3",   "2.5", "-0",
-      "9",   "1e3",  "12.5", "0.001", "-7.25", "5",   "99999999",  "-0.001",   "0.75", "6",   "-4"};
+      "\361)()", "(1",    "2*3",       "1.5",      "2",        "-2",     "0",    "-1.5", "0.5",
+      "3",       "-0.5",  "10",        "-10",      "1",        "-1",     "0.25", "4",    "100",
+      "-100",    "7",     "0.0000001", "123456.5", "-3",       "2.5",    "-0",   "9",    "1e3",
+      "12.5",    "0.001", "-7.25",     "5",        "99999999", "-0.001", "0.75", "6",    "-4"};
   static const EvaluatorSettings narrow = ShortTexts(2, 0, Precision::Extended);
   static const EvaluatorSettings padded = ShortTexts(6, 1, Precision::Double);
   FormulaGenerator generate(20261217);
