@@ -61,13 +61,15 @@ std::string_view WithoutParentheses(const std::string& g) {
 struct FormulaPlans {
   static constexpr size_t kPlans = 4;
 
+  // Settings compared byte for byte: equal bytes are equal settings, and
+  // the rare equal settings with different bytes only cost a plan.
   bool Holds(std::string_view f, const EvaluatorSettings& s) const {
-    return known && formula == f && settings == s;
+    return known && formula == f && std::memcmp(&settings, &s, sizeof s) == 0;
   }
   void Reset(std::string_view f, const EvaluatorSettings& s) {
     known = true;
     formula.assign(f);
-    settings = s;
+    std::memcpy(&settings, &s, sizeof s);
     plans.clear();
     next = 0;
     off = false;

@@ -113,37 +113,50 @@ bool Replay(const Plan& plan, std::string_view x, AngleUnit unit, const Evaluato
         continue;
       }
     }
-    // The number the step writes, read back without writing its text (but
-    // for the result's).
-    FixedTextReadBack back;
-    if (fault.raised() || !ReadBackFixedText(y, s.shape.decimals, back)) return false;
-    if (back.negative != s.negative || LengthClass(static_cast<size_t>(back.length)) != s.lengthClass) {
-      return false;
-    }
-    scratch.magnitude[next] = back.magnitude;
+    if (fault.raised()) return false;
     scratch.value[next] = y;
     if (plan.resultSource == Operand::Source::Result && next == plan.resultIndex) {
-      std::string& text = scratch.resultDigits;
+      // The result's text is written in any case; its shape is read from it.
+      std::string& text = out.text;
       text.clear();
       AppendFixedTextUnpadded(text, y, s.shape.width, s.shape.decimals);
-      if (back.negative) text.erase(0, 1);
+      if ((text[0] == '-') != s.negative || LengthClass(text.size()) != s.lengthClass ||
+          text.find('E') != std::string::npos) {
+        return false;
+      }
+      if (s.read) scratch.magnitude[next] = std::fabs(ParseNumber(text));
+    } else {
+      // The number the step writes, read back without writing its text.
+      FixedTextReadBack back;
+      if (!ReadBackFixedText(y, s.shape.decimals, back) || back.negative != s.negative ||
+          LengthClass(static_cast<size_t>(back.length)) != s.lengthClass) {
+        return false;
+      }
+      scratch.magnitude[next] = back.magnitude;
     }
     ++next;
   }
 
-  out = Evaluation();
+  // The result text: a written number's text has its own "-", which a sign
+  // in front may have taken the place of.
+  std::string& text = out.text;
   switch (plan.resultSource) {
     case Operand::Source::Constant:
-      out.text = plan.constantResult;
-      return true;
+      text.assign(plan.constantResult);
+      break;
     case Operand::Source::X:
-      if (plan.resultSign != 0) out.text += plan.resultSign;
-      out.text += xText.digits;
-      return true;
+      text.clear();
+      if (plan.resultSign != 0) text += plan.resultSign;
+      text += xText.digits;
+      break;
     case Operand::Source::Result:
-      if (plan.resultSign != 0) out.text += plan.resultSign;
-      out.text += scratch.resultDigits;
-      return true;
+      if (text[0] == '-') {
+        if (plan.resultSign == 0) return false;
+        text[0] = plan.resultSign;
+      } else if (plan.resultSign != 0) {
+        text.insert(text.begin(), plan.resultSign);
+      }
+      break;
   }
   return true;
 }
@@ -158,6 +171,7 @@ void Tracer::Start(std::string_view wrapped, std::string_view x, const Evaluator
   formulaTags_.assign(wrapped.size(), kFormulaTag);
   groupTags_.clear();
   resultLength_.clear();
+  resultStep_.clear();
   groupLast_ = -1;
 }
 
@@ -273,6 +287,7 @@ Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value
   } else if (tag >= kFirstResultTag && end - i == resultLength_[tag - kFirstResultTag]) {
     o.source = Operand::Source::Result;
     o.result = static_cast<std::uint16_t>(tag - kFirstResultTag);
+    plan_.steps[resultStep_[o.result]].read = true;
   } else {
     ok_ = false;
   }
@@ -290,6 +305,7 @@ void Tracer::Wrote(Step step, size_t at, size_t count, std::string_view number) 
   const auto index = static_cast<std::uint16_t>(plan_.results++);
   SetTags(groupTags_, at, count, number, static_cast<std::uint16_t>(kFirstResultTag + index));
   resultLength_.push_back(number.size() - (step.negative ? 1 : 0));
+  resultStep_.push_back(plan_.steps.size());
   groupLast_ = index;
   plan_.steps.push_back(step);
 }

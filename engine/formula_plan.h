@@ -55,6 +55,7 @@ struct Step {
   NumberTextShape shape;
   bool negative = false;
   std::uint8_t lengthClass = 0;
+  bool read = false;  // a later step reads the number
   // PowerBase: the group's last written number (-1 when none) and the verdict.
   int last = -1;
   evaluator_steps::PowerBaseVerdict verdict = evaluator_steps::PowerBaseVerdict::Keep;
@@ -94,7 +95,6 @@ struct Plan {
 struct ReplayScratch {
   std::vector<Real> magnitude;  // each written number's value without its sign
   std::vector<Real> value;      // each written number's value as computed
-  std::string resultDigits;
 };
 
 // Replays `plan` for the x text `x`. True with `out` holding the run's
@@ -155,6 +155,7 @@ class Tracer {
   std::vector<std::uint16_t> groupTags_;
   std::vector<std::uint16_t> scratch_;
   std::vector<size_t> resultLength_;  // each written number's digits, counted
+  std::vector<size_t> resultStep_;    // the step that wrote each number
   int groupLast_ = -1;
 };
 
