@@ -26,7 +26,10 @@
 //    clean-up would strip anyway (they are put back in the rare case that no
 //    clean-up follows);
 //  - all texts live in buffers reused from run to run, and the searches look
-//    at 16 characters at a time.
+//    at 16 characters at a time;
+//  - a formula run again (a graph, an area, a limit) replays the arithmetic of
+//    an earlier run where the new run is bound to take the same steps, and
+//    writes no text but the result's (engine/formula_plan.h).
 // Positions here are 0-based.
 namespace matematika {
 
