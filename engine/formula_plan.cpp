@@ -70,12 +70,12 @@ bool Replay(const Plan& plan, std::string_view x, AngleUnit unit, const Evaluato
     Real m = 0;
     switch (o.source) {
       case Operand::Source::Constant:
-        return o.constant;
+        return plan.constants[o.index];
       case Operand::Source::X:
         m = xMagnitude;
         break;
       case Operand::Source::Result:
-        m = scratch.magnitude[o.result];
+        m = scratch.magnitude[o.index];
         break;
     }
     return StoreResult(o.negate ? -m : m, precision, fault);
@@ -120,8 +120,9 @@ bool Replay(const Plan& plan, std::string_view x, AngleUnit unit, const Evaluato
       std::string& text = out.text;
       text.clear();
       AppendFixedTextUnpadded(text, y, s.shape.width, s.shape.decimals);
+      // Below 10^35 no text takes the exponent form.
       if ((text[0] == '-') != s.negative || LengthClass(text.size()) != s.lengthClass ||
-          text.find('E') != std::string::npos) {
+          (!(std::fabs(y) < 1e35L) && text.find('E') != std::string::npos)) {
         return false;
       }
       if (s.read) scratch.magnitude[next] = std::fabs(ParseNumber(text));
@@ -270,9 +271,14 @@ Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value
   if (formula) {
     // A text made of the formula's characters alone reads the same in every
     // run of the plan.
+    if (plan_.constants.size() >= 60000) {
+      ok_ = false;
+      return o;
+    }
     o.source = Operand::Source::Constant;
     o.negate = false;
-    o.constant = value;
+    o.index = static_cast<std::uint16_t>(plan_.constants.size());
+    plan_.constants.push_back(value);
     return o;
   }
   const std::uint16_t tag = groupTags_[i];
@@ -286,8 +292,8 @@ Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value
     o.source = Operand::Source::X;
   } else if (tag >= kFirstResultTag && end - i == resultLength_[tag - kFirstResultTag]) {
     o.source = Operand::Source::Result;
-    o.result = static_cast<std::uint16_t>(tag - kFirstResultTag);
-    plan_.steps[resultStep_[o.result]].read = true;
+    o.index = static_cast<std::uint16_t>(tag - kFirstResultTag);
+    plan_.steps[resultStep_[o.index]].read = true;
   } else {
     ok_ = false;
   }
@@ -359,7 +365,7 @@ void Tracer::Finished(std::string_view g) {
   const Operand o = Read(g, 1, inner.size(), 0);
   if (!ok_) return;
   plan_.resultSource = o.source;
-  plan_.resultIndex = o.result;
+  plan_.resultIndex = o.index;
   if (o.source == Operand::Source::Constant) {
     plan_.constantResult.assign(inner);
   } else {

@@ -38,9 +38,10 @@ namespace matematika::formula_plan {
 struct Operand {
   enum class Source : std::uint8_t { Constant, X, Result };
   Source source = Source::Constant;
-  bool negate = false;       // a "-" stands in front of the number text's digits
-  std::uint16_t result = 0;  // Source::Result: which written number
-  Real constant = 0;         // Source::Constant: the value as read, already stored
+  bool negate = false;  // a "-" stands in front of the number text's digits
+  // Source::Result: which written number; Source::Constant: which of the
+  // plan's constants (the values as read, already stored).
+  std::uint16_t index = 0;
 };
 
 struct Step {
@@ -77,6 +78,7 @@ XText ReadXText(std::string_view x);
 
 struct Plan {
   std::vector<Step> steps;
+  std::vector<Real> constants;
   int results = 0;  // numbers written
   bool usesX = false;
   bool xNegative = false;
