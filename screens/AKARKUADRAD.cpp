@@ -16,13 +16,7 @@ ScreenOutcome QuadraticRoots(const FieldTexts& fields, const Separators& separat
     for (const char* name : {"EDX1", "EDX2", "EDJUMLAH", "EDMAXI", "EdSIMETRI", "EDKALI"})
       out.texts.emplace_back(name, " ");
     StepLog& steps = out.steps;
-    const auto n = [&](double v) { return StepNumber(v, separators); };
-    // A negative operand in parentheses, as a pupil writes it.
-    const auto o = [&](double v) { return v < 0 ? "(" + n(v) + ")" : n(v); };
-    const auto result = [&](std::string_view label, std::string_view field, std::string shown) {
-      steps.Add("  " + ResultLine(label, shown));
-      out.texts.emplace_back(std::string(field), std::move(shown));
-    };
+    const auto [n, o, result] = StepWritersFor(out, separators);
     steps.Add("Masukan:");
     steps.Add(ReadDoubleLine("a", TextOf(fields, "EDa")));
     steps.Add(ReadDoubleLine("b", TextOf(fields, "EDb")));

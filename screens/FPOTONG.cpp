@@ -24,12 +24,7 @@ ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separat
   return RecordOutcome([&](ScreenOutcome& out) {
     for (const char* name : {"EDX1", "EDX2", "EDY1", "EDY2"}) out.texts.emplace_back(name, "");
     StepLog& steps = out.steps;
-    const auto n = [&](double v) { return StepNumber(v, separators); };
-    const auto o = [&](double v) { return v < 0 ? "(" + n(v) + ")" : n(v); };
-    const auto result = [&](std::string_view label, std::string_view field, std::string shown) {
-      steps.Add("  " + ResultLine(label, shown));
-      out.texts.emplace_back(std::string(field), std::move(shown));
-    };
+    const auto [n, o, result] = StepWritersFor(out, separators);
     steps.Add("Masukan:");
     for (const auto& [label, field] : {std::pair{"a1", "EDa1"},
                                        {"b1", "EDb1"},

@@ -1,5 +1,7 @@
 #include "screens/screen_steps.h"
 
+#include <utility>
+
 #include "engine/step_text.h"
 
 namespace matematika {
@@ -18,6 +20,19 @@ std::string ReadDoubleLine(std::string_view label, std::string_view text) {
 
 std::string ResultLine(std::string_view label, std::string_view shown) {
   return std::string(label) + " = " + std::string(shown);
+}
+
+StepWriters StepWritersFor(ScreenOutcome& outcome, const Separators& separators) {
+  const auto number = [&s = separators](double v) { return StepNumber(v, s); };
+  return {number,
+          [number](double v) {
+            const std::string text = number(v);
+            return v < 0 ? "(" + text + ")" : text;
+          },
+          [&out = outcome](std::string_view label, std::string_view field, std::string shown) {
+            out.steps.Add("  " + ResultLine(label, shown));
+            out.texts.emplace_back(std::string(field), std::move(shown));
+          }};
 }
 
 std::string StepsText(const ScreenOutcome& outcome) {
