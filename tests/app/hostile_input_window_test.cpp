@@ -4,13 +4,12 @@
 // must show as typed.
 #include <QApplication>
 #include <QClipboard>
-#include <QJsonDocument>
-#include <QProcess>
 #include <QTest>
 #include <string>
 
 #include "app/message_service.h"
 #include "app/text_area.h"
+#include "tests/support/script_run.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -31,19 +30,7 @@ TEST(MatematikaScript, ControlCharactersAndOddKeysNeitherAbortNorStopTheScript) 
 {"type": ["TFRKALKULATOR", "EDFUNGSI", "x\ud83d\ude00\u0663"]}
 {"dump": "TFRKALKULATOR"}
 )js";
-  QProcess driver;
-  driver.start(MATEMATIKA_SCRIPT_PATH, QStringList{});
-  ASSERT_TRUE(driver.waitForStarted());
-  driver.write(script);
-  driver.closeWriteChannel();
-  ASSERT_TRUE(driver.waitForFinished(60000));
-  ASSERT_EQ(driver.exitStatus(), QProcess::NormalExit) << driver.readAllStandardError().toStdString();
-  EXPECT_EQ(driver.exitCode(), 0);
-
-  QList<QJsonObject> answers;
-  for (const QByteArray& line : driver.readAllStandardOutput().split('\n')) {
-    if (!line.isEmpty()) answers << QJsonDocument::fromJson(line).object();
-  }
+  const QList<QJsonObject> answers = RunScript(script);
   ASSERT_EQ(answers.size(), 8);
   for (const QJsonObject& answer : answers)
     EXPECT_FALSE(answer.contains("error")) << answer["error"].toString().toStdString();

@@ -8,19 +8,12 @@
 #include "app/no_display.h"
 #include "app/text_bridge.h"
 #include "engine/number_text.h"
+#include "tests/support/script_run.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
 namespace matematika::testing {
 namespace {
-
-QList<QJsonObject> Answers(const QByteArray& output) {
-  QList<QJsonObject> answers;
-  for (const QByteArray& line : output.split('\n')) {
-    if (!line.isEmpty()) answers << QJsonDocument::fromJson(line).object();
-  }
-  return answers;
-}
 
 TEST(MatematikaScript, AnswersEachLineInOrderAndGoesOnAfterAnError) {
   const QByteArray script = R"js({"click": ["TFRMKUNCI", "Button2"]}
@@ -42,15 +35,7 @@ TEST(MatematikaScript, AnswersEachLineInOrderAndGoesOnAfterAnError) {
 {"click": ["TPROGUT", "Button1"]}
 {"dump": "app"}
 )js";
-  QProcess driver;
-  driver.start(MATEMATIKA_SCRIPT_PATH, QStringList{});
-  ASSERT_TRUE(driver.waitForStarted());
-  driver.write(script);
-  driver.closeWriteChannel();
-  ASSERT_TRUE(driver.waitForFinished(60000));
-  EXPECT_EQ(driver.exitCode(), 0);
-
-  const QList<QJsonObject> a = Answers(driver.readAllStandardOutput());
+  const QList<QJsonObject> a = RunScript(script);
   ASSERT_EQ(a.size(), 17);
   for (const QJsonObject& answer : a) EXPECT_TRUE(answer.contains("boxes"));
   EXPECT_EQ(a[0], (QJsonObject{{"boxes", QJsonArray{}}}));
