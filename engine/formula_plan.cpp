@@ -362,8 +362,13 @@ void Tracer::Finished(std::string_view g) {
     return;
   }
   const std::string_view inner = g.substr(1, g.size() - 2);
+  // The result is only written out, not read by a step: its read mark stays
+  // as the steps left it.
+  std::vector<bool> read;
+  for (const Step& step : plan_.steps) read.push_back(step.read);
   const Operand o = Read(g, 1, inner.size(), 0);
   if (!ok_) return;
+  for (size_t i = 0; i < read.size(); ++i) plan_.steps[i].read = read[i];
   plan_.resultSource = o.source;
   plan_.resultIndex = o.index;
   if (o.source == Operand::Source::Constant) {
