@@ -7,23 +7,11 @@
 #include <QJsonArray>
 
 #include "app/picture.h"
+#include "tools/driver/script.h"
 
 namespace matematika::testing {
 
 namespace {
-
-// The strings of an array argument, `min` to `max` of them.
-QStringList Arguments(const QJsonValue& argument, qsizetype min, qsizetype max, const char* shape) {
-  QStringList strings;
-  for (const QJsonValue& v : argument.toArray()) {
-    if (v.isString()) strings.append(v.toString());
-  }
-  const qsizetype count = argument.toArray().size();
-  if (!argument.isArray() || count < min || count > max || strings.size() != count) {
-    throw DriverError(std::string("expected ") + shape);
-  }
-  return strings;
-}
 
 // The export commands of a shown screen.
 ExportCommands& CommandsOf(Session& session, const QString& className) {
@@ -52,7 +40,7 @@ QJsonObject CopyAction(Session& session, const QJsonValue& argument) {
     Trigger(CommandsOf(session, argument.toString()), kCopyResultsAction);
     return {{"text", QApplication::clipboard()->text()}};
   }
-  const QStringList a = Arguments(argument, 2, 2, R"(a form, or [form, "GAMBAR"])");
+  const QStringList a = Strings(argument, 2, R"(a form, or [form, "GAMBAR"])");
   if (a[1] != QLatin1String("GAMBAR")) throw DriverError("only the picture GAMBAR is copied by name");
   Trigger(PictureCommandsOf(session, a[0]), kCopyPictureAction);
   const QImage image = QApplication::clipboard()->image();
@@ -60,7 +48,7 @@ QJsonObject CopyAction(Session& session, const QJsonValue& argument) {
 }
 
 QJsonObject SaveAction(Session& session, const QJsonValue& argument) {
-  const QStringList a = Arguments(argument, 2, 3, "[form, path] or [form, path, format]");
+  const QStringList a = Strings(argument, 2, 3, "[form, path] or [form, path, format]");
   const std::optional<PictureFormat> format =
       a.size() == 3 ? FormatOfPath(QStringLiteral("x.") + a[2]) : FormatOfPath(a[1]);
   if (!format) throw DriverError("the format is \"png\", \"svg\" or \"pdf\"");
@@ -70,7 +58,7 @@ QJsonObject SaveAction(Session& session, const QJsonValue& argument) {
 }
 
 QJsonObject PrintAction(Session& session, const QJsonValue& argument) {
-  const QStringList a = Arguments(argument, 2, 2, "[form, path]");
+  const QStringList a = Strings(argument, 2, "[form, path]");
   CommandsOf(session, a[0]).PrintToPdf(a[1]);
   Session::Settle();
   return {};

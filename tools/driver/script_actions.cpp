@@ -14,19 +14,6 @@ namespace matematika::testing {
 
 namespace {
 
-// The argument as exactly `count` strings: [form, control, text] and the like.
-QStringList Strings(const QJsonValue& argument, qsizetype count, const char* shape) {
-  const QJsonArray array = argument.toArray();
-  QStringList strings;
-  for (const QJsonValue& v : array) {
-    if (v.isString()) strings.append(v.toString());
-  }
-  if (!argument.isArray() || array.size() != count || strings.size() != count) {
-    throw DriverError(std::string("expected ") + shape);
-  }
-  return strings;
-}
-
 QString String(const QJsonValue& argument, const char* shape) {
   if (!argument.isString()) throw DriverError(std::string("expected ") + shape);
   return argument.toString();
@@ -235,6 +222,18 @@ QJsonObject SumAction(Session&, const QJsonValue& argument) {
 }
 
 }  // namespace
+
+QStringList Strings(const QJsonValue& argument, qsizetype min, qsizetype max, const char* shape) {
+  const QJsonArray array = argument.toArray();
+  QStringList strings;
+  for (const QJsonValue& v : array) {
+    if (v.isString()) strings.append(v.toString());
+  }
+  if (!argument.isArray() || array.size() < min || array.size() > max || strings.size() != array.size()) {
+    throw DriverError(std::string("expected ") + shape);
+  }
+  return strings;
+}
 
 const std::map<QString, ScriptAction>& ScriptActions() {
   static const std::map<QString, ScriptAction> actions = {
