@@ -11,6 +11,7 @@
 #include "engine/data_text.h"
 #include "engine/step_text.h"
 #include "plot/chart.h"
+#include "screens/formula_page.h"
 
 namespace matematika {
 
@@ -87,11 +88,6 @@ TDATATUNGGAL::TDATATUNGGAL()
       MakeButton(QStringLiteral("BTBATAL"), QStringLiteral("BATAL"), [this] { BTBATALClick(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { BTSELESAIClick(); });
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BTOK);
-  buttons->addWidget(BTBATAL);
-  buttons->addWidget(BTSELESAI);
-  buttons->addStretch(1);
 
   AddToReport({ReportEntry::Value(QStringLiteral("DATA"), QStringLiteral("EDDATA"))});
   auto* centre = new QVBoxLayout;
@@ -127,7 +123,7 @@ TDATATUNGGAL::TDATATUNGGAL()
   left->addWidget(new QLabel(QStringLiteral("DATA  :"), this));
   left->addWidget(EDDATA);
   left->addWidget(hint);
-  left->addLayout(buttons);
+  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI}));
   left->addSpacing(8);
   left->addLayout(groups);
   left->addStretch(1);

@@ -12,6 +12,7 @@
 #include "engine/data_text.h"
 #include "engine/single_data.h"
 #include "plot/chart.h"
+#include "screens/formula_page.h"
 
 namespace matematika {
 
@@ -133,11 +134,6 @@ TDISTRIBUSI::TDISTRIBUSI()
       MakeButton(QStringLiteral("BTBATAL"), QStringLiteral("BATAL"), [this] { BTBATALClick(); });
   QPushButton* BTSELESAI =
       MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { BTSELESAIClick(); });
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BTOK);
-  buttons->addWidget(BTBATAL);
-  buttons->addWidget(BTSELESAI);
-  buttons->addStretch(1);
 
   const QString sturges =
       QStringLiteral("1 + 3") + FromEngineText(UserSeparators().decimal) + QStringLiteral("3  log n");
@@ -177,7 +173,7 @@ TDISTRIBUSI::TDISTRIBUSI()
   left->addWidget(hint);
   left->addWidget(RBKELAS);
   left->addWidget(EDKELAS);
-  left->addLayout(buttons);
+  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI}));
   left->addSpacing(8);
   left->addWidget(Group(QStringLiteral("PEMBAGIAN  KELAS"), classes));
   left->addWidget(Group(QStringLiteral("UKURAN  DATA  BERKELOMPOK"), measures));
@@ -194,11 +190,7 @@ TDISTRIBUSI::TDISTRIBUSI()
       QStringLiteral("BTHISTOGRAM"), QStringLiteral("HISTOGRAM"), [this] { BTHISTOGRAMClick(); }, chartBox);
   QPushButton* BTOGIVE = MakeButton(
       QStringLiteral("BTOGIVE"), QStringLiteral("OGIVE"), [this] { BTOGIVEClick(); }, chartBox);
-  auto* pictureButtons = new QHBoxLayout;
-  pictureButtons->addWidget(BTHISTOGRAM);
-  pictureButtons->addWidget(BTOGIVE);
-  pictureButtons->addStretch(1);
-  chart->addLayout(pictureButtons);
+  chart->addLayout(ButtonRow({BTHISTOGRAM, BTOGIVE}));
 
   auto* right = new QVBoxLayout;
   right->addWidget(Group(QStringLiteral("TABEL  DISTRIBUSI  FREKUENSI"), table), 1);

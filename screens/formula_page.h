@@ -30,7 +30,8 @@ struct PagePart {
   int gap = 0;
 };
 
-// The buttons side by side from the left, in the order given.
+// The buttons side by side from the left, in the order given (also the rows
+// of the graph and statistics screens).
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 
 // Lays `form` out as a formula page. `beside`, when given, stands at the

@@ -13,6 +13,7 @@
 #include "plot/formula_plot.h"
 #include "plot/mapping.h"
 #include "screens/apply_outcome.h"
+#include "screens/formula_page.h"
 #include "screens/screen_steps.h"
 
 namespace matematika {
@@ -66,18 +67,12 @@ GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
   formula->addWidget(Label2);
   formula->addWidget(EDFUNGSI, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(JALANKAN);
-  buttons->addWidget(Button1);
-  buttons->addWidget(BTSELESAI);
-  buttons->addStretch(1);
-
   auto* left = new QVBoxLayout;
   left->addWidget(Label4);
   left->addSpacing(16);
   left->addLayout(formula);
   left->addSpacing(8);
-  left->addLayout(buttons);
+  left->addLayout(ButtonRow({JALANKAN, Button1, BTSELESAI}));
   left->addSpacing(24);
   left->addWidget(texts.label3First ? Label3 : Label1);
   left->addWidget(texts.label3First ? Label1 : Label3);
