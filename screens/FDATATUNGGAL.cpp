@@ -42,18 +42,7 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     write("EDMIN", ValueText(s.minimum, d, separators));
     write("EDMAKS", ValueText(s.maximum, d, separators));
     write("EDJANGKAUAN", ValueText(s.range, d, separators));
-    const auto spread = [&](const char* name, Real v) {
-      write(name, s.hasSpread ? MeasureText(v, separators) : "");
-    };
-    spread("EDQ1", s.q1);
-    spread("EDQ2", s.q2);
-    spread("EDQ3", s.q3);
-    spread("EDJAK", s.interquartileRange);
-    spread("EDSR", s.meanDeviation);
-    spread("EDRAGAM", s.populationVariance);
-    spread("EDSB", s.populationDeviation);
-    spread("EDRAGAMS", s.sampleVariance);
-    spread("EDSBS", s.sampleDeviation);
+    WriteSpread(s, separators, write);
     write("EDURUT", ValuesText(s.sorted, d, separators));
 
     out.writesTable = true;

@@ -83,18 +83,7 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
     write("EDRATA", MeasureText(s.mean, separators));
     write("EDMEDIAN", MeasureText(s.median, separators));
     write("EDMODUS", ModesText(s.modes, 4, separators));
-    const auto spread = [&](const char* name, Real v) {
-      write(name, s.hasSpread ? MeasureText(v, separators) : "");
-    };
-    spread("EDQ1", s.q1);
-    spread("EDQ2", s.q2);
-    spread("EDQ3", s.q3);
-    spread("EDJAK", s.interquartileRange);
-    spread("EDSR", s.meanDeviation);
-    spread("EDRAGAM", s.populationVariance);
-    spread("EDSB", s.populationDeviation);
-    spread("EDRAGAMS", s.sampleVariance);
-    spread("EDSBS", s.sampleDeviation);
+    WriteSpread(s, separators, write);
     out.writesTable = true;
     out.rows = Rows(t, separators);
     out.chart = t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display_format.h"
@@ -38,6 +39,23 @@ std::string ValuesText(const std::vector<Real>& values, int decimals, const Sepa
 // A result field's line in the worked steps: "Rata-rata = jumlah / n =     2,5000",
 // with how the measure is found and the text as the field shows it.
 std::string StatisticsStep(std::string_view field, std::string_view shown);
+
+// Writes the measures of spread of single or grouped data, field by field in
+// the order both screens show them, through `write(field, text)`; their texts
+// are empty when the data hold a single value.
+template <typename Stats, typename Write>
+void WriteSpread(const Stats& s, const Separators& separators, const Write& write) {
+  for (const auto& [field, value] : {std::pair{"EDQ1", s.q1},
+                                     {"EDQ2", s.q2},
+                                     {"EDQ3", s.q3},
+                                     {"EDJAK", s.interquartileRange},
+                                     {"EDSR", s.meanDeviation},
+                                     {"EDRAGAM", s.populationVariance},
+                                     {"EDSB", s.populationDeviation},
+                                     {"EDRAGAMS", s.sampleVariance},
+                                     {"EDSBS", s.sampleDeviation}})
+    write(field, s.hasSpread ? MeasureText(value, separators) : std::string());
+}
 
 // The rows of a read-only table, cell texts by column.
 using TableRows = std::vector<std::vector<std::string>>;
