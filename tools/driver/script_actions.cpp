@@ -2,6 +2,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <initializer_list>
 
 #include "app/text_bridge.h"
 #include "engine/evaluator.h"
@@ -26,6 +27,17 @@ Qt::Key KeyNamed(const QString& name) {
     throw DriverError("unknown key \"" + name.toStdString() + '"');
   }
   return sequence[0].key();
+}
+
+// The argument as an object whose members `keys` are all strings; otherwise
+// throws DriverError `error`.
+QJsonObject StringMembers(const QJsonValue& argument, std::initializer_list<const char*> keys,
+                          const char* error) {
+  const QJsonObject members = argument.toObject();
+  for (const char* key : keys) {
+    if (!members.value(QLatin1String(key)).isString()) throw DriverError(error);
+  }
+  return members;
 }
 
 const EvaluatorSettings& Preset(const QString& name) {
@@ -174,12 +186,9 @@ QJsonObject HelpPageAction(Session& session, const QJsonValue&) { return session
 
 // One evaluator run with a screen's settings; the x text goes in verbatim.
 QJsonObject EvalAction(Session&, const QJsonValue& argument) {
-  const QJsonObject run = argument.toObject();
-  for (const char* key : {"formula", "x", "angle", "preset"}) {
-    if (!run.value(QLatin1String(key)).isString()) {
-      throw DriverError(R"(expected {"formula": F, "x": X, "angle": "radian" or "derajat", "preset": P})");
-    }
-  }
+  const QJsonObject run =
+      StringMembers(argument, {"formula", "x", "angle", "preset"},
+                    R"(expected {"formula": F, "x": X, "angle": "radian" or "derajat", "preset": P})");
   const QString angle = run.value("angle").toString();
   if (angle != QLatin1String("radian") && angle != QLatin1String("derajat")) {
     throw DriverError("unknown angle unit \"" + angle.toStdString() + '"');
@@ -199,12 +208,9 @@ QJsonObject EvalAction(Session&, const QJsonValue& argument) {
 // One SampleSum of the area ("absolute") or integral ("signed") screens; the
 // sum as "%.17g", which round-trips the double.
 QJsonObject SumAction(Session&, const QJsonValue& argument) {
-  const QJsonObject run = argument.toObject();
-  for (const char* key : {"lower", "upper", "formula", "mode"}) {
-    if (!run.value(QLatin1String(key)).isString()) {
-      throw DriverError(R"(expected {"lower": L, "upper": U, "formula": F, "mode": "absolute" or "signed"})");
-    }
-  }
+  const QJsonObject run =
+      StringMembers(argument, {"lower", "upper", "formula", "mode"},
+                    R"(expected {"lower": L, "upper": U, "formula": F, "mode": "absolute" or "signed"})");
   const QString mode = run.value("mode").toString();
   if (mode != QLatin1String("absolute") && mode != QLatin1String("signed")) {
     throw DriverError("unknown sum mode \"" + mode.toStdString() + '"');
