@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/decimal_digits.h"
 #include "engine/number_text.h"
 
 namespace matematika::formula_plan {
@@ -34,15 +35,30 @@ XText ReadXText(std::string_view x) {
   t.negative = !x.empty() && x.front() == '-';
   t.digits = t.negative ? x.substr(1) : x;
   t.lengthClass = LengthClass(x.size());
-  bool digit = false;
+  // Digits with at most one point: up to 19 digits make an exact integer n
+  // and the text's value is n / 10^(digits behind the point), rounded once,
+  // as ParseNumber rounds the exact decimal.
+  std::uint64_t n = 0;
+  int digits = 0;
+  int points = 0;
+  int behindPoint = 0;
   for (const char c : t.digits) {
     if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c != '.') {
+      n = n * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      behindPoint += points;
+    } else if (c == '.') {
+      ++points;
+    } else {
       return t;
     }
   }
-  if (!digit) return t;
+  if (digits == 0) return t;
+  if (digits <= 19 && points <= 1) {
+    t.plain = true;
+    t.magnitude = behindPoint == 0 ? static_cast<Real>(n) : static_cast<Real>(n) / PowerOfTen(behindPoint);
+    return t;
+  }
   const ParsedNumber read = ParseNumberAt(t.digits);
   t.plain = read.failurePosition == 0;
   t.magnitude = read.value;
