@@ -545,7 +545,10 @@ template <bool kRecord, bool kTrace>
 Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUnit,
                const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* recorder,
                formula_plan::Tracer* tracer) {
-  FormulaSteps* const steps = kRecord ? recorder : nullptr;
+  // Runs without steps pass no recorder; the checks below cost nothing next
+  // to a round, and a constant null here would make the compiler warn about
+  // the calls it guards.
+  FormulaSteps* const steps = recorder;
   const AngleUnit unit = EffectiveUnit(callerUnit, settings);
   Workspace& w = ThreadWorkspace();
   FormulaBuffer& text = w.text;
