@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/statistics_fields.h"
+
 namespace matematika {
 namespace {
 
-// An Indonesian locale: decimal comma, thousands point.
-const Separators kIndonesian{",", "."};
-
-std::string Field(const std::string& text) { return std::string(14 - text.size(), ' ') + text; }
-
-std::map<std::string, std::string> Texts(const ScreenOutcome& out) {
-  return {out.texts.begin(), out.texts.end()};
-}
+using testing::Field;
+using testing::kIndonesian;
+using testing::Texts;
 
 TEST(SingleDataStatistics, WritesEveryResultInOrder) {
   const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", "6, 7; 8 5\n9 7 4"}}, kIndonesian);

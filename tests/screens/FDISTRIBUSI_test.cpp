@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "engine/single_data.h"
+#include "tests/support/statistics_fields.h"
 
 namespace matematika {
 namespace {
 
-const Separators kIndonesian{",", "."};
-
-std::string Field(const std::string& text) { return std::string(14 - text.size(), ' ') + text; }
-
-std::map<std::string, std::string> Texts(const ScreenOutcome& out) {
-  return {out.texts.begin(), out.texts.end()};
-}
+using testing::Field;
+using testing::kIndonesian;
+using testing::Texts;
 
 constexpr const char* kScores = "31 40 2\n41 50 3\n51 60 5\n61 70 14\n71 80 24\n81 90 20\n91 100 12";
 
