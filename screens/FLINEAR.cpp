@@ -17,10 +17,13 @@ namespace {
 constexpr const char* kNoUniqueSolution = " TIDAK MEMPUNYAI PENYELESAIAN TUNGGAL  ";
 
 // The steps' number texts: negative ones in parentheses where they stand as operands.
+// Every number these screens show is a double (the fields are read as doubles and
+// every result is stored as one), so each is written as its double's shortest
+// text: a typed 0.1 shows as 0.1, not as the extended value of that double.
 struct StepNumbers {
   const Separators& separators;
-  std::string operator()(Real v) const { return StepNumber(v, separators); }
-  std::string Operand(Real v) const { return v < 0 ? "(" + (*this)(v) + ")" : (*this)(v); }
+  std::string operator()(double v) const { return StepNumber(v, separators); }
+  std::string Operand(double v) const { return v < 0 ? "(" + (*this)(v) + ")" : (*this)(v); }
 };
 
 // "name = p1q2r3 + p2q3r1 + p3q1r2 - p1q3r2 - p2q1r3 - p3q2r1", with the numbers put in.

@@ -31,6 +31,22 @@ TEST(LinearSystem2, Solutions) {
   }
 }
 
+// The steps write each number as the double the screen computes with: a typed
+// 0.1 is 0.1 there, not the extended value of that double.
+TEST(LinearSystems, StepsWriteTheNumbersAsTyped) {
+  const ScreenOutcome two = LinearSystem2(
+      {{"ED1A1", "0.1"}, {"ED1B1", "1"}, {"ED1C1", "0.3"}, {"ED1A2", "1"}, {"ED1B2", "1"}, {"ED1C2", "2"}},
+      kComma);
+  const std::string twoSteps = two.steps.Text();
+  EXPECT_NE(twoSteps.find("D  = a1*b2 - a2*b1 = 0.1*1 - 1*1 = -0.9\n"), std::string::npos) << twoSteps;
+  EXPECT_NE(twoSteps.find("Dx = c1*b2 - c2*b1 = 0.3*1 - 2*1 = -1.7\n"), std::string::npos) << twoSteps;
+
+  FieldTexts fields = {{"ED2A1", "0.1"}, {"ED2B2", "1"}, {"ED2C3", "1"}, {"ED2D1", "0.2"}};
+  const std::string threeSteps = LinearSystem3(fields, kComma).steps.Text();
+  EXPECT_NE(threeSteps.find("D  = 0.1*1*1 + "), std::string::npos) << threeSteps;
+  EXPECT_NE(threeSteps.find("Dx = 0.2*1*1 + "), std::string::npos) << threeSteps;
+}
+
 TEST(LinearSystem2, NoUniqueSolutionLeavesTheBlanks) {
   for (const FieldTexts& fields : {FieldTexts{}, FieldTexts{{"ED1A1", "1"},
                                                             {"ED1B1", "1"},
