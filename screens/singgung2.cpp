@@ -136,7 +136,10 @@ ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators
       const std::string gradient = FormatDisplay("%10.3f", m, separators);
       const std::string intercept = FormatDisplay("%10.3f", b, separators);
       steps.Add("|m| < 100: garis singgung Y = m X + b, tiga desimal (format %10.3f):");
-      steps.Add("  Y = " + StripSpaces(gradient) + " X + " + StripSpaces(intercept));
+      // A negative intercept stands in parentheses, as the steps write every
+      // negative operand: "Y = 1.998 X + (-0.998)".
+      const std::string b0 = StripSpaces(intercept);
+      steps.Add("  Y = " + StripSpaces(gradient) + " X + " + (b0.front() == '-' ? "(" + b0 + ")" : b0));
       steps.Add(ResultLine("Gradien [ F'(Xo) ]", gradient));
       outcome.texts.emplace_back("EDA", gradient);
       outcome.texts.emplace_back("EDB", intercept);

@@ -54,6 +54,13 @@ TEST(Tangent, Results) {
   }
 }
 
+// The line's step puts a negative intercept in parentheses, as the steps
+// write every negative operand.
+TEST(Tangent, TheLineStepWritesANegativeInterceptInParentheses) {
+  EXPECT_NE(Tangent("x*x", "1").steps.Text().find("  Y = 1.998 X + (-0.998)\n"), std::string::npos);
+  EXPECT_NE(Tangent("x", "1").steps.Text().find("  Y = 0.999 X + 0.001\n"), std::string::npos);
+}
+
 TEST(Tangent, SixFailedAttemptsShowTheMessage) {
   for (const auto& [formula, x] : {std::pair{"x^2", "-1"}, {"ln(x)", "-1"}}) {
     const ScreenOutcome out = Tangent(formula, x);
