@@ -291,21 +291,22 @@ void Session::Close(const QString& className) {
   Settle();
 }
 
-QString Session::Help(const QString& className) {
+void Session::PressOnScreen(const QString& className, Qt::Key key) {
   Form& f = Activate(className);
   QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
-  QTest::keyClick(target, Qt::Key_F1);
+  QTest::keyClick(target, key);
   Settle();
+}
+
+QString Session::Help(const QString& className) {
+  PressOnScreen(className, Qt::Key_F1);
   const HelpWindow& help = shell_->aids().help();
   if (!help.isVisible()) throw DriverError("F1 on " + className.toStdString() + " opened no help");
   return help.page();
 }
 
 QString Session::Steps(const QString& className) {
-  Form& f = Activate(className);
-  QWidget* target = f.focusWidget() ? f.focusWidget() : &f;
-  QTest::keyClick(target, Qt::Key_F2);
-  Settle();
+  PressOnScreen(className, Qt::Key_F2);
   const StepsWindow& steps = shell_->aids().steps();
   if (!steps.isVisible()) throw DriverError("F2 on " + className.toStdString() + " opened no steps");
   return steps.text();

@@ -153,6 +153,8 @@ class Session {
   // Brings a shown form to the front and makes it the active window, as a
   // user's click into it would.
   Form& Activate(const QString& className);
+  // Activates the shown form and presses `key` where its focus is.
+  void PressOnScreen(const QString& className, Qt::Key key);
   QWidget& FocusControl(const QString& className, const QString& name);
 
   BoxRecorder recorder_;
