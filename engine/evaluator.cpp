@@ -287,10 +287,8 @@ class GroupReducer {
         const Real q = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         formula_plan::Step traced;
         if constexpr (kTrace) {
-          traced.kind = formula_plan::Step::Kind::Power;
-          traced.a = tracer_->Read(g_, l, h - l, b);
-          traced.b = tracer_->Read(g_, h + 1, r - h - 1, q);
-          traced.shape = settings_.power;
+          traced =
+              tracer_->Operation(formula_plan::Step::Kind::Power, '^', g_, l, h, r, b, q, settings_.power);
         }
         const Real y = fault_.raised() ? 0 : ApplyPower(b, q, settings_.precision, fault_);
         if (fault_.raised()) {
@@ -334,10 +332,8 @@ class GroupReducer {
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         formula_plan::Step traced;
         if constexpr (kTrace) {
-          traced.op = op;
-          traced.a = tracer_->Read(g_, l, h - l, a);
-          traced.b = tracer_->Read(g_, h + 1, r - h - 1, b);
-          traced.shape = settings_.productQuotient;
+          traced = tracer_->Operation(formula_plan::Step::Kind::Operator, op, g_, l, h, r, a, b,
+                                      settings_.productQuotient);
         }
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
         if (fault_.raised()) {
@@ -381,10 +377,8 @@ class GroupReducer {
         const Real b = ReadOperand(text.substr(h + 1, r - h - 1), settings_.precision, fault_);
         formula_plan::Step traced;
         if constexpr (kTrace) {
-          traced.op = op;
-          traced.a = tracer_->Read(g_, 1, h - 1, a);
-          traced.b = tracer_->Read(g_, h + 1, r - h - 1, b);
-          traced.shape = settings_.sumDifference;
+          traced = tracer_->Operation(formula_plan::Step::Kind::Operator, op, g_, 1, h, r, a, b,
+                                      settings_.sumDifference);
         }
         const Real y = fault_.raised() ? 0 : ApplyOperator(op, a, b, settings_.precision, fault_);
         if (fault_.raised()) {

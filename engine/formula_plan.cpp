@@ -273,7 +273,7 @@ void Tracer::CleanedUp(std::string_view before, std::string_view after) {
   groupTags_.swap(scratch_);
 }
 
-Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value) {
+Operand Tracer::Classify(std::string_view g, size_t begin, size_t length) {
   Operand o;
   if (!ok_) return o;
   size_t i = begin;
@@ -287,14 +287,8 @@ Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value
   if (formula) {
     // A text made of the formula's characters alone reads the same in every
     // run of the plan.
-    if (plan_.constants.size() >= 60000) {
-      ok_ = false;
-      return o;
-    }
     o.source = Operand::Source::Constant;
     o.negate = false;
-    o.index = static_cast<std::uint16_t>(plan_.constants.size());
-    plan_.constants.push_back(value);
     return o;
   }
   const std::uint16_t tag = groupTags_[i];
@@ -309,11 +303,37 @@ Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value
   } else if (tag >= kFirstResultTag && end - i == resultLength_[tag - kFirstResultTag]) {
     o.source = Operand::Source::Result;
     o.index = static_cast<std::uint16_t>(tag - kFirstResultTag);
-    plan_.steps[resultStep_[o.index]].read = true;
   } else {
     ok_ = false;
   }
   return o;
+}
+
+Operand Tracer::Read(std::string_view g, size_t begin, size_t length, Real value) {
+  Operand o = Classify(g, begin, length);
+  if (!ok_) return o;
+  if (o.source == Operand::Source::Constant) {
+    if (plan_.constants.size() >= 60000) {
+      ok_ = false;
+      return o;
+    }
+    o.index = static_cast<std::uint16_t>(plan_.constants.size());
+    plan_.constants.push_back(value);
+  } else if (o.source == Operand::Source::Result) {
+    plan_.steps[resultStep_[o.index]].read = true;
+  }
+  return o;
+}
+
+Step Tracer::Operation(Step::Kind kind, char op, std::string_view g, size_t l, size_t h, size_t r, Real a,
+                       Real b, NumberTextShape shape) {
+  Step step;
+  step.kind = kind;
+  step.op = op;
+  step.a = Read(g, l, h - l, a);
+  step.b = Read(g, h + 1, r - h - 1, b);
+  step.shape = shape;
+  return step;
 }
 
 void Tracer::Wrote(Step step, size_t at, size_t count, std::string_view number) {
@@ -378,13 +398,9 @@ void Tracer::Finished(std::string_view g) {
     return;
   }
   const std::string_view inner = g.substr(1, g.size() - 2);
-  // The result is only written out, not read by a step: its read mark stays
-  // as the steps left it.
-  std::vector<bool> read;
-  for (const Step& step : plan_.steps) read.push_back(step.read);
-  const Operand o = Read(g, 1, inner.size(), 0);
+  // The result is only written out, not read by a step.
+  const Operand o = Classify(g, 1, inner.size());
   if (!ok_) return;
-  for (size_t i = 0; i < read.size(); ++i) plan_.steps[i].read = read[i];
   plan_.resultSource = o.source;
   plan_.resultIndex = o.index;
   if (o.source == Operand::Source::Constant) {

@@ -126,8 +126,12 @@ class Tracer {
              std::string_view g);
   // The group text changed by a clean-up (blanks removed, sign pairs folded).
   void CleanedUp(std::string_view before, std::string_view after);
-  // The operand g[begin, begin + length) is read as `value`.
+  // The operand g[begin, begin + length) is read as `value` by a step.
   Operand Read(std::string_view g, size_t begin, size_t length, Real value);
+  // The step of the operator g[h] (kind Power or Operator) on the operands
+  // g[l, h) and g[h + 1, r), read as a and b, writing a number of `shape`.
+  Step Operation(Step::Kind kind, char op, std::string_view g, size_t l, size_t h, size_t r, Real a, Real b,
+                 NumberTextShape shape);
   // g[at, at + count) became the number text `number` of y, written by `step`
   // (whose operands are filled in).
   void Wrote(Step step, size_t at, size_t count, std::string_view number);
@@ -147,6 +151,10 @@ class Tracer {
   std::string before;
 
  private:
+  // Where the text g[begin, begin + length) comes from (a constant's index
+  // is left to Read); fails the plan where it is no whole number text of one
+  // origin.
+  Operand Classify(std::string_view g, size_t begin, size_t length);
   void SetTags(std::vector<std::uint16_t>& tags, size_t at, size_t count, std::string_view text,
                std::uint16_t digitsTag);
 
