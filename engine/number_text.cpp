@@ -82,6 +82,9 @@ constexpr std::array<std::uint64_t, 20> kIntegerPowerOfTen = [] {
   return p;
 }();
 
+// Eight '0' characters read as one word.
+constexpr std::uint64_t kEightZeros = 0x3030303030303030ULL;
+
 // floor(log2 m) for a normal positive extended value, read from its exponent
 // field (what frexp gives, less one).
 int BinaryExponent(Real m) {
@@ -112,7 +115,7 @@ std::uint64_t NearestInteger(Real y) {
   const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
   const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
   const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
-  return digits + 0x3030303030303030ULL;
+  return digits + kEightZeros;
 }
 
 [[noreturn, gnu::cold]] void ThrowNotFinite(Real v) {
@@ -357,7 +360,6 @@ struct DigitWords {
 
 DigitWords SplitDigits(std::uint64_t n) {
   constexpr std::uint64_t kTen8 = 100000000;
-  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
   const std::uint64_t high = n / kTen8;
   const auto top = static_cast<std::uint32_t>(high / kTen8);  // below 160
   const int lead = top >= 100 ? 1 : 0;
@@ -368,7 +370,7 @@ DigitWords SplitDigits(std::uint64_t n) {
   const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(high - top * kTen8));
   const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(n - high * kTen8));
   return {{head | middle << headBits, middle >> (64 - headBits) | low << headBits,
-           low >> (64 - headBits) | kZeros << headBits},
+           low >> (64 - headBits) | kEightZeros << headBits},
           18 + lead};
 }
 
@@ -607,24 +609,33 @@ std::uint64_t LoadEight(const char* at) {
   return chunk;
 }
 
+// The up to eight characters from k on (k < size, size >= 8) in the low
+// bytes; zero bytes, which are no digits, stand past the end.
+std::uint64_t ChunkAt(const char* data, size_t size, size_t k) {
+  return k + 8 <= size ? LoadEight(data + k) : LoadEight(data + size - 8) >> (8 * (8 - (size - k)));
+}
+
 // How many of the eight characters, from the first, are digits.
 int DigitRun(std::uint64_t chunk) {
   // A byte is a digit when it lies in 0x30..0x39: subtracting '0' leaves no
   // borrow and adding 6 to the rest stays below 0x10.
-  const std::uint64_t low = chunk - 0x3030303030303030ULL;
+  const std::uint64_t low = chunk - kEightZeros;
   const std::uint64_t notDigit = (chunk | low | (low + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
   return notDigit == 0 ? 8 : __builtin_ctzll(notDigit) / 8;
 }
 
 // The digits of the chunk's first `run` characters (all digits) as a number.
 std::uint64_t EightDigitValue(std::uint64_t chunk, int run) {
-  std::uint64_t v = (chunk - 0x3030303030303030ULL) << (8 * (8 - run));
+  std::uint64_t v = (chunk - kEightZeros) << (8 * (8 - run));
   v = (v * 10) + (v >> 8);
   v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
        (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
       32;
   return v;
 }
+
+// The first `count` bytes of a chunk.
+std::uint64_t FirstBytes(int count) { return count == 8 ? ~0ULL : (1ULL << (8 * count)) - 1; }
 
 // The high bit of each non-zero byte of x.
 std::uint64_t NonZeroBytes(std::uint64_t x) {
@@ -675,8 +686,7 @@ class DigitAccumulator {
   void TakeRun(std::uint64_t chunk, int count) {
     if (overLong_) return;
     // The high bit of each byte that holds a non-zero digit.
-    const std::uint64_t notZero =
-        NonZeroBytes(chunk ^ 0x3030303030303030ULL) & (count == 8 ? ~0ULL : (1ULL << (8 * count)) - 1);
+    const std::uint64_t notZero = NonZeroBytes(chunk ^ kEightZeros) & FirstBytes(count);
     if (notZero == 0) {
       if (significant_ > 0) heldZeros_ += count;
       return;
@@ -729,7 +739,7 @@ size_t ReadDigits(std::string_view text, size_t i, DigitAccumulator& digits) {
   const char* data = text.data();
   while (i + 8 <= n) {
     const std::uint64_t chunk = LoadEight(data + i);
-    if (chunk == 0x3030303030303030ULL) {
+    if (chunk == kEightZeros) {
       // Eight zeros, as behind the digits of most number texts.
       digits.TakeZeros(8);
       i += 8;
@@ -745,15 +755,88 @@ size_t ReadDigits(std::string_view text, size_t i, DigitAccumulator& digits) {
     i += 8;
   }
   if (i < n && n >= 8) {
-    // The remaining characters move to the low bytes; zero bytes, which are
-    // no digits, come in behind them.
-    const std::uint64_t chunk = LoadEight(data + n - 8) >> (8 * (8 - (n - i)));
+    const std::uint64_t chunk = ChunkAt(data, n, i);
     const int run = DigitRun(chunk);
     if (run > 0) digits.TakeRun(chunk, run);
     return i + static_cast<size_t>(run);
   }
   for (; i < n && IsDigit(data[i]); ++i) digits.Take(data[i]);
   return i;
+}
+
+// Whether the text holds only zeros from `from` on (size >= 8).
+bool ZerosToEnd(const char* data, size_t size, size_t from) {
+  for (; from + 8 <= size; from += 8) {
+    if (LoadEight(data + from) != kEightZeros) return false;
+  }
+  if (from == size) return true;
+  const size_t shift = 8 * (8 - (size - from));
+  return LoadEight(data + size - 8) >> shift == kEightZeros >> shift;
+}
+
+// The texts the program writes, read in one pass with the digits in a
+// register: from i on, digits, then at most a point and digits, nothing
+// else, with at most 19 digits from the first non-zero one up to the zeros
+// that end the text, and at most 27 decimals among them. Any other text
+// returns false and is left to the general reader below. The digits taken
+// and the power of ten make the same exact decimal as there, and both are
+// exact, so the one rounding gives the same value.
+bool ReadPlainDigits(std::string_view text, size_t i, Real& magnitude) {
+  const char* data = text.data();
+  const size_t size = text.size();
+  std::uint64_t n = 0;  // the digits taken
+  int taken = 0;        // how many of them count, from the first non-zero one
+  int decimals = 0;     // how many of them follow the point
+  bool fraction = false;
+  if (i == size) return false;  // no digit at all
+  size_t k = i;
+  while (k < size) {
+    const std::uint64_t chunk = ChunkAt(data, size, k);
+    const int run = DigitRun(chunk);
+    if (run == 0) {
+      // A point (or anything else) right at the chunk's start.
+    } else if (n == 0) {
+      // Leading zeros do not count.
+      const std::uint64_t notZero = NonZeroBytes(chunk ^ kEightZeros) & FirstBytes(run);
+      if (notZero != 0) {
+        n = EightDigitValue(chunk, run);
+        taken = run - __builtin_ctzll(notZero) / 8;
+      }
+      if (fraction) decimals += run;
+    } else if (fraction && chunk == kEightZeros && ZerosToEnd(data, size, k + 8)) {
+      break;  // zeros that end the fraction change nothing
+    } else if (taken + run <= 19) {
+      n = n * kIntegerPowerOfTen[static_cast<size_t>(run)] + EightDigitValue(chunk, run);
+      taken += run;
+      if (fraction) decimals += run;
+    } else {
+      // Past the 19th digit only zeros may follow, behind the point.
+      const int room = 19 - taken;
+      if (!fraction || !ZerosToEnd(data, size, k + static_cast<size_t>(room))) return false;
+      if (room > 0) n = n * kIntegerPowerOfTen[static_cast<size_t>(room)] + EightDigitValue(chunk, room);
+      decimals += room;
+      break;
+    }
+    // The next chunk's place does not wait for the count of digits.
+    if (run == 8) {
+      k += 8;
+      continue;
+    }
+    k += static_cast<size_t>(run);
+    if (k == size) break;
+    // One point, behind at least one digit.
+    if (fraction || data[k] != '.' || k == i) return false;
+    fraction = true;
+    ++k;
+  }
+  if (n == 0) {
+    magnitude = 0;
+    return true;
+  }
+  if (decimals > kExactPowers) return false;
+  const auto mantissa = static_cast<Real>(n);
+  magnitude = decimals == 0 ? mantissa : mantissa / kExactPowerOfTen[static_cast<size_t>(decimals)];
+  return true;
 }
 
 // The first position from i on that is not a blank.
@@ -778,6 +861,8 @@ size_t SkipBlanks(std::string_view text, size_t i) {
     negative = text[i] == '-';
     ++i;
   }
+  Real magnitude;
+  if (n >= 8 && ReadPlainDigits(text, i, magnitude)) return {negative ? -magnitude : magnitude, 0};
   DigitAccumulator digits;
   const size_t intStart = i;
   i = ReadDigits(text, i, digits);

@@ -335,6 +335,62 @@ TEST(NumberTextAgainstReference, ParsesManyDigitStrings) {
   }
 }
 
+TEST(NumberTextAgainstReference, ParsesDigitsBeforeZerosToTheEnd) {
+  // Texts as the program writes them, digits and a run of zeros that ends
+  // the text, and ones that only look so: a digit or a character behind the
+  // zeros, the point on an eight-character step, 19 and 20 digits, 27 and
+  // 28 decimals.
+  for (const char* text : {"12345678.5",
+                           "1234567812345678.5",
+                           "12345678.00000000",
+                           "1234567890123456789.000000000",
+                           "1234567890123456789000.5",
+                           "9999999999999999999.9",
+                           "99999999999999999999.0",
+                           "0.000000000000000000000000001",
+                           "0.0000000000000000000000000001",
+                           "0.000000000000000000000000000000",
+                           "-0.00000000",
+                           "1.00000000000000000000000000001",
+                           "2.000000000000000000000000000000",
+                           "2.0000000000000000000000000000001",
+                           "2.00000000 ",
+                           ".50000000",
+                           "50000000.",
+                           "00000000000000000000000000000012.5",
+                           "12345.678901234567890000001",
+                           "12345.67890123456789000000000000",
+                           "12345.6789012345678900000000000e"}) {
+    if (!SameParse(text)) return;
+  }
+  std::mt19937_64 random(29);
+  std::string text;
+  for (int i = 0; i < 300000; ++i) {
+    text.assign(random() % 4 == 0 ? random() % 12 : 0, ' ');
+    if (random() % 4 == 0) text += random() % 2 ? '-' : '+';
+    const int length = 1 + static_cast<int>(random() % 26);
+    const int point = static_cast<int>(random() % (length + 4));  // past the end: at the end or none
+    const int zeros = static_cast<int>(random() % 4);
+    for (int d = 0; d < length; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<int>(random() % 4) < zeros ? '0' : static_cast<char>('0' + random() % 10);
+    }
+    if (point == length) text += '.';
+    text.append(random() % 41, '0');
+    switch (random() % 8) {
+      case 0:
+        text += static_cast<char>('1' + random() % 9);
+        break;
+      case 1:
+        text += " x"[random() % 2];
+        break;
+      default:
+        break;
+    }
+    if (!SameParse(text)) return;
+  }
+}
+
 TEST(NumberTextAgainstReference, ParsesAnyText) {
   // Digit runs of every length around the eight-character steps and the 19
   // significant digits, zeros before, inside and behind them, points,
