@@ -560,6 +560,20 @@ int AppendFixedTextUnpadded(std::string& out, Real v, int width, int decimals) {
 
 bool ReadBackFixedText(Real v, int decimals, FixedTextReadBack& out) {
   decimals = std::clamp(decimals, 0, 216);
+  const Real a = std::fabs(v);
+  if (decimals >= 22 && a < 10) {
+    // Below 10 the text shows N = NearestInteger(a·10^17) with 17 decimals
+    // (as Scale finds it, in the extended steps or the integer ones that
+    // stand in for them), every digit of it from 22 decimals on. N as a
+    // value is the sum of NearestInteger less 2^63 again.
+    constexpr Real kTwo63 = 9223372036854775808.0L;
+    const Real n = (a * 1e17L + kTwo63) - kTwo63;
+    const int integerDigits = n >= 1e18L ? 2 : 1;  // 9.99…95 and up show "10."
+    out.magnitude = n / kExactPowerOfTen[17];
+    out.negative = std::signbit(v);
+    out.length = integerDigits + 1 + decimals + (out.negative ? 1 : 0);
+    return true;
+  }
   const Scaled s = Scale(v);
   if (s.exponent > 35) return false;  // the exponent form
   // The text shows the digits of N with integerDigits of them before the

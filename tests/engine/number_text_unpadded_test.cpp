@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/checked_arithmetic.h"
 #include "engine/number_text.h"
@@ -135,6 +137,34 @@ TEST(ReadBackFixedText, MatchesAtHalvesAndPowersOfTen) {
     const Real p = std::pow(10.0L, static_cast<Real>(k));
     for (Real v : {p, std::nextafter(p, 0.0L), std::nextafter(p, 1e40L), -p}) {
       for (int decimals : {0, 1, 2, 5, 17, 18, 19, 30, 216}) EXPECT_EQ(ReadBackDifference(v, decimals), "");
+    }
+  }
+}
+
+// Below 10 with every digit shown: values whose product with 10^17 lies on
+// or beside a half, those that show "10.", and the smallest ones.
+TEST(ReadBackFixedText, MatchesBelowTenWithEveryDigit) {
+  std::vector<Real> values = {std::nextafter(10.0L, 0.0L),
+                              9.999999999999999995L,
+                              9.9999999999999999949L,
+                              std::numeric_limits<Real>::min(),
+                              std::numeric_limits<Real>::denorm_min(),
+                              5e-18L,
+                              4.9999999999999999e-18L};
+  std::mt19937_64 random(13);
+  for (int i = 0; i < 20000; ++i) {
+    const Real half = (static_cast<Real>(random() % 1000000000000000000ULL) + 0.5L) / 1e17L;
+    values.insert(values.end(), {half, std::nextafter(half, 0.0L), std::nextafter(half, 10.0L)});
+  }
+  for (const Real v : values) {
+    for (const int decimals : {22, 30, 216}) {
+      for (const Real signed_ : {v, -v}) {
+        const std::string difference = ReadBackDifference(signed_, decimals);
+        if (!difference.empty()) {
+          ADD_FAILURE() << difference;
+          return;
+        }
+      }
     }
   }
 }
