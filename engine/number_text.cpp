@@ -794,8 +794,9 @@ bool ZerosToEnd(const char* data, size_t size, size_t from) {
 // that end the text, and at most 27 decimals among them. Any other text
 // returns false and is left to the general reader below. The digits taken
 // and the power of ten make the same exact decimal as there, and both are
-// exact, so the one rounding gives the same value.
-bool ReadPlainDigits(std::string_view text, size_t i, Real& magnitude) {
+// exact, so the one rounding gives the same value. Inlined into both entry
+// points, as a call would cost a good part of the time it saves.
+[[gnu::always_inline]] inline bool ReadPlainDigits(std::string_view text, size_t i, Real& magnitude) {
   const char* data = text.data();
   const size_t size = text.size();
   std::uint64_t n = 0;  // the digits taken
