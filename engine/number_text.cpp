@@ -791,11 +791,12 @@ bool ZerosToEnd(const char* data, size_t size, size_t from) {
 // The texts the program writes, read in one pass with the digits in a
 // register: from i on, digits, then at most a point and digits, nothing
 // else, with at most 19 digits from the first non-zero one up to the zeros
-// that end the text, and at most 27 decimals among them. Any other text
-// returns false and is left to the general reader below. The digits taken
-// and the power of ten make the same exact decimal as there, and both are
-// exact, so the one rounding gives the same value. Inlined into both entry
-// points, as a call would cost a good part of the time it saves.
+// that end the text, and at most 27 decimals among them. Only for texts of
+// at least eight characters, which ChunkAt reads. Any other text returns
+// false and is left to the general reader below. The digits taken and the
+// power of ten make the same exact decimal as there, and both are exact, so
+// the one rounding gives the same value. Inlined into both entry points, as
+// a call would cost a good part of the time it saves.
 [[gnu::always_inline]] inline bool ReadPlainDigits(std::string_view text, size_t i, Real& magnitude) {
   const char* data = text.data();
   const size_t size = text.size();
