@@ -94,6 +94,18 @@ std::string StepNumber(double v, const Separators& separators) { return Shortest
 
 std::string StepNumber(Real v, const Separators& separators) { return ShortestText(v, separators); }
 
+namespace {
+template <typename Value>
+std::string OperandText(Value v, const Separators& separators) {
+  const std::string text = StepNumber(v, separators);
+  return v < 0 ? "(" + text + ")" : text;
+}
+}  // namespace
+
+std::string StepOperand(double v, const Separators& separators) { return OperandText(v, separators); }
+
+std::string StepOperand(Real v, const Separators& separators) { return OperandText(v, separators); }
+
 bool ReadWhole(std::string_view text) { return text.empty() || ParseNumberAt(text).failurePosition == 0; }
 
 std::string ReadingOf(std::string_view text) {

@@ -24,6 +24,10 @@ std::string PlainNumber(Real v);
 // thousands separator; the exponent form below 10^-7 and from 10^16 on.
 std::string StepNumber(double v, const Separators& separators);
 std::string StepNumber(Real v, const Separators& separators);
+// The same as an operand: a negative value in parentheses, as a pupil
+// writes it ("2*(-3)").
+std::string StepOperand(double v, const Separators& separators);
+std::string StepOperand(Real v, const Separators& separators);
 
 // How ParseNumber reads a field's text, as the program takes it without a
 // word: "«3» dibaca sebagai 3", "«1,5» dibaca sebagai 1: gunakan titik

@@ -18,11 +18,6 @@ std::string Cell(char grid, int row, int column) {
   return {grid, static_cast<char>('0' + row), static_cast<char>('0' + column)};
 }
 
-// A negative number in parentheses, as an operand.
-std::string Operand(double v, const Separators& separators) {
-  return v < 0 ? "(" + StepNumber(v, separators) + ")" : StepNumber(v, separators);
-}
-
 // How the entries of the order-n matrix were read, row by row.
 void ReadingLines(StepLog& steps, const FieldTexts& fields, const char* prefix, int n) {
   steps.Add("Masukan:");
@@ -39,7 +34,7 @@ ScreenOutcome InverseOrder2(const FieldTexts& fields, const Separators& separato
   return RecordOutcome([&](ScreenOutcome& out) {
     StepLog& steps = out.steps;
     const auto n = [&](double v) { return StepNumber(v, separators); };
-    const auto o = [&](double v) { return Operand(v, separators); };
+    const auto o = [&](double v) { return StepOperand(v, separators); };
     ReadingLines(steps, fields, "EDA", 2);
     const double a11 = ReadDouble(fields, "EDA11");
     const double a12 = ReadDouble(fields, "EDA12");
@@ -85,7 +80,7 @@ ScreenOutcome InverseOrder3(const FieldTexts& fields, const Separators& separato
   return RecordOutcome([&](ScreenOutcome& out) {
     StepLog& steps = out.steps;
     const auto n = [&](double v) { return StepNumber(v, separators); };
-    const auto o = [&](double v) { return Operand(v, separators); };
+    const auto o = [&](double v) { return StepOperand(v, separators); };
     ReadingLines(steps, fields, "A", 3);
     double a[4][4] = {};  // indexed 1..3
     for (int i = 1; i <= 3; ++i)

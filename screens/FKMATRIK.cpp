@@ -105,7 +105,7 @@ ScreenOutcome MatrixProduct(const FieldTexts& fields, const Separators& separato
   return RecordOutcome([&, m = m, n = n, o = o](ScreenOutcome& out) {
     StepLog& steps = out.steps;
     const auto number = [&](double v) { return StepNumber(v, separators); };
-    const auto operand = [&](double v) { return v < 0 ? "(" + number(v) + ")" : number(v); };
+    const auto operand = [&](double v) { return StepOperand(v, separators); };
     steps.Add("Masukan: matriks 1 berordo " + std::to_string(m) + " x " + std::to_string(n) +
               ", matriks 2 berordo " + std::to_string(n) + " x " + std::to_string(o));
     for (const auto& [grid, rows, columns] : {std::tuple{'A', m, n}, std::tuple{'B', n, o}})

@@ -23,7 +23,7 @@ constexpr const char* kNoUniqueSolution = " TIDAK MEMPUNYAI PENYELESAIAN TUNGGAL
 struct StepNumbers {
   const Separators& separators;
   std::string operator()(double v) const { return StepNumber(v, separators); }
-  std::string Operand(double v) const { return v < 0 ? "(" + (*this)(v) + ")" : (*this)(v); }
+  std::string Operand(double v) const { return StepOperand(v, separators); }
 };
 
 // "name = p1q2r3 + p2q3r1 + p3q1r2 - p1q3r2 - p2q1r3 - p3q2r1", with the numbers put in.

@@ -23,7 +23,7 @@ void Recorder::Step(std::string line) { outcome_.steps.Add(std::move(line)); }
 
 std::string Recorder::N(Real v) const { return StepNumber(v, separators_); }
 
-std::string Recorder::Operand(Real v) const { return v < 0 ? "(" + N(v) + ")" : N(v); }
+std::string Recorder::Operand(Real v) const { return StepOperand(v, separators_); }
 
 void Recorder::Inputs(const FieldTexts& fields,
                       std::initializer_list<std::pair<std::string_view, std::string_view>> named) {

@@ -24,11 +24,7 @@ std::string ResultLine(std::string_view label, std::string_view shown) {
 
 StepWriters StepWritersFor(ScreenOutcome& outcome, const Separators& separators) {
   const auto number = [&s = separators](double v) { return StepNumber(v, s); };
-  return {number,
-          [number](double v) {
-            const std::string text = number(v);
-            return v < 0 ? "(" + text + ")" : text;
-          },
+  return {number, [&s = separators](double v) { return StepOperand(v, s); },
           [&out = outcome](std::string_view label, std::string_view field, std::string shown) {
             out.steps.Add("  " + ResultLine(label, shown));
             out.texts.emplace_back(std::string(field), std::move(shown));
