@@ -12,6 +12,7 @@
 
 #include "app/fault_guard.h"
 #include "app/progress_dialog.h"
+#include "engine/evaluation_precision.h"
 
 namespace matematika {
 
@@ -102,7 +103,7 @@ class Press {
  private:
   void StartWorker() {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    worker_ = std::thread([this, dispatcher] {
+    worker_ = StartEvaluatingThread([this, dispatcher] {
       try {
         work_(control_);
       } catch (...) {

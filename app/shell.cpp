@@ -13,6 +13,7 @@
 #include "app/FTELMAR.h"
 #include "app/export_commands.h"
 #include "app/message_service.h"
+#include "engine/evaluation_precision.h"
 
 namespace matematika {
 
@@ -31,6 +32,8 @@ QIcon ApplicationIcon() {
 }
 
 void ConfigureApplication() {
+  // The UI thread evaluates too (every press outside the background).
+  SetEvaluationPrecision();
   QApplication::setApplicationName(QStringLiteral("matematika"));
   QApplication::setApplicationVersion(QStringLiteral(MATEMATIKA_VERSION));
   // No display name: Qt would append it to every window's caption. The task

@@ -1,12 +1,16 @@
 #include "app/x11_caption.h"
 
+#ifdef MATEMATIKA_X11
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
+#endif
 
 namespace matematika {
+
+#ifdef MATEMATIKA_X11
 
 namespace {
 
@@ -33,5 +37,12 @@ void ClearX11Caption(QWidget* window) {
                       utf8, 8, 0, nullptr);
   xcb_flush(connection);
 }
+
+#else
+
+// Without X11 there is no such name to clear.
+void ClearX11Caption(QWidget*) {}
+
+#endif
 
 }  // namespace matematika

@@ -1,7 +1,6 @@
 #include "engine/formula_scan.h"
 
 #include <emmintrin.h>
-#include <string.h>
 
 #include <cstdint>
 #include <cstring>
@@ -181,8 +180,26 @@ bool HasSignPair(std::string_view text) {
 }
 
 size_t LastBefore(std::string_view text, char c, size_t end) {
-  const void* at = memrchr(text.data(), c, end);
-  return at == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(at) - text.data());
+  const char* data = text.data();
+  const __m128i vc = _mm_set1_epi8(c);
+  auto mask = [&](size_t at) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load(data + at), vc)));
+  };
+  size_t i = end;
+  for (; i >= kChunk; i -= kChunk) {
+    const unsigned m = mask(i - kChunk);
+    if (m != 0) return i - kChunk + static_cast<size_t>(31 - __builtin_clz(m));
+  }
+  if (i == 0) return kNone;
+  if (text.size() >= kChunk) {
+    // The text's first chunk, less the positions from i on.
+    const unsigned m = mask(0) & ((1u << i) - 1);
+    return m == 0 ? kNone : static_cast<size_t>(31 - __builtin_clz(m));
+  }
+  while (i > 0) {
+    if (data[--i] == c) return i;
+  }
+  return kNone;
 }
 
 size_t FindOperandEnd(std::string_view text, size_t from, bool productEnds) {

@@ -1,12 +1,9 @@
 #include "engine/number_text.h"
 
-#include <locale.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -22,11 +19,10 @@ namespace {
 
 constexpr int kMaxPowerOfTen = 4932;  // the largest power of ten in the extended range
 
-// strtold in the "C" locale, whatever the program's locale says about the point.
-Real ParseCanonical(const char* text) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return strtold_l(text, nullptr, cLocale);
-}
+// The C library's correctly rounded strtold. The texts it gets hold digits
+// and an exponent only, never a point, so the program's locale (whose decimal
+// point may be a comma) does not change what it reads.
+Real ParseCanonical(const char* text) { return std::strtold(text, nullptr); }
 
 // The powers of ten as the C library rounds them, each found when it is
 // first needed (finding all 4933 at once takes a good part of a second's

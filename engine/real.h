@@ -1,13 +1,20 @@
 #pragma once
 
 #include <exception>
+#include <limits>
 
 namespace matematika {
 
 // Extended precision: x86-64 long double, 64-bit mantissa and 15-bit exponent.
 using Real = long double;
 
-static_assert(sizeof(Real) >= 10, "Real must be the x87 extended type");
+// The number texts' digits follow from the exact rounding of this format, so
+// any other long double would show other digits: refuse to build on it.
+static_assert(std::numeric_limits<Real>::digits == 64 && std::numeric_limits<Real>::max_exponent == 16384 &&
+                  std::numeric_limits<Real>::radix == 2,
+              "matematika's engine needs long double to be the x87 80-bit extended format (64-bit mantissa, "
+              "15-bit exponent), as GCC and Clang on x86-64 Linux and mingw-w64 make it; on this platform "
+              "it is another format, and the number texts would not be the same digit for digit");
 
 enum class FaultKind { DivisionByZero, Overflow, InvalidOperation };
 

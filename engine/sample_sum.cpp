@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/checked_arithmetic.h"
+#include "engine/evaluation_precision.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
 #include "engine/number_text.h"
@@ -130,7 +131,7 @@ class SampleEvaluator {
     for (auto& slot : ring_) slot.results.resize(static_cast<size_t>(kBlock));
     const int helpers = static_cast<int>(std::min<std::int64_t>(threads - 1, blocks_ - 1));
     try {
-      for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { HelperLoop(); });
+      for (int i = 0; i < helpers; ++i) helpers_.push_back(StartEvaluatingThread([this] { HelperLoop(); }));
     } catch (...) {
       // Fewer helpers (or none): the calling thread does the rest.
     }

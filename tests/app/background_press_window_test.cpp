@@ -15,10 +15,13 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "app/background_press.h"
 #include "app/progress_dialog.h"
+#include "app/shell.h"
+#include "engine/evaluation_precision.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -266,6 +269,44 @@ TEST_F(BackgroundPress, NoSecondPressWhileOneRuns) {
   }
   session.Click(kCalculator, kOk);
   EXPECT_EQ(Text(kCalculator, "edhasil1"), "              9.0000");
+}
+
+std::mutex probedMutex;
+std::vector<std::uint16_t> probed;
+
+// Every thread that evaluates runs at 64-bit precision, rounding to nearest,
+// though the program's thread began at 53 bits as Windows starts threads: the
+// UI thread from the program's start on, and a press's worker and the sample
+// sum's helpers, which here start from a thread at 53 bits.
+TEST_F(BackgroundPress, EveryEvaluatingThreadRunsAtExtendedPrecision) {
+  constexpr std::uint16_t kWindowsStart = 0x027F;
+  const std::uint16_t before = X87ControlWord();
+  if (before == 0) GTEST_SKIP() << "no x87 unit";
+  auto extendedToNearest = [](std::uint16_t word) {
+    return (word & kPrecisionAndRounding) == kExtendedToNearest;
+  };
+  SetX87ControlWord(kWindowsStart);
+  ConfigureApplication();
+  const std::uint16_t ui = X87ControlWord();
+
+  Open(QStringLiteral("LUASINTTERTENTU1"), kArea);
+  Fill(kArea, {{"EDX", "0"}, {"EDX1", "10"}, {"EDFUNGSI", "x/3"}});
+  session.Click(kArea, kOk);
+  const std::string expected = Text(kArea, "EDHASIL");
+  probed.clear();
+  SetEvaluatingThreadProbe([] {
+    const std::lock_guard lock(probedMutex);
+    probed.push_back(X87ControlWord());
+  });
+  SetX87ControlWord(kWindowsStart);
+  session.Click(kArea, kOk);
+  SetX87ControlWord(before);
+  SetEvaluatingThreadProbe(nullptr);
+
+  EXPECT_TRUE(extendedToNearest(ui)) << std::hex << ui;
+  ASSERT_FALSE(probed.empty());
+  for (const std::uint16_t word : probed) EXPECT_TRUE(extendedToNearest(word)) << std::hex << word;
+  EXPECT_EQ(Text(kArea, "EDHASIL"), expected);
 }
 
 // Every screen whose press can take long, run twice from the same start: once
