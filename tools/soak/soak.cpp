@@ -275,14 +275,14 @@ class TextMaker {
     return text;
   }
 
-  // Data for a statistics field: up to a few thousand values, so that a
+  // Data for a statistics field: up to 500 values, so that a
   // press stays well within the deadline (large data are the benchmarks'),
   // in every separator the screens read, now and then an odd token.
   QString StatisticsData() {
     static const char* const separators[] = {" ", "  ", ";", ", ", "\n", "\r\n", "\t"};
     static const char* const values[] = {"1",   "2,5", "-3", "0",     "10",   "7.25",
                                          "1e3", "x",   "",   "99999", "0,001"};
-    const size_t count = Below(10) == 0 ? 1 + Below(3000) : Below(40);
+    const size_t count = Below(10) == 0 ? 1 + Below(500) : Below(40);
     QString text;
     for (size_t n = 0; n < count; ++n) {
       if (n > 0) text += QString::fromLatin1(separators[Below(std::size(separators))]);
@@ -390,7 +390,9 @@ bool RunSoak(DriverProcess& driver, const std::vector<HostileKind>& kinds, quint
       if (IsIntervalBound(screen.form, field)) {
         session.Do(Act("set", screen.form, field, texts.Bound()));
       } else if (IsStatisticsData(screen.form) && texts.Below(2) == 0) {
-        session.Do(Act(pick < 30 ? "type" : "set", screen.form, field, texts.StatisticsData()));
+        // Typed a key at a time when short, as the other texts; pasted when long.
+        const QString data = texts.StatisticsData();
+        session.Do(Act(pick < 30 && data.size() <= 64 ? "type" : "set", screen.form, field, data));
       } else {
         QString text = texts.Any();
         const bool typed = pick < 30 && text.size() <= 64;
