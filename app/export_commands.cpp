@@ -82,10 +82,6 @@ QString FolderToSuggest() {
   return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-QString Failure(const char* what, const QString& path, const QString& reason) {
-  return QString::fromUtf8(what) + u'\r' + QDir::toNativeSeparators(path) + u'\r' + reason;
-}
-
 // A scroll area's context menu starts on its viewport.
 QWidget* FieldOfEvent(QObject* watched) {
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -172,8 +168,8 @@ void ExportCommands::SavePictureAs() {
 
 void ExportCommands::SavePictureTo(const QString& path, PictureFormat format) {
   if (!picture_) return;
-  if (const auto reason = SavePicture(picture_->image(), path, format, screen_.titleText().simplified())) {
-    Messages().Message(Failure("GAMBAR TIDAK DAPAT DISIMPAN !!!", path, *reason));
+  if (const auto failure = SavePicture(picture_->image(), path, format, screen_.titleText().simplified())) {
+    Messages().Message(FailureBoxText(QStringLiteral("GAMBAR TIDAK DAPAT DISIMPAN !!!"), *failure));
     return;
   }
   lastFolder = QFileInfo(path).absolutePath();
@@ -189,8 +185,8 @@ void ExportCommands::Print() {
 }
 
 void ExportCommands::PrintToPdf(const QString& path) {
-  if (const auto reason = PrintScreenToPdf(screen_, path)) {
-    Messages().Message(Failure("HALAMAN TIDAK DAPAT DICETAK KE FILE !!!", path, *reason));
+  if (const auto failure = PrintScreenToPdf(screen_, path)) {
+    Messages().Message(FailureBoxText(QStringLiteral("HALAMAN TIDAK DAPAT DICETAK KE FILE !!!"), *failure));
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <map>
 #include <utility>
@@ -45,7 +44,9 @@ std::optional<QString> WritePdf(QIODevice& file, const QImage& image, const QStr
   QPainter painter;
   if (!painter.begin(&pdf)) return file.errorString();
   DrawPicture(painter, image, QRectF(QPointF(0, 0), image.size()));
-  painter.end();
+  // The PDF writer reports nothing itself: a painter that could not end
+  // wrote no whole document.
+  if (!painter.end()) return QStringLiteral("PDF tidak selesai ditulis");
   return std::nullopt;
 }
 
@@ -126,32 +127,23 @@ void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target) {
   painter.restore();
 }
 
-std::optional<QString> SavePicture(const QImage& image, const QString& path, PictureFormat format,
-                                   const QString& title) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  std::optional<QString> failed;
-  switch (format) {
-    case PictureFormat::Png: {
-      QImageWriter writer(&file, "png");
-      if (!writer.write(image)) failed = writer.errorString();
-      break;
+std::optional<WriteFailure> SavePicture(const QImage& image, const QString& path, PictureFormat format,
+                                        const QString& title) {
+  return WriteWholeFile(path, [&](QIODevice& out) -> std::optional<QString> {
+    switch (format) {
+      case PictureFormat::Png: {
+        QImageWriter writer(&out, "png");
+        if (!writer.write(image)) return writer.errorString();
+        return std::nullopt;
+      }
+      case PictureFormat::Svg:
+        WriteSvg(out, image, title);
+        return std::nullopt;
+      case PictureFormat::Pdf:
+        return WritePdf(out, image, title);
     }
-    case PictureFormat::Svg:
-      WriteSvg(file, image, title);
-      break;
-    case PictureFormat::Pdf:
-      failed = WritePdf(file, image, title);
-      break;
-  }
-  // A write that failed on the way (a full disk) shows in the file's error.
-  if (file.error() != QFileDevice::NoError) failed = file.errorString();
-  if (failed) {
-    file.cancelWriting();
-    return failed;
-  }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+    return std::nullopt;
+  });
 }
 
 }  // namespace matematika

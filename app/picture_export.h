@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "app/safe_write.h"
+
 class QPainter;
 
 // Taking a picture out of the program: as a PNG of its true pixels, or as
@@ -33,11 +35,9 @@ QPainterPath BlackOutline(const QImage& image);
 // scaled to the target (which should keep the picture's proportions).
 void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target);
 
-// Writes the picture to `path` in `format`. The file is written beside its
-// final place and renamed into it only when all of it was written, so a
-// failure leaves the old file, or none, and no partial one. Returns the
-// system's reason when it fails.
-std::optional<QString> SavePicture(const QImage& image, const QString& path, PictureFormat format,
-                                   const QString& title);
+// Writes the picture to `path` in `format` through WriteWholeFile: a failure
+// leaves the old file, or none, and no partial one, and says why.
+std::optional<WriteFailure> SavePicture(const QImage& image, const QString& path, PictureFormat format,
+                                        const QString& title);
 
 }  // namespace matematika

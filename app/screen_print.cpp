@@ -7,7 +7,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -203,24 +202,16 @@ void PrintScreen(const Form& form, QPagedPaintDevice& device) {
   document->print(&device);
 }
 
-std::optional<QString> PrintScreenToPdf(const Form& form, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  {
-    QPdfWriter pdf(&file);
+std::optional<WriteFailure> PrintScreenToPdf(const Form& form, const QString& path) {
+  return WriteWholeFile(path, [&form](QIODevice& out) -> std::optional<QString> {
+    QPdfWriter pdf(&out);
     pdf.setTitle(form.titleText().simplified());
     pdf.setCreator(QCoreApplication::applicationName());
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));
     PrintScreen(form, pdf);
-  }
-  if (file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+    return std::nullopt;
+  });
 }
 
 }  // namespace matematika

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "app/safe_write.h"
+
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -21,8 +23,8 @@ QTextDocument* ScreenDocument(const Form& form, const QPagedPaintDevice& device)
 // Prints the screen onto `device` (a printer, the print preview, a PDF writer).
 void PrintScreen(const Form& form, QPagedPaintDevice& device);
 
-// Prints the screen into a PDF file on A4, written beside `path` and renamed
-// into it only when it is whole. Returns the system's reason when it fails.
-std::optional<QString> PrintScreenToPdf(const Form& form, const QString& path);
+// Prints the screen into a PDF file on A4, written through WriteWholeFile:
+// a failure leaves the old file, or none, and says why.
+std::optional<WriteFailure> PrintScreenToPdf(const Form& form, const QString& path);
 
 }  // namespace matematika

@@ -28,6 +28,10 @@ class UndoLimit : public QObject {
   }
 
   void Add(qsizetype steps) {
+    // The drop writes the text anew, which the field reports as an edit as
+    // long as the text itself; counted, it would arm the next drop, and the
+    // next, without end once the text is past half the limit.
+    if (dropping_) return;
     steps_ += std::min<qsizetype>(steps, kUndoStepLimit + 1);
     if (steps_ <= kUndoStepLimit || pending_) return;
     pending_ = true;
@@ -36,7 +40,9 @@ class UndoLimit : public QObject {
         [this] {
           pending_ = false;
           steps_ = 0;
+          dropping_ = true;
           drop_();
+          dropping_ = false;
         },
         Qt::QueuedConnection);
   }
@@ -47,6 +53,7 @@ class UndoLimit : public QObject {
   std::function<void()> drop_;
   qsizetype steps_ = 0;
   bool pending_ = false;
+  bool dropping_ = false;
 };
 
 // The characters one edit took out of `before` and put into `after`: one

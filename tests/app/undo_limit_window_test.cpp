@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <ctime>
 
 #include "app/undo_limit.h"
 #include "tests/support/window_test.h"
@@ -94,6 +95,36 @@ TEST_F(UndoLimitWindow, APasteOverALongSelectionLeavesNoUndoSteps) {
   EXPECT_EQ(session.Set("TFORMSINGGUNG", "EDX", "2"), "2");
   EXPECT_FALSE(x.isUndoAvailable());
   EXPECT_EQ(x.cursorPosition(), 1);
+}
+
+// The processor time the whole program has used so far, in seconds.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Dropping a multi-line field's history writes its text anew; that must not
+// count as an edit that arms the next drop, or a field past half the limit
+// keeps the program busy for as long as it holds its text.
+TEST_F(UndoLimitWindow, AProgramWithLongMultiLineTextsStaysIdle) {
+  const std::pair<const char*, const char*> screens[] = {{"DATATUNGGAL1", "TDATATUNGGAL"},
+                                                         {"DISTRIBUSIFREKUENSI1", "TDISTRIBUSI"}};
+  int fields = 0;
+  for (const auto& [command, form] : screens) {
+    Open(command);
+    for (QPlainTextEdit* area : session.form(form).findChildren<QPlainTextEdit*>()) {
+      if (area->isReadOnly()) continue;
+      session.Type(form, area->objectName(), QString("12 ").repeated(333) + "4");
+      EXPECT_EQ(area->toPlainText().size(), 1000) << form << " " << area->objectName().toStdString();
+      ++fields;
+    }
+  }
+  EXPECT_EQ(fields, 3);
+  Session::Settle();
+  const double start = ProcessorSeconds();
+  QTest::qWait(5000);
+  EXPECT_LT(ProcessorSeconds() - start, 0.1);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 //           of the hostile corpus, typed or pasted; then Enter in it, every OK
 //           button of its screen, and the field's ordinary text back.
 //   soak    a seeded series of random actions (menu, type, set, key, focus,
-//           click, close) across every screen, ending the program at the end.
+//           click, with and without a cancel at a random moment, close, help,
+//           steps, copy, save, print) across every screen, ending the program
+//           at the end. Every save and print goes into a folder that keeps an
+//           earlier file under its name (save_check.h): a file lost fails it.
 //
 // A run fails when the driver ends early, answers no JSON, answers later than
 // the deadline, reports an error that the action did not call for, or leaves
@@ -23,6 +26,7 @@
 
 #include "tools/soak/driver_process.h"
 #include "tools/soak/hostile_texts.h"
+#include "tools/soak/save_check.h"
 
 namespace matematika::soak {
 namespace {
@@ -46,6 +50,11 @@ QString OrdinaryText(const QString& field) {
 bool IsIntervalBound(const QString& form, const QString& field) {
   return (form == QLatin1String("TFORMLUAS") || form == QLatin1String("TFORMTENTU")) &&
          (field == QLatin1String("EDX") || field == QLatin1String("EDX1"));
+}
+
+// The multi-line data fields of the statistics screens.
+bool IsStatisticsData(const QString& form) {
+  return form == QLatin1String("TDATATUNGGAL") || form == QLatin1String("TDISTRIBUSI");
 }
 
 QString MiB(long kib) { return QString::number(double(kib) / 1024.0, 'f', 1) + QStringLiteral(" MiB"); }
@@ -266,6 +275,22 @@ class TextMaker {
     return text;
   }
 
+  // Data for a statistics field: up to 500 values, so that a
+  // press stays well within the deadline (large data are the benchmarks'),
+  // in every separator the screens read, now and then an odd token.
+  QString StatisticsData() {
+    static const char* const separators[] = {" ", "  ", ";", ", ", "\n", "\r\n", "\t"};
+    static const char* const values[] = {"1",   "2,5", "-3", "0",     "10",   "7.25",
+                                         "1e3", "x",   "",   "99999", "0,001"};
+    const size_t count = Below(10) == 0 ? 1 + Below(500) : Below(40);
+    QString text;
+    for (size_t n = 0; n < count; ++n) {
+      if (n > 0) text += QString::fromLatin1(separators[Below(std::size(separators))]);
+      text += Below(20) == 0 ? QString::fromLatin1(values[Below(std::size(values))]) : Number();
+    }
+    return text;
+  }
+
   QString Number() {
     static const char* const numbers[] = {"0", "-0",    "1",  "-1", "2",   "3", "0.5", "-2.5", "10",
                                           "7", "0.001", "-3", "4",  "1e3", "5", "6",   "-5"};
@@ -300,7 +325,13 @@ bool RunSoak(DriverProcess& driver, const std::vector<HostileKind>& kinds, quint
   // hidden screen or focus a control that takes no focus.
   Conversation session(
       driver, failure,
-      QRegularExpression(QStringLiteral("is not shown|cannot take the focus|cannot be activated")));
+      QRegularExpression(QStringLiteral(
+          "is not shown|cannot take the focus|cannot be activated|has no picture|has no export commands")));
+  SaveFolder saves;
+  if (!saves.ok()) {
+    failure.what = QStringLiteral("no folder for the saves");
+    return false;
+  }
   // Discovering opens every screen, so that the start figure holds every window.
   const Program program = Discover(session);
   const std::vector<Screen>& screens = program.screens;
@@ -358,6 +389,10 @@ bool RunSoak(DriverProcess& driver, const std::vector<HostileKind>& kinds, quint
       const QString& field = screen.fields[qsizetype(texts.Below(size_t(screen.fields.size())))];
       if (IsIntervalBound(screen.form, field)) {
         session.Do(Act("set", screen.form, field, texts.Bound()));
+      } else if (IsStatisticsData(screen.form) && texts.Below(2) == 0) {
+        // Typed a key at a time when short, as the other texts; pasted when long.
+        const QString data = texts.StatisticsData();
+        session.Do(Act(pick < 30 && data.size() <= 64 ? "type" : "set", screen.form, field, data));
       } else {
         QString text = texts.Any();
         const bool typed = pick < 30 && text.size() <= 64;
@@ -372,15 +407,53 @@ bool RunSoak(DriverProcess& driver, const std::vector<HostileKind>& kinds, quint
       const QStringList& controls = texts.Below(4) == 0 ? screen.buttons : screen.fields;
       if (!controls.isEmpty())
         session.Do(Act("focus", screen.form, controls[qsizetype(texts.Below(size_t(controls.size())))]));
-    } else if (pick < 97) {
+    } else if (pick < 91) {
       const Screen& screen = pickScreen(false);
       // OK buttons twice as often as the others.
       QStringList pool = screen.okButtons + screen.buttons;
       pool.removeIf([&](const QString& button) { return isProgramEnd(screen.form, button); });
       if (!pool.isEmpty()) {
-        session.Do(Act("click", screen.form, pool[qsizetype(texts.Below(size_t(pool.size())))]));
+        const QString& button = pool[qsizetype(texts.Below(size_t(pool.size())))];
+        // One OK in five cancelled: before it computes, once its progress
+        // window shows, after it computed, or some milliseconds in.
+        static const char* const moments[] = {"start", "dialog", "end"};
+        if (screen.okButtons.contains(button) && texts.Below(5) == 0) {
+          const size_t moment = texts.Below(std::size(moments) + 1);
+          const QJsonValue when = moment < std::size(moments)
+                                      ? QJsonValue(QString::fromLatin1(moments[moment]))
+                                      : QJsonValue(int(texts.Below(400)));
+          session.Do(Act("click", QJsonArray{screen.form, button, QJsonObject{{"cancel", when}}}));
+        } else {
+          session.Do(Act("click", screen.form, button));
+        }
         refreshVisible();
       }
+    } else if (pick < 97) {
+      const Screen& screen = pickScreen(false);
+      switch (texts.Below(8)) {
+        case 0:
+          session.Do(Act("help", screen.form));
+          break;
+        case 1:
+          session.Do(Act("steps", screen.form));
+          break;
+        case 2:
+          session.Do(Act("copy", screen.form));
+          break;
+        case 3:
+          session.Do(Act("copy", screen.form, QStringLiteral("GAMBAR")));
+          break;
+        case 4:
+          // The progress window on every press, or after its usual wait.
+          session.Do(Act("delay", texts.Below(2) == 0 ? 0 : 300));
+          break;
+        default: {
+          const bool print = texts.Below(3) == 0;
+          if (session.Do(saves.Next(screen.form, print, texts.Below(3), texts.Below(8) == 0)))
+            saves.Check(session.last(), failure);
+        }
+      }
+      refreshVisible();
     } else {
       const Screen& screen = pickScreen(false);
       if (screen.form != QLatin1String("TFRMKUNCI")) {
@@ -414,6 +487,7 @@ bool RunSoak(DriverProcess& driver, const std::vector<HostileKind>& kinds, quint
   if (session.Do(Act("dump", QStringLiteral("app"))) && !session.last().value("quit").toBool())
     failure.what = QStringLiteral("the program did not end");
   Say(QStringLiteral("soak: %1").arg(session.Figures()));
+  Say(QStringLiteral("soak: %1").arg(saves.Figures()));
   Say(QStringLiteral("soak: resident memory at the start %1, at the end %2").arg(MiB(startKiB), MiB(endKiB)));
   return !failure;
 }
