@@ -111,6 +111,25 @@ void BM_HistoryWindowQueries100000(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryWindowQueries100000)->Unit(benchmark::kMillisecond);
 
+// The same queries one by one, to see where the time goes.
+template <typename Query>
+void TimeQuery(benchmark::State& state, Query query) {
+  auto history = PracticeHistory::Open(Folder().path());
+  for (auto _ : state) benchmark::DoNotOptimize(query(*history).size());
+}
+void BM_TopicLevels100000(benchmark::State& state) {
+  TimeQuery(state, [](PracticeHistory& h) { return h.TopicLevels(); });
+}
+void BM_Rounds100000(benchmark::State& state) {
+  TimeQuery(state, [](PracticeHistory& h) { return h.Rounds(); });
+}
+void BM_Mistakes100000(benchmark::State& state) {
+  TimeQuery(state, [](PracticeHistory& h) { return h.Mistakes(); });
+}
+BENCHMARK(BM_TopicLevels100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rounds100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mistakes100000)->Unit(benchmark::kMillisecond);
+
 // One checked answer stored, in its own transaction, in a history of 100,000.
 // Target: under 5 ms.
 void BM_RecordAnswer100000(benchmark::State& state) {

@@ -24,9 +24,29 @@ QString& FolderOverride() {
 // sort as they read and which SQLite's date functions understand.
 QString StampText(const QDateTime& time) { return time.toUTC().toString(Qt::ISODateWithMs); }
 
+// The digits of text[from, from + count) as a number.
+int Digits(QStringView text, qsizetype from, qsizetype count) {
+  int number = 0;
+  for (qsizetype i = from; i < from + count; ++i) number = number * 10 + (text[i].unicode() - u'0');
+  return number;
+}
+
+// A date "yyyy-MM-dd", read at once: the history's summaries read thousands.
+QDate StampDate(QStringView text) {
+  if (text.size() < 10) return {};
+  return QDate(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+}
+
+// A time stamp as StampText writes it (in UTC: the window shows it in local
+// time); anything else through Qt's reader of ISO 8601.
 QDateTime StampTime(const QVariant& value) {
-  QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-  return time.toLocalTime();
+  const QString text = value.toString();
+  if (text.size() == 24 && text.endsWith(u'Z') && text[10] == u'T' && text[19] == u'.') {
+    return QDateTime(
+        StampDate(text),
+        QTime(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2), Digits(text, 20, 3)), Qt::UTC);
+  }
+  return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
 // SQLite's primary result codes that decide what is done about a failure.
@@ -156,8 +176,29 @@ void AddPupilTryAndSeconds(QSqlDatabase db) {
   Run(db, QStringLiteral("DROP TABLE rounds"));
   Run(db, QStringLiteral("ALTER TABLE rounds_new RENAME TO rounds"));
   Run(db, QStringLiteral("ALTER TABLE answers_new RENAME TO answers"));
-  Run(db, QStringLiteral("CREATE INDEX answers_of_round ON answers(round_id, topic, level, problem)"));
-  Run(db, QStringLiteral("CREATE INDEX answers_of_problem ON answers(topic, level, problem, round_id)"));
+  Run(db, QStringLiteral("CREATE INDEX answers_of_round ON answers(round_id)"));
+  // One row per problem of a round, kept by SQLite itself in each answer's
+  // transaction: the history window's figures read it instead of grouping
+  // every answer again.
+  Run(db, QStringLiteral(
+              "CREATE TABLE problems(round_id INTEGER NOT NULL REFERENCES rounds(id) ON DELETE CASCADE, "
+              "topic TEXT NOT NULL, level TEXT NOT NULL, problem TEXT NOT NULL, "
+              "ok INTEGER NOT NULL, wrong INTEGER NOT NULL, first_at TEXT NOT NULL, "
+              "last_at TEXT NOT NULL, PRIMARY KEY(round_id, topic, level, problem)) WITHOUT ROWID"));
+  Run(db, QStringLiteral("INSERT INTO problems SELECT round_id, topic, level, problem, MAX(is_right), "
+                         "MIN(is_right) = 0, MIN(checked_at), MAX(checked_at) FROM answers "
+                         "GROUP BY round_id, topic, level, problem"));
+  Run(db,
+      QStringLiteral(
+          "CREATE TRIGGER answer_into_problems AFTER INSERT ON answers BEGIN "
+          "INSERT INTO problems(round_id, topic, level, problem, ok, wrong, first_at, last_at) VALUES "
+          "(NEW.round_id, NEW.topic, NEW.level, NEW.problem, NEW.is_right, 1 - NEW.is_right, NEW.checked_at, "
+          "NEW.checked_at) ON CONFLICT(round_id, topic, level, problem) DO UPDATE SET "
+          "ok = max(ok, excluded.ok), wrong = max(wrong, excluded.wrong), "
+          "first_at = min(first_at, excluded.first_at), last_at = max(last_at, excluded.last_at); END"));
+  Run(db, QStringLiteral("CREATE INDEX problems_of_topic ON problems(topic, level, first_at, ok, last_at)"));
+  Run(db, QStringLiteral(
+              "CREATE INDEX problems_by_text ON problems(topic, level, problem, round_id, ok, wrong)"));
 }
 
 using Migration = void (*)(QSqlDatabase);
@@ -376,6 +417,7 @@ bool PracticeHistory::Record(const CheckedAnswer& answer) {
 bool PracticeHistory::Clear() {
   return Write([](QSqlDatabase db) {
     Run(db, QStringLiteral("DELETE FROM answers"));
+    Run(db, QStringLiteral("DELETE FROM problems"));
     Run(db, QStringLiteral("DELETE FROM rounds"));
   });
 }
@@ -400,18 +442,14 @@ int PracticeHistory::AnswerCount() {
   return count;
 }
 
-// A problem counts once per round: right when one of its tries was right,
-// practised on the day of its first try.
-static const char kProblemsOfRounds[] =
-    "SELECT round_id, topic, level, MAX(is_right) AS ok, MIN(checked_at) AS first, MAX(checked_at) AS last "
-    "FROM answers GROUP BY round_id, topic, level, problem";
-
 std::vector<TopicLevelSummary> PracticeHistory::TopicLevels() {
   std::vector<TopicLevelSummary> summaries;
+  // A problem counts once per round, right when one of its tries was right,
+  // practised on the day of its first try.
   Read(
-      QStringLiteral("SELECT topic, level, date(first, 'localtime') AS day, COUNT(*), SUM(ok), MAX(last) "
-                     "FROM (%1) GROUP BY topic, level, day ORDER BY topic, level, day")
-          .arg(QLatin1String(kProblemsOfRounds)),
+      QStringLiteral(
+          "SELECT topic, level, date(first_at, 'localtime') AS day, COUNT(*), SUM(ok), MAX(last_at) "
+          "FROM problems GROUP BY topic, level, day ORDER BY topic, level, day"),
       {}, [&](const QSqlQuery& q) {
         const QString topic = q.value(0).toString();
         const QString level = q.value(1).toString();
@@ -426,7 +464,7 @@ std::vector<TopicLevelSummary> PracticeHistory::TopicLevels() {
         const QDateTime last = StampTime(q.value(5));
         if (!summary.lastPractised.isValid() || last > summary.lastPractised) summary.lastPractised = last;
         int year = 0;
-        const int week = QDate::fromString(q.value(2).toString(), Qt::ISODate).weekNumber(&year);
+        const int week = StampDate(q.value(2).toString()).weekNumber(&year);
         if (summary.weeks.empty() || summary.weeks.back().year != year || summary.weeks.back().week != week) {
           summary.weeks.push_back({year, week, 0, 0});
         }
@@ -439,9 +477,8 @@ std::vector<TopicLevelSummary> PracticeHistory::TopicLevels() {
 std::vector<RoundSummary> PracticeHistory::Rounds() {
   std::vector<RoundSummary> rounds;
   Read(QStringLiteral("SELECT r.id, r.code, r.started, r.pupil_name, r.pupil_class, COUNT(p.round_id), "
-                      "COALESCE(SUM(p.ok), 0) FROM rounds r LEFT JOIN (%1) p ON p.round_id = r.id "
-                      "GROUP BY r.id ORDER BY r.id DESC")
-           .arg(QLatin1String(kProblemsOfRounds)),
+                      "COALESCE(SUM(p.ok), 0) FROM rounds r LEFT JOIN problems p ON p.round_id = r.id "
+                      "GROUP BY r.id ORDER BY r.id DESC"),
        {}, [&](const QSqlQuery& q) {
          rounds.push_back({q.value(0).toLongLong(), q.value(1).toString(), StampTime(q.value(2)),
                            q.value(3).toString(), q.value(4).toString(), q.value(5).toInt(),
@@ -485,16 +522,18 @@ std::vector<CheckedAnswer> PracticeHistory::AnswersOfRound(qint64 round) {
 
 std::vector<MistakeToPractise> PracticeHistory::Mistakes() {
   std::vector<MistakeToPractise> mistakes;
+  // Per problem its last round with a wrong try, and the later rounds in
+  // which it was answered right; its latest wrong answer gives the texts.
   Read(QStringLiteral(
-           "WITH wrong AS (SELECT topic, level, problem, MAX(round_id) AS round_id FROM answers "
-           "WHERE is_right = 0 GROUP BY topic, level, problem), "
-           "later AS (SELECT w.topic, w.level, w.problem, w.round_id, COUNT(DISTINCT a.round_id) AS rights "
-           "FROM wrong w LEFT JOIN answers a ON a.topic = w.topic AND a.level = w.level "
-           "AND a.problem = w.problem AND a.round_id > w.round_id AND a.is_right = 1 "
-           "GROUP BY w.topic, w.level, w.problem, w.round_id) "
+           "WITH wrong AS (SELECT topic, level, problem, MAX(round_id) AS round_id FROM problems WHERE wrong "
+           "GROUP BY topic, level, problem), "
+           "later AS MATERIALIZED (SELECT w.*, (SELECT COUNT(*) FROM problems p WHERE p.topic = w.topic "
+           "AND p.level = w.level AND p.problem = w.problem AND p.round_id > w.round_id AND p.ok) AS rights "
+           "FROM wrong w) "
            "SELECT l.topic, l.level, l.problem, l.round_id, l.rights, x.code, x.right_answer, x.answer "
-           "FROM later l JOIN answers x ON x.id = (SELECT MAX(id) FROM answers WHERE topic = l.topic "
-           "AND level = l.level AND problem = l.problem AND round_id = l.round_id AND is_right = 0) "
+           "FROM later l JOIN answers x ON x.id = (SELECT MAX(id) FROM answers a WHERE a.round_id = "
+           "l.round_id "
+           "AND a.topic = l.topic AND a.level = l.level AND a.problem = l.problem AND a.is_right = 0) "
            "WHERE l.rights < 2 ORDER BY l.round_id DESC, x.id"),
        {}, [&](const QSqlQuery& q) {
          mistakes.push_back({q.value(5).toString(), q.value(0).toString(), q.value(1).toString(),
