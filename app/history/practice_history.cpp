@@ -182,20 +182,26 @@ void AddPupilTryAndSeconds(QSqlDatabase db) {
   // every answer again.
   Run(db, QStringLiteral(
               "CREATE TABLE problems(round_id INTEGER NOT NULL REFERENCES rounds(id) ON DELETE CASCADE, "
-              "topic TEXT NOT NULL, level TEXT NOT NULL, problem TEXT NOT NULL, "
-              "ok INTEGER NOT NULL, wrong INTEGER NOT NULL, first_at TEXT NOT NULL, "
-              "last_at TEXT NOT NULL, PRIMARY KEY(round_id, topic, level, problem)) WITHOUT ROWID"));
-  Run(db, QStringLiteral("INSERT INTO problems SELECT round_id, topic, level, problem, MAX(is_right), "
-                         "MIN(is_right) = 0, MIN(checked_at), MAX(checked_at) FROM answers "
-                         "GROUP BY round_id, topic, level, problem"));
+              "topic TEXT NOT NULL, level TEXT NOT NULL, problem TEXT NOT NULL, code TEXT NOT NULL, "
+              "right_answer TEXT NOT NULL, ok INTEGER NOT NULL, wrong INTEGER NOT NULL, "
+              "wrong_answer TEXT, first_at TEXT NOT NULL, last_at TEXT NOT NULL, "
+              "PRIMARY KEY(round_id, topic, level, problem)) WITHOUT ROWID"));
   Run(db,
-      QStringLiteral(
-          "CREATE TRIGGER answer_into_problems AFTER INSERT ON answers BEGIN "
-          "INSERT INTO problems(round_id, topic, level, problem, ok, wrong, first_at, last_at) VALUES "
-          "(NEW.round_id, NEW.topic, NEW.level, NEW.problem, NEW.is_right, 1 - NEW.is_right, NEW.checked_at, "
-          "NEW.checked_at) ON CONFLICT(round_id, topic, level, problem) DO UPDATE SET "
-          "ok = max(ok, excluded.ok), wrong = max(wrong, excluded.wrong), "
-          "first_at = min(first_at, excluded.first_at), last_at = max(last_at, excluded.last_at); END"));
+      QStringLiteral("INSERT INTO problems SELECT a.round_id, a.topic, a.level, a.problem, a.code, "
+                     "a.right_answer, MAX(a.is_right), MIN(a.is_right) = 0, (SELECT w.answer FROM answers w "
+                     "WHERE w.round_id = a.round_id AND w.topic = a.topic AND w.level = a.level "
+                     "AND w.problem = a.problem AND w.is_right = 0 ORDER BY w.id DESC LIMIT 1), "
+                     "MIN(a.checked_at), MAX(a.checked_at) FROM answers a "
+                     "GROUP BY a.round_id, a.topic, a.level, a.problem"));
+  Run(db, QStringLiteral(
+              "CREATE TRIGGER answer_into_problems AFTER INSERT ON answers BEGIN "
+              "INSERT INTO problems VALUES (NEW.round_id, NEW.topic, NEW.level, NEW.problem, NEW.code, "
+              "NEW.right_answer, NEW.is_right, 1 - NEW.is_right, CASE WHEN NEW.is_right THEN NULL ELSE "
+              "NEW.answer END, "
+              "NEW.checked_at, NEW.checked_at) ON CONFLICT(round_id, topic, level, problem) DO UPDATE SET "
+              "ok = max(ok, excluded.ok), wrong = max(wrong, excluded.wrong), "
+              "wrong_answer = coalesce(excluded.wrong_answer, wrong_answer), "
+              "first_at = min(first_at, excluded.first_at), last_at = max(last_at, excluded.last_at); END"));
   Run(db, QStringLiteral("CREATE INDEX problems_of_topic ON problems(topic, level, first_at, ok, last_at)"));
   Run(db, QStringLiteral(
               "CREATE INDEX problems_by_text ON problems(topic, level, problem, round_id, ok, wrong)"));
@@ -522,19 +528,18 @@ std::vector<CheckedAnswer> PracticeHistory::AnswersOfRound(qint64 round) {
 
 std::vector<MistakeToPractise> PracticeHistory::Mistakes() {
   std::vector<MistakeToPractise> mistakes;
-  // Per problem its last round with a wrong try, and the later rounds in
-  // which it was answered right; its latest wrong answer gives the texts.
+  // Per problem its last round with a wrong try (whose row keeps the latest
+  // wrong answer), and the later rounds in which it was answered right.
   Read(QStringLiteral(
-           "WITH wrong AS (SELECT topic, level, problem, MAX(round_id) AS round_id FROM problems WHERE wrong "
-           "GROUP BY topic, level, problem), "
+           "WITH wrong AS (SELECT topic, level, problem, MAX(round_id) AS round_id FROM problems "
+           "WHERE wrong GROUP BY topic, level, problem), "
            "later AS MATERIALIZED (SELECT w.*, (SELECT COUNT(*) FROM problems p WHERE p.topic = w.topic "
            "AND p.level = w.level AND p.problem = w.problem AND p.round_id > w.round_id AND p.ok) AS rights "
            "FROM wrong w) "
-           "SELECT l.topic, l.level, l.problem, l.round_id, l.rights, x.code, x.right_answer, x.answer "
-           "FROM later l JOIN answers x ON x.id = (SELECT MAX(id) FROM answers a WHERE a.round_id = "
-           "l.round_id "
-           "AND a.topic = l.topic AND a.level = l.level AND a.problem = l.problem AND a.is_right = 0) "
-           "WHERE l.rights < 2 ORDER BY l.round_id DESC, x.id"),
+           "SELECT l.topic, l.level, l.problem, l.round_id, l.rights, x.code, x.right_answer, x.wrong_answer "
+           "FROM later l JOIN problems x ON x.round_id = l.round_id AND x.topic = l.topic AND x.level = "
+           "l.level "
+           "AND x.problem = l.problem WHERE l.rights < 2 ORDER BY l.round_id DESC, x.first_at"),
        {}, [&](const QSqlQuery& q) {
          mistakes.push_back({q.value(5).toString(), q.value(0).toString(), q.value(1).toString(),
                              q.value(2).toString(), q.value(6).toString(), q.value(7).toString(),

@@ -214,7 +214,9 @@ TEST_F(PracticeHistoryTest, MistakesLeaveAfterTwoLaterRightRounds) {
   for (int i = 0; i < 5; ++i) r.push_back(*history->StartRound({QStringLiteral("R%1").arg(i), at, {}, {}}));
   const QString t = QStringLiteral("limit");
   auto record = [&](qint64 round, const char* problem, bool right, int attempt = 1) {
-    ASSERT_TRUE(history->Record(Answer(round, t, QString::fromLatin1(problem), right, at, attempt)));
+    CheckedAnswer answer = Answer(round, t, QString::fromLatin1(problem), right, at, attempt);
+    answer.answer = QStringLiteral("%1/%2").arg(round).arg(attempt);
+    ASSERT_TRUE(history->Record(answer));
   };
   record(r[0], "leaves", false);
   record(r[0], "again wrong", false);
@@ -229,11 +231,15 @@ TEST_F(PracticeHistoryTest, MistakesLeaveAfterTwoLaterRightRounds) {
   record(r[3], "one right since", true);  // same round twice counts once
   record(r[3], "one right since", true, 2);
 
-  std::vector<std::tuple<QString, qint64, int>> listed;
-  for (const MistakeToPractise& m : history->Mistakes())
-    listed.emplace_back(m.problem, m.lastWrongRound, m.rightSince);
-  EXPECT_THAT(listed, ::testing::ElementsAre(std::tuple{QStringLiteral("again wrong"), r[2], 1},
-                                             std::tuple{QStringLiteral("one right since"), r[0], 1}));
+  // Each with its latest wrong answer.
+  std::vector<std::tuple<QString, qint64, int, QString>> listed;
+  for (const MistakeToPractise& m : history->Mistakes()) {
+    listed.emplace_back(m.problem, m.lastWrongRound, m.rightSince, m.lastWrongAnswer);
+  }
+  EXPECT_THAT(listed,
+              ::testing::ElementsAre(
+                  std::tuple{QStringLiteral("again wrong"), r[2], 1, QStringLiteral("%1/1").arg(r[2])},
+                  std::tuple{QStringLiteral("one right since"), r[0], 1, QStringLiteral("%1/1").arg(r[0])}));
 }
 
 TEST_F(PracticeHistoryTest, ClearDeletesEverything) {
@@ -308,8 +314,12 @@ TEST_F(PracticeHistoryTest, MigratesAFirstSchemaFile) {
   EXPECT_EQ(answers[1].seconds, std::nullopt);
   EXPECT_EQ(answers[1].checkedAt, Utc(2026, 3, 2, 8, 2));
   // Wrong in the first round, right in the second: still to practise.
-  ASSERT_EQ(history->Mistakes().size(), 1u);
-  EXPECT_EQ(history->Mistakes()[0].rightSince, 1);
+  const std::vector<MistakeToPractise> mistakes = history->Mistakes();
+  ASSERT_EQ(mistakes.size(), 1u);
+  EXPECT_EQ((std::tuple{mistakes[0].code, mistakes[0].problem, mistakes[0].lastWrongAnswer,
+                        mistakes[0].rightAnswer, mistakes[0].lastWrongRound, mistakes[0].rightSince}),
+            (std::tuple{QStringLiteral("K7PQ2M"), QStringLiteral("x² − 4 = 0"), QStringLiteral("2"),
+                        QStringLiteral("−2; 2"), rounds[1].id, 1}));
 
   CheckedAnswer more = answers[1];
   more.round = rounds[0].id;
