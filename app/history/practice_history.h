@@ -109,7 +109,7 @@ class PracticeHistory {
   // Opens (or creates) the history in `folder`, migrating an older schema.
   // A file that cannot be read is set aside under a new name and a new file
   // started; a file of a newer schema is left untouched and the store works
-  // without history. Either way, notice() says what happened.
+  // without history. Either way, TakeNotice() says what happened.
   static std::unique_ptr<PracticeHistory> Open(const QString& folder);
   ~PracticeHistory();
   PracticeHistory(const PracticeHistory&) = delete;
@@ -117,22 +117,25 @@ class PracticeHistory {
 
   HistoryState state() const { return state_; }
   QString filePath() const { return path_; }
-  // The notice of the last operation, if it has one that the pupil has not
-  // yet been shown: the opening's fault, or the first failure to record in
-  // this run (later failures stay silent). Taking it clears it.
+  // The notice the pupil has not yet been shown, if any: the opening's fault,
+  // or the first failure to record in this run (later failures stay
+  // silent). Taking it clears it.
   std::optional<QString> TakeNotice();
 
-  // Each of these writes in its own transaction and is on disk when it
-  // returns true. On failure nothing is stored and a notice is set.
+  // Each of these writes in its own transaction, committed when it returns
+  // true (it survives the program's death at once, a power cut from the next
+  // checkpoint on). On failure nothing is stored and, the first time in the
+  // run, a notice is set.
   std::optional<qint64> StartRound(const RoundStart& round);
   bool Record(const CheckedAnswer& answer);
   // Deletes every round and answer.
   bool Clear();
 
-  std::vector<TopicLevelSummary> TopicLevels();
-  std::vector<RoundSummary> Rounds();  // newest first
-  std::vector<CheckedAnswer> AnswersOfRound(qint64 round);
-  std::vector<MistakeToPractise> Mistakes();
+  // The history window's figures; empty when there is no history.
+  std::vector<TopicLevelSummary> TopicLevels();             // by topic, then level
+  std::vector<RoundSummary> Rounds();                       // newest first
+  std::vector<CheckedAnswer> AnswersOfRound(qint64 round);  // in the order checked
+  std::vector<MistakeToPractise> Mistakes();                // newest round first
   int AnswerCount();
 
   // Writes every answer as CSV (UTF-8, a header row, one row per answer)
