@@ -256,12 +256,16 @@ std::unique_ptr<PracticeHistory> PracticeHistory::Open(const QString& folder) {
   std::unique_ptr<PracticeHistory> history(
       new PracticeHistory(connection, QDir(folder).filePath(QString::fromLatin1(kHistoryFileName))));
   QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-  if (!QDir().mkpath(folder)) {
+  // Without Qt's SQLite driver (a package of its own) or a folder, there is no history.
+  const bool driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+  if (!driver || !QDir().mkpath(folder)) {
     history->state_ = HistoryState::Unavailable;
     history->toldCannotSave_ = true;
     history->notice_ =
         Lines({QStringLiteral("RIWAYAT LATIHAN TIDAK DAPAT DISIMPAN !!!"), QDir::toNativeSeparators(folder),
-               QStringLiteral("FOLDER TIDAK DAPAT DIBUAT"), QStringLiteral("LATIHAN TETAP BERJALAN.")});
+               driver ? QStringLiteral("FOLDER TIDAK DAPAT DIBUAT")
+                      : QStringLiteral("PENGANDAR SQLITE QT (libqt6sql6-sqlite) TIDAK TERPASANG"),
+               QStringLiteral("LATIHAN TETAP BERJALAN.")});
     return history;
   }
   const QFileInfo info(history->path_);

@@ -429,6 +429,20 @@ TEST_F(PracticeHistoryTest, LeavesANewerFileUntouched) {
   EXPECT_TRUE(FilesSetAside(folder_).isEmpty());
 }
 
+// A data folder that cannot be made (a file lies where a folder of its path
+// should be): practice goes on without history, with one notice.
+TEST_F(PracticeHistoryTest, AFolderThatCannotBeMadeFailsSoftlyOnce) {
+  WriteBytes(dir_.filePath(QStringLiteral("blocker")), "not a folder");
+  auto history = PracticeHistory::Open(dir_.filePath(QStringLiteral("blocker/data")));
+  EXPECT_EQ(history->state(), HistoryState::Unavailable);
+  const auto notice = history->TakeNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_THAT(notice->toStdString(), StartsWith("RIWAYAT LATIHAN TIDAK DAPAT DISIMPAN !!!\r"));
+  EXPECT_THAT(notice->toStdString(), HasSubstr("\rFOLDER TIDAK DAPAT DIBUAT\r"));
+  EXPECT_FALSE(history->StartRound({QStringLiteral("X"), QDateTime::currentDateTime(), {}, {}}));
+  EXPECT_EQ(history->TakeNotice(), std::nullopt);
+}
+
 // history_writer's output: its stored answers ("+n"), failures ("-n") and notices.
 struct Written {
   QList<int> stored;
