@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <cstdio>
 
@@ -38,7 +39,7 @@ void Print(FILE* stream, const QString& text) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, StartOptions* options) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
@@ -52,8 +53,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                                 QStringLiteral("Print this usage and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Print the program's name and version and exit."));
+  const QCommandLineOption dataDir(
+      QStringLiteral("data-dir"),
+      QStringLiteral("Keep the practice history in DIR instead of the user's data folder."),
+      QStringLiteral("DIR"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(dataDir);
   AddQtOptions(parser);
 
   if (!parser.parse(arguments)) {
@@ -75,6 +81,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("matematika %1\n").arg(QStringLiteral(MATEMATIKA_VERSION)));
     return 0;
+  }
+  if (parser.isSet(dataDir)) {
+    const QString folder = parser.value(dataDir);
+    if (folder.isEmpty()) {
+      Print(stderr, QStringLiteral("matematika: --data-dir needs a folder.\n"));
+      Print(stderr, Usage(parser));
+      return 2;
+    }
+    if (options) options->dataFolder = QDir(folder).absolutePath();
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/history/practice_history.h"
 #include "app/no_display.h"
 #include "app/screen_registry.h"
 #include "app/shell.h"
@@ -37,7 +38,9 @@ void HoldStartUpMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto status = matematika::AnswerCommandLine(argc, argv)) return *status;
+  matematika::StartOptions options;
+  if (const auto status = matematika::AnswerCommandLine(argc, argv, &options)) return *status;
+  matematika::SetHistoryFolder(options.dataFolder);
   if (const auto line = matematika::NoDisplayNamed()) {
     SayLine(*line);
     return 1;

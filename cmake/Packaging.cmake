@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries the program links, as dpkg-shlibdeps finds them...
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ...and Qt's X11 platform plugin, which Qt loads at run time and which the
-# library package only recommends: without it no window opens.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# library package only recommends: without it no window opens. Qt SQL's
+# SQLite driver is a plugin too: without it the practice history is not kept.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 # Native windows under Wayland, and a font family for the screens.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 

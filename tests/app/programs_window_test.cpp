@@ -83,10 +83,13 @@ TEST(Matematika, AnswersItsCommandLineWithoutAWindow) {
     EXPECT_EQ(run.status, 0) << option;
     EXPECT_TRUE(run.out.startsWith(usage)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("--version")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("--data-dir <DIR>")) << run.out.toStdString();
     EXPECT_EQ(run.err, "");
   }
-  for (const QStringList& arguments :
-       {QStringList{"--version"}, {"-v"}, {"-platform", "offscreen", "--version"}}) {
+  for (const QStringList& arguments : {QStringList{"--version"},
+                                       {"-v"},
+                                       {"-platform", "offscreen", "--version"},
+                                       {"--data-dir", "/tmp", "-v"}}) {
     const Finished run = RunWithoutDisplay(MATEMATIKA_PROGRAM_PATH, arguments);
     EXPECT_EQ(run.status, 0) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.out, "matematika 6.10\n");
@@ -101,6 +104,8 @@ TEST(Matematika, AnswersItsCommandLineWithoutAWindow) {
       {{"--version=2"}, "matematika: Unexpected value after '--version'.\n"},
       {{"sekolah"}, "matematika: unexpected argument 'sekolah'.\n"},
       {{"-platform"}, "matematika: Missing value after '-platform'.\n"},
+      {{"--data-dir"}, "matematika: Missing value after '--data-dir'.\n"},
+      {{"--data-dir", ""}, "matematika: --data-dir needs a folder.\n"},
   };
   for (const auto& [arguments, error] : wrong) {
     const Finished run = RunWithoutDisplay(MATEMATIKA_PROGRAM_PATH, arguments);
