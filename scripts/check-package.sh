@@ -44,8 +44,11 @@ version="$(/usr/bin/matematika --version)"
 [ "$version" = "matematika 6.10" ] || fail "matematika --version said '$version'"
 
 # Built with the distribution's hardening: stack protector, _FORTIFY_SOURCE,
-# relro with immediate binding, position-independent.
-hardening-check /usr/bin/matematika || fail "the installed program lacks the distribution's hardening"
+# relro with immediate binding, position-independent. Control flow protection
+# is not among Debian 12's dpkg-buildflags, so it is not asked for (stack
+# clash protection, neither, shows as "unknown", which passes).
+hardening-check --nocfprotection /usr/bin/matematika ||
+  fail "the installed program lacks the distribution's hardening"
 
 # Every file in its place, and no other file (no tests, no benchmarks).
 for f in "${EXPECTED[@]}"; do [ -f "$f" ] || fail "missing $f"; done
