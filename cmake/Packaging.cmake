@@ -6,14 +6,28 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME matematika)
 set(CPACK_PACKAGE_VENDOR "Tim Pengembang tARVOLIN")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mathematics tutor for secondary-school pupils")
-set(CPACK_PACKAGE_DESCRIPTION
-    "matematika opens, from one main menu, eighteen small calculator screens for the topics of the secondary-school syllabus: the value of a function of x, limits, areas and definite integrals, tangent lines, function graphs on a unit and a pi scale, conic sections with their data, matrix products and inverses, linear systems, the roots of a quadratic and the crossing points of two functions. Its screens are in Indonesian.")
+# The extended description, wrapped under 80 columns as apt shows it; CPack
+# indents each line and writes an empty one as " .".
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "matematika opens, from one main menu, eighteen small calculator screens\n"
+  "for the topics of the secondary-school syllabus: the value of a function\n"
+  "of x, limits, areas and definite integrals, tangent lines, function graphs\n"
+  "on a unit and a pi scale, conic sections with their data, matrix products\n"
+  "and inverses, linear systems, the roots of a quadratic, the crossing\n"
+  "points of two functions, and two statistics screens (statistika): single\n"
+  "data with a frequency table, a bar chart and the measures of centre,\n"
+  "location and spread, and frequency distributions with their classes, a\n"
+  "histogram and an ogive.\n"
+  "\n"
+  "Every screen shows the steps that led to its result; pictures can be\n"
+  "saved as PNG, SVG or PDF and screens printed. The screens are in\n"
+  "Indonesian.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tim Pengembang matematika <matematika@users.noreply.github.com>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MATEMATIKA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs a matematika package with apt, checks the installed program, its
-# desktop entry and metainfo, and that every file is where the desktop looks
-# for it (and nothing else is installed); then removes the package and checks
-# that nothing of it is left. Usage: scripts/check-package.sh PACKAGE.deb
+# Checks a matematika package with lintian (no error, no warning), installs
+# it with apt, checks the installed program (its hardening too), its desktop
+# entry and metainfo, and that every file is where the desktop looks for it
+# (and nothing else is installed); then removes the package and checks that
+# nothing of it is left. Usage: scripts/check-package.sh PACKAGE.deb
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 DEB="$(realpath "$1")"
 SETUP_FOR=none source "$ROOT/scripts/setup.sh"
-install_missing desktop-file-utils appstream
+install_missing "${PACKAGE_CHECK_PACKAGES[@]}"
 
 ID=io.github.matematika.matematika
 SUDO=()
@@ -25,8 +26,14 @@ EXPECTED=(
   "/usr/share/icons/hicolor/scalable/apps/$ID.svg"
   /usr/share/man/man1/matematika.1.gz
   /usr/share/doc/matematika/copyright
+  /usr/share/doc/matematika/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do EXPECTED+=("/usr/share/icons/hicolor/${size}x${size}/apps/$ID.png"); done
+
+# lintian as a distribution's packager runs it. The information tags it
+# still shows are listed in the README, each with the reason it is kept.
+echo "lintian $(basename "$DEB")"
+lintian --fail-on error,warning --display-info "$DEB" || fail "lintian found errors or warnings"
 
 echo "Installing $DEB"
 "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/null
@@ -36,6 +43,13 @@ echo "Installing $DEB"
 version="$(/usr/bin/matematika --version)"
 [ "$version" = "matematika 6.10" ] || fail "matematika --version said '$version'"
 
+# Built with the distribution's hardening: stack protector, _FORTIFY_SOURCE,
+# relro with immediate binding, position-independent. Control flow protection
+# is not among Debian 12's dpkg-buildflags, so it is not asked for (stack
+# clash protection, neither, shows as "unknown", which passes).
+hardening-check --nocfprotection /usr/bin/matematika ||
+  fail "the installed program lacks the distribution's hardening"
+
 # Every file in its place, and no other file (no tests, no benchmarks).
 for f in "${EXPECTED[@]}"; do [ -f "$f" ] || fail "missing $f"; done
 while read -r f; do
@@ -43,6 +57,7 @@ while read -r f; do
   printf '%s\n' "${EXPECTED[@]}" | grep -qxF "$f" || fail "unexpected file $f"
 done < <(dpkg -L matematika)
 gzip -t /usr/share/man/man1/matematika.1.gz
+gzip -t /usr/share/doc/matematika/changelog.gz
 
 # The desktop entry launches the installed program with the installed icon;
 # the metainfo names that entry and that program.
@@ -56,6 +71,13 @@ appstreamcli validate --no-net "$metainfo"
 grep -qF "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$metainfo" || fail "metainfo launches no $ID.desktop"
 grep -qF "<binary>matematika</binary>" "$metainfo" || fail "metainfo provides no binary matematika"
 grep -qF "<id>$ID</id>" "$metainfo" || fail "metainfo id is not $ID"
+# Software centres show the Indonesian description whole to Indonesian users.
+details="$(LANG=id_ID.UTF-8 LANGUAGE=id appstreamcli get --details "$ID" 2>&1)" ||
+  fail "appstreamcli knows no $ID: $details"
+details="$(tr -s ' \n' '  ' <<<"$details")"  # its lines wrapped at any word
+for phrase in "delapan belas layar kalkulator" "statistika data tunggal" "Semua layar berbahasa Indonesia"; do
+  grep -qF "$phrase" <<<"$details" || fail "appstreamcli under LANG=id_ID.UTF-8 does not show «$phrase»: $details"
+done
 
 echo "Installed size: $(dpkg-query -W -f='${Installed-Size}' matematika) KiB"
 

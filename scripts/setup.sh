@@ -18,6 +18,12 @@ PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev 
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth poppler-utils)
 # The fuzzer: clang with libFuzzer and the sanitizer run-times.
 FUZZ_PACKAGES=(cmake make clang libclang-rt-14-dev)
+# The Qt-free core on Windows (scripts/windows-core.sh): the mingw-w64 cross
+# compiler with POSIX threads, wine to run its tests, GoogleTest's sources.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest)
+# The package's checks (scripts/check-package.sh): desktop entry, metainfo,
+# hardening of the installed program (devscripts) and lintian.
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream devscripts lintian)
 
 # Installs those of the given packages that are missing. Where dpkg cannot be
 # asked, or apt-get is not there, it installs nothing and lets the build find

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+// clang-format off
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <tlhelp32.h>
+// clang-format on
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -195,9 +204,22 @@ TEST(SampleSum, ParallelIsTheSequentialRun) {
   }
 }
 
+// The threads of this process.
 int ThreadCount() {
+#ifdef _WIN32
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  int count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
+#else
   return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                                         std::filesystem::directory_iterator()));
+#endif
 }
 
 TEST(SampleSum, ControlCountsAndCancels) {
