@@ -1,11 +1,13 @@
 #include "app/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -140,12 +142,12 @@ void NameControls(Form& form) {
   std::map<const QWidget*, QString> named(names.begin(), names.end());
   int pictures = 0;
   for (QWidget* widget : form.findChildren<QWidget*>()) {
-    if (!TakesFocus(widget) || widget->window() != &form || named.count(widget)) continue;
-    if (const auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty()) {
-      continue;
-    }
+    const bool picture = qobject_cast<Picture*>(widget) != nullptr;
+    if ((!TakesFocus(widget) && !picture) || widget->window() != &form || named.count(widget)) continue;
     QString text;
-    if (qobject_cast<Picture*>(widget)) {
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty()) {
+      text = button->text().simplified().remove(u'&');
+    } else if (picture) {
       text = QStringLiteral("Gambar");
       if (form.findChildren<Picture*>().size() > 1) text += u' ' + QString::number(++pictures);
     } else {
@@ -154,12 +156,28 @@ void NameControls(Form& form) {
     if (!text.isEmpty()) names.emplace_back(widget, text);
   }
 
-  // Two controls never share a name: the later ones are numbered.
-  std::map<QString, int> given;
-  for (const auto& [widget, text] : names) ++given[text];
+  // Two controls never share a name: each says the group it lies in ("OK
+  // MATRIK"), and where that is not enough they are numbered.
+  const auto unique = [&names](const std::function<QString(QWidget*, const QString&)>& rename) {
+    std::map<QString, int> given;
+    for (const auto& [widget, text] : names) ++given[text];
+    for (auto& [widget, text] : names) {
+      if (given[text] > 1) text = rename(widget, text);
+    }
+  };
+  unique([](QWidget* widget, const QString& text) {
+    for (QWidget* up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+      if (const auto* group = qobject_cast<QGroupBox*>(up); group && !group->title().trimmed().isEmpty()) {
+        return text + u' ' + SpokenLabel(group->title());
+      }
+    }
+    return text;
+  });
   std::map<QString, int> counted;
-  for (auto& [widget, text] : names) {
-    if (given[text] > 1) text += QStringLiteral(" (%1)").arg(++counted[text]);
+  unique([&counted](QWidget*, const QString& text) {
+    return text + QStringLiteral(" (%1)").arg(++counted[text]);
+  });
+  for (const auto& [widget, text] : names) {
     if (widget->accessibleName().isEmpty()) widget->setAccessibleName(text);
   }
 

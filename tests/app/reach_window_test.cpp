@@ -258,7 +258,7 @@ TEST_F(Indonesian, TheContextMenusOfFieldsAndTexts) {
     if (auto* browser = qobject_cast<QTextBrowser*>(owner)) menu.reset(browser->createStandardContextMenu());
     ASSERT_NE(menu, nullptr);
     QStringList texts;
-    for (QAction* action : menu->actions()) texts << action->text();
+    for (QAction* action : menu->actions()) texts << action->text().section(u'\t', 0, 0).remove(u'&');
     EXPECT_THAT(texts, Contains(QStringLiteral("Pilih Semua")));
     EXPECT_EQ(EnglishLeft(texts, english), std::vector<std::string>{}) << owner->objectName().toStdString();
   }
