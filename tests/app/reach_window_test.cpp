@@ -199,10 +199,10 @@ TEST_F(Indonesian, TheSaveDialogAndItsOverwriteQuestion) {
             [&](QWidget& dialog) {
               EXPECT_THAT(ShownTexts(dialog), Contains(QStringLiteral("&Nama berkas:")));
               EXPECT_EQ(EnglishLeft(ShownTexts(dialog),
-                                    {"Look",   "File", "name",     "Files",    "type",      "Save",
-                                     "Cancel", "Back", "Forward",  "Parent",   "Directory", "Create",
-                                     "Folder", "View", "Detail",   "List",     "Name",      "Size",
-                                     "Type",   "Date", "Modified", "Computer", "Sidebar"}),
+                                    {"Look",   "File",     "name",     "Files",  "type",      "Save",
+                                     "Cancel", "Back",     "Forward",  "Parent", "Directory", "Create",
+                                     "View",   "Detail",   "List",     "Name",   "Size",      "Type",
+                                     "Date",   "Modified", "Computer", "Sidebar"}),
                         std::vector<std::string>{});
               // The overwrite question, with its buttons.
               auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
