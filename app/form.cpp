@@ -1,7 +1,10 @@
 #include "app/form.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/fault_guard.h"
@@ -140,6 +143,95 @@ void Form::changeEvent(QEvent* event) {
 void Form::BringToFront() {
   frontStamp_ = ++lastFrontStamp;
   emit broughtToFront();
+}
+
+namespace {
+
+// Moves the items of the box layout `from` into the box layout `to`, each with
+// its stretch and alignment: the widgets and nested layouts go to the widget
+// `to` lays out.
+void MoveBoxItems(QBoxLayout& from, QBoxLayout& to) {
+  to.setDirection(from.direction());
+  to.setContentsMargins(from.contentsMargins());
+  to.setSpacing(from.spacing());
+  while (from.count() > 0) {
+    const int stretch = from.stretch(0);
+    QLayoutItem* item = from.takeAt(0);
+    if (QWidget* widget = item->widget()) {
+      to.addWidget(widget, stretch, item->alignment());
+      delete item;
+    } else if (QLayout* nested = item->layout()) {
+      to.addLayout(nested, stretch);
+    } else {
+      to.addItem(item);
+      to.setStretch(to.count() - 1, stretch);
+    }
+  }
+}
+
+}  // namespace
+
+bool Form::FitWithin(const QSize& room) {
+  if (scrollArea_) return true;
+  if (layout()) layout()->activate();
+  // The smallest the screen can be today; a screen that can shrink into the
+  // room only shrinks.
+  const QSize needed = minimumSize().expandedTo(minimumSizeHint());
+  if (needed.width() <= room.width() && needed.height() <= room.height()) {
+    if (size().width() > room.width() || size().height() > room.height()) resize(size().boundedTo(room));
+    return false;
+  }
+  auto* boxes = qobject_cast<QBoxLayout*>(layout());
+  // Only a screen laid out by position or by box layouts can move into a
+  // scroll area; any other keeps its size.
+  if (layout() && !boxes) return false;
+
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("isi"));
+  content->setAutoFillBackground(false);
+  const QSize contentSize = needed.expandedTo(size());
+  if (boxes) {
+    auto* moved = new QBoxLayout(boxes->direction(), content);
+    moved->setSizeConstraint(boxes->sizeConstraint());
+    MoveBoxItems(*boxes, *moved);
+    delete boxes;
+  }
+  // What the layout did not hold (every control of a screen laid out by
+  // position) keeps its place.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || child == content) continue;
+    const QRect place = child->geometry();
+    const bool shown = !child->isHidden();
+    child->setParent(content);
+    child->setGeometry(place);
+    child->setVisible(shown);
+  }
+  content->setMinimumSize(contentSize);
+
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setObjectName(QStringLiteral("gulung"));
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the screen's controls, not to the area around them.
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setWidget(content);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scrollArea_);
+  // The window as large as its content with the bars it needs, but no
+  // larger than the room.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+  const QSize full(contentSize.width() + (contentSize.height() > room.height() ? bar : 0),
+                   contentSize.height() + (contentSize.width() > room.width() ? bar : 0));
+  setMaximumSize(full);
+  resize(full.boundedTo(room));
+  // The control that takes the focus comes into view, however it got it.
+  connect(qApp, &QApplication::focusChanged, scrollArea_, [this](QWidget*, QWidget* now) {
+    if (now && scrollArea_->widget()->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now);
+  });
+  return true;
 }
 
 void Form::SetSteps(const QString& steps) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -45,6 +46,14 @@ class Form : public QWidget {
 
   // Shows the screen non-modally and brings it to the front.
   void ShowScreen();
+
+  // Makes the screen fit `room` (the work area less the window's frame): a
+  // screen larger than it gets its content in a scroll area and opens at the
+  // room's size, so every control can still be reached; a screen that fits
+  // stays exactly as it is. Returns whether the screen now scrolls.
+  bool FitWithin(const QSize& room);
+  // The scroll area of a screen that did not fit, or nullptr.
+  QScrollArea* scrollArea() const { return scrollArea_; }
 
   // A field or button of this screen by name, or nullptr.
   EditField* field(const QString& name) const;
@@ -103,6 +112,7 @@ class Form : public QWidget {
   quint64 frontStamp_ = 0;
   QString steps_;
   QLabel* titleLabel_ = nullptr;
+  QScrollArea* scrollArea_ = nullptr;
   std::vector<ReportEntry> report_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -72,6 +73,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr) {
 
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("isi"));
+  browser_->setAccessibleName(windowTitle());
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
   browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kPageStyle));
@@ -108,6 +110,13 @@ HelpWindow::HelpWindow() : QWidget(nullptr) {
   column->addWidget(browser_, 1);
 
   resize(760, 640);
+
+  // Escape closes the window, as it closes a dialog.
+  auto* escape = new QAction(this);
+  escape->setShortcut(Qt::Key_Escape);
+  escape->setShortcutContext(Qt::WindowShortcut);
+  connect(escape, &QAction::triggered, this, &QWidget::hide);
+  addAction(escape);
 }
 
 void HelpWindow::ShowPage(const QString& page) {

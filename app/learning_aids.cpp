@@ -25,12 +25,18 @@ LearningAids::LearningAids(const Shell& shell) : shell_(shell) {}
 LearningAids::~LearningAids() = default;
 
 HelpWindow& LearningAids::help() const {
-  if (!help_) help_ = std::make_unique<HelpWindow>();
+  if (!help_) {
+    help_ = std::make_unique<HelpWindow>();
+    shell_.KeepAboveIntro(*help_);
+  }
   return *help_;
 }
 
 StepsWindow& LearningAids::steps() const {
-  if (!steps_) steps_ = std::make_unique<StepsWindow>();
+  if (!steps_) {
+    steps_ = std::make_unique<StepsWindow>();
+    shell_.KeepAboveIntro(*steps_);
+  }
   return *steps_;
 }
 
@@ -98,7 +104,13 @@ void LearningAids::ShowSteps(const Form* screen) {
       }
     }
   }
-  shell_.PlaceOnFirstShow(steps());
+  // The window opens beside the screen it explains, not over it; once open
+  // it stays where it is while it follows the screens.
+  if (screen && !steps().isVisible()) {
+    shell_.PlaceBeside(*steps_, *screen);
+  } else {
+    shell_.PlaceOnFirstShow(steps());
+  }
   steps_->ShowFor(screen);
 }
 

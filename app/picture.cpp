@@ -1,5 +1,6 @@
 #include "app/picture.h"
 
+#include <QLocale>
 #include <QPainter>
 
 namespace matematika {
@@ -33,6 +34,22 @@ std::vector<std::pair<int, int>> Picture::BlackPixels() const {
     }
   }
   return black;
+}
+
+QString PictureDescription(const QString& what, const plot::Surface& surface) {
+  const QLocale locale = QLocale::system();
+  const auto number = [&](double v) { return locale.toString(v, 'g', 4); };
+  const double halfY = 1.0 / static_cast<double>(surface.scale.rowFactor);
+  QString scale;
+  if (surface.ticks == plot::TickLayout::Pi) {
+    scale = QStringLiteral("skala pi satuan: x dari -2 pi sampai 2 pi, y dari %1 sampai %2")
+                .arg(number(-halfY), number(halfY));
+  } else {
+    const double halfX = static_cast<double>(surface.scale.span) / 2;
+    scale = QStringLiteral("skala satu satuan: x dari %1 sampai %2, y dari %3 sampai %4")
+                .arg(number(-halfX), number(halfX), number(-halfY), number(halfY));
+  }
+  return what + QStringLiteral("; ") + scale;
 }
 
 void Picture::paintEvent(QPaintEvent* /*event*/) {

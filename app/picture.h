@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plot/canvas.h"
+#include "plot/surface.h"
 
 // The picture control GAMBAR: exactly W x H pixels, shown unscaled, white at
 // the start. The plot code draws into it through the canvas interface.
@@ -30,5 +31,9 @@ class Picture : public QWidget, public plot::Canvas {
  private:
   QImage image_;
 };
+
+// What a picture on `surface` shows, as a screen reader says it: `what` (the
+// formula or the curve drawn, or the axes alone) and the picture's scale.
+QString PictureDescription(const QString& what, const plot::Surface& surface);
 
 }  // namespace matematika

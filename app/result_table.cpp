@@ -1,6 +1,7 @@
 #include "app/result_table.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "app/text_bridge.h"
 
@@ -58,6 +59,9 @@ ResultTable::ResultTable(const QString& name, const QStringList& columns, QWidge
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setWordWrap(false);
+  // Tab and Shift+Tab leave the table, as they leave a field; the arrow keys
+  // move inside it.
+  setTabKeyNavigation(false);
   // Columns as wide as their headings and texts (measured on at most the
   // first thousand rows), the last one filling the rest; a wider table scrolls.
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -67,6 +71,19 @@ ResultTable::ResultTable(const QString& name, const QStringList& columns, QWidge
   // Fixed row heights: no row is measured, whatever the number of rows.
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void ResultTable::keyPressEvent(QKeyEvent* event) {
+  // Ctrl+Tab and Ctrl+Shift+Tab leave it too, as they leave a text area.
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && (event->modifiers() & Qt::ControlModifier)) {
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    if (QWidget::focusNextPrevChild(!back)) {
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
 }
 
 void ResultTable::setRows(std::vector<std::vector<std::string>> rows) {

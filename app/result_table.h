@@ -24,6 +24,9 @@ class ResultTable : public QTableView {
   QString cell(int row, int column) const;
   QStringList columns() const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   class Model;
   Model* model_;

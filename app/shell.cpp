@@ -7,10 +7,13 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QTranslator>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/FTARVOLI5.h"
 #include "app/FTELMAR.h"
+#include "app/accessible_names.h"
 #include "app/export_commands.h"
 #include "app/message_service.h"
 #include "engine/evaluation_precision.h"
@@ -31,6 +34,17 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
+void InstallTranslation() {
+  // Once a process: the driver's sessions configure the same application again.
+  static QTranslator* translator = [] {
+    auto* indonesian = new QTranslator(QCoreApplication::instance());
+    if (!indonesian->load(QStringLiteral(":/i18n/matematika_id.qm")))
+      qWarning("Qt's texts stay untranslated");
+    return indonesian;
+  }();
+  QCoreApplication::installTranslator(translator);
+}
+
 void ConfigureApplication() {
   // The UI thread evaluates too (every press outside the background).
   SetEvaluationPrecision();
@@ -43,6 +57,7 @@ void ConfigureApplication() {
   QApplication::setWindowIcon(ApplicationIcon());
   // Only the intro screen and the two end buttons end the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallTranslation();
 }
 
 Shell::Shell(const std::vector<ScreenEntry>& screens) : aids_(std::make_unique<LearningAids>(*this)) {
@@ -72,6 +87,8 @@ Form& Shell::Create(Slot& slot) const {
   slot.form.reset(slot.create());
   Form& form = *slot.form;
   form.FormCreate();
+  NameControls(form);
+  if (&slot != &slots_.front() && (!slot.visibleAtStart || startScreensAboveIntro_)) KeepAboveIntro(form);
   if (slot.calculator) ExportCommands::Install(form);
   // F1 and F2 on every screen; on the main menu they are the commands of "BANTUAN".
   if (auto* menu = dynamic_cast<TPROGUT*>(&form)) {
@@ -100,6 +117,12 @@ Form* Shell::Find(const QString& className) const {
 }
 
 void Shell::Show(const QString& className) {
+  if (className == QLatin1String("TPROGUT") && !startScreensAboveIntro_) {
+    startScreensAboveIntro_ = true;
+    for (Slot& slot : slots_) {
+      if (slot.visibleAtStart && slot.form) KeepAboveIntro(*slot.form);
+    }
+  }
   if (Form* form = Find(className)) {
     PlaceOnFirstShow(*form);
     form->ShowScreen();
@@ -107,6 +130,13 @@ void Shell::Show(const QString& className) {
 }
 
 void Shell::PlaceOnFirstShow(QWidget& window) const {
+  // Before its first show, a screen larger than the work area learns to scroll.
+  auto* form = qobject_cast<Form*>(&window);
+  if (form && !window.isVisible() && form != slots_.front().form.get()) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      form->FitWithin(screen->availableGeometry().size() - kFrameAtMost);
+    }
+  }
   // A window moved before (by this placement, by its own set-up as the intro
   // screen's, or by the user) keeps its place.
   if (window.testAttribute(Qt::WA_Moved) || window.isVisible()) return;
@@ -125,6 +155,64 @@ void Shell::PlaceOnFirstShow(QWidget& window) const {
   // menu bar, so that it cannot hide the menu bar.
   const int centred = work.y() + (work.height() - size.height()) / 2;
   window.move(x, std::max(centred, MenuBarFoot(*menu, work) + kBelowMenuBar));
+}
+
+QRect PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
+                    int narrowest) {
+  constexpr int kGap = 8;
+  narrowest = std::min(size.width(), narrowest);
+  const int roomRight = work.right() + 1 - (beside.right() + 1 + kGap) - frame.width();
+  const int roomLeft = beside.left() - kGap - work.left() - frame.width();
+  int width = size.width();
+  int x = 0;
+  if (roomRight >= narrowest) {
+    width = std::min(width, roomRight);
+    x = beside.right() + 1 + kGap;
+  } else if (roomLeft >= narrowest) {
+    width = std::min(width, roomLeft);
+    x = beside.left() - kGap - frame.width() - width;
+  } else {
+    // No room on either side: over the screen, inside the work area.
+    width = std::min(width, work.width() - frame.width());
+    x = std::max(work.left(), work.right() + 1 - frame.width() - width);
+  }
+  const int height = std::min(size.height(), work.height() - frame.height());
+  const int y = std::clamp(beside.top(), work.top(), work.bottom() + 1 - frame.height() - height);
+  return {x, y, width, height};
+}
+
+void Shell::PlaceBeside(QWidget& window, const QWidget& screen) const {
+  const QScreen* display = screen.screen() ? screen.screen() : QGuiApplication::primaryScreen();
+  if (!display || !screen.isVisible()) {
+    PlaceOnFirstShow(window);
+    return;
+  }
+  // The window manager's frame: as the screen's, until the window has its own.
+  const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.size()
+                                         : screen.frameGeometry().size() - screen.size();
+  // Never over the main menu's menu bar.
+  QRect work = display->availableGeometry();
+  if (const auto* menu = static_cast<const TPROGUT*>(Find(QStringLiteral("TPROGUT")))) {
+    work.setTop(std::max(work.top(), MenuBarFoot(*menu, work) + kBelowMenuBar));
+  }
+  const QRect place = PlaceBesideIn(work, screen.frameGeometry(), window.size(), frame, kNarrowestBeside);
+  window.resize(place.size());
+  window.move(place.topLeft());
+}
+
+void Shell::KeepAboveIntro(QWidget& window) const {
+  QWidget* intro = slots_.front().form.get();
+  if (!intro || &window == intro) return;
+  // Both need their native windows to name one the owner of the other.
+  intro->winId();
+  window.winId();
+  window.windowHandle()->setTransientParent(intro->windowHandle());
+}
+
+bool Shell::KeptAboveIntro(const QWidget& window) const {
+  const QWidget* intro = slots_.front().form.get();
+  return intro && window.windowHandle() && intro->windowHandle() &&
+         window.windowHandle()->transientParent() == intro->windowHandle();
 }
 
 int Shell::MenuBarFoot(const TPROGUT& menu, const QRect& work) const {
@@ -171,6 +259,17 @@ std::vector<Form*> Shell::VisibleFrontToBack() const {
   }
   std::stable_sort(visible.begin(), visible.end(),
                    [](const Form* a, const Form* b) { return a->frontStamp() > b->frontStamp(); });
+  // The intro screen lies below every window kept above it, however
+  // recently it was clicked.
+  const Form* intro = slots_.front().form.get();
+  const auto introAt = std::find(visible.begin(), visible.end(), intro);
+  if (introAt != visible.end()) {
+    auto below = introAt;
+    for (auto it = introAt + 1; it != visible.end(); ++it) {
+      if (KeptAboveIntro(**it)) below = it;
+    }
+    std::rotate(introAt, introAt + 1, below + 1);
+  }
   return visible;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <map>
@@ -27,8 +28,20 @@ class TPROGUT;
 // quitting rules. Needs the QApplication.
 void ConfigureApplication();
 
+// Installs the Indonesian translation of Qt's own texts (the file, print and
+// message dialogs, the context menus of fields), so no dialog speaks English.
+void InstallTranslation();
+
 // The program's icon, carried by every window.
 QIcon ApplicationIcon();
+
+// Where a window of `size`, to which the window manager adds `frame`, opens
+// beside a screen whose frame is `beside`, within `work`: the top left of its
+// frame and its size. Right of the screen where there is room for it (at
+// least `narrowest` wide, narrowed to the room), else left of it, else over
+// it; never outside the work area.
+QRect PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
+                    int narrowest);
 
 class Shell {
  public:
@@ -62,6 +75,19 @@ class Shell {
   // steps windows) centred on it but below the main menu's menu bar, which it
   // must never hide.
   void PlaceOnFirstShow(QWidget& window) const;
+  // Where the steps window opens for `screen`: beside it, right or left,
+  // where the work area has room (the window narrowed down to a readable
+  // width if need be), and over it only where neither side has room.
+  void PlaceBeside(QWidget& window, const QWidget& screen) const;
+
+  // Keeps `window` above the intro screen, as a dialog stays above its main
+  // window: a click on the intro screen, which fills the work area, can then
+  // never hide it. Every window but the intro screen is kept so, the screens
+  // visible from the start once the main menu has first shown (until then
+  // they lie behind the intro screen).
+  void KeepAboveIntro(QWidget& window) const;
+  // Whether `window` is kept above the intro screen.
+  bool KeptAboveIntro(const QWidget& window) const;
 
   // Every screen in start-up order (each created now if it was not yet).
   std::vector<Form*> screens() const;
@@ -77,6 +103,10 @@ class Shell {
  private:
   static constexpr int kBelowMenuBar = 24;
   static constexpr int kTitleBarAtLeast = 32;
+  // The most a window manager's frame is taken to add around a window.
+  static constexpr QSize kFrameAtMost{16, 40};
+  // The steps window beside a screen is never narrower than this.
+  static constexpr int kNarrowestBeside = 360;
   // The screen row of the foot of the main menu's menu bar.
   int MenuBarFoot(const TPROGUT& menu, const QRect& work) const;
 
@@ -97,6 +127,8 @@ class Shell {
   // Created on demand by the const accessors too: what they answer is the
   // same whether or not the screen existed before.
   mutable std::vector<Slot> slots_;
+  // The screens visible from the start are kept above the intro screen too.
+  bool startScreensAboveIntro_ = false;
   std::unique_ptr<LearningAids> aids_;
   std::map<QString, QString> screenOfCommand_;
   bool ended_ = false;

@@ -1,5 +1,6 @@
 #include "app/steps_window.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@ StepsWindow::StepsWindow() : QWidget(nullptr) {
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("langkah"));
   text_->setReadOnly(true);
+  text_->setAccessibleName(windowTitle());
   // Numbers line up as they do in the screens' result fields.
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text_->setPlainText(QString::fromLatin1(kNoStepsText));
@@ -21,6 +23,13 @@ StepsWindow::StepsWindow() : QWidget(nullptr) {
   auto* column = new QVBoxLayout(this);
   column->addWidget(text_);
   resize(720, 480);
+
+  // Escape closes the window, as it closes a dialog.
+  auto* escape = new QAction(this);
+  escape->setShortcut(Qt::Key_Escape);
+  escape->setShortcutContext(Qt::WindowShortcut);
+  connect(escape, &QAction::triggered, this, &QWidget::hide);
+  addAction(escape);
 }
 
 void StepsWindow::ShowFor(const Form* screen) {

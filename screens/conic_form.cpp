@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "app/accessible_names.h"
 #include "app/text_bridge.h"
 #include "plot/axes.h"
 #include "screens/apply_outcome.h"
@@ -200,6 +201,7 @@ void ConicForm::FormCreate() {
   for (const std::string_view name : emptied_) field(FromEngineText(name))->setEngineText("");
   plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks);
   GAMBAR->update();
+  GAMBAR->setAccessibleDescription(PictureDescription(QStringLiteral("Sumbu X dan Y"), surface_));
 }
 
 void ConicForm::Button2Click() {
@@ -214,6 +216,14 @@ void ConicForm::OKClick() {
   const conic::ConicOutcome outcome = Compute(texts, UserSeparators());
   conic::DrawOutcome(*GAMBAR, outcome);
   GAMBAR->update();
+  // The curve as the pupil gave it: the screen's title and its data.
+  QStringList data;
+  for (const std::string_view name : inputs_) {
+    const EditField* input = field(FromEngineText(name));
+    data << input->accessibleName() + QStringLiteral(" = ") + input->text().trimmed();
+  }
+  GAMBAR->setAccessibleDescription(PictureDescription(
+      SpokenLabel(titleText()) + QStringLiteral(": ") + data.join(QStringLiteral(", ")), surface_));
   ApplyOutcome(*this, outcome);
 }
 

@@ -88,7 +88,10 @@ GraphForm::GraphForm(const plot::Surface& surface, const GraphTexts& texts)
   AddToReport({ReportEntry::Value("F(x)  =", "EDFUNGSI")});
 }
 
-void GraphForm::FormCreate() { plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks); }
+void GraphForm::FormCreate() {
+  plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks);
+  GAMBAR->setAccessibleDescription(PictureDescription(QStringLiteral("Sumbu X dan Y"), surface_));
+}
 
 ScreenOutcome PlotSteps(std::string_view formula, const plot::Surface& surface, const plot::FormulaPlot& plot,
                         const Separators& separators) {
@@ -130,6 +133,8 @@ void GraphForm::JALANKANClick() {
       },
       [this, formula = EDFUNGSI->engineText()](const plot::FormulaPlot& plot) {
         plot::DrawFormulaPlot(*GAMBAR, plot);
+        GAMBAR->setAccessibleDescription(
+            PictureDescription(QStringLiteral("Grafik F(x) = ") + QString::fromStdString(formula), surface_));
         const ScreenOutcome steps = PlotSteps(formula, surface_, plot, UserSeparators());
         ApplySteps(*this, steps);
         ShowMessage(*steps.message);

@@ -10,9 +10,10 @@ set -euo pipefail
 
 # Building and running the program: compiler, CMake, Qt Widgets with its X11
 # and Wayland platform plugins, Qt SVG (pictures saved as drawings), the X11
-# client library, a font family, and Qt SQL's SQLite driver (the practice history).
+# client library, a font family, Qt SQL's SQLite driver (the practice history)
+# and Qt's translation tools (lrelease compiles translations/*.ts).
 PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
-  libqt6sql6-sqlite)
+  libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools)
 # The tests and benchmarks, the start-up measurement (Xvfb), and poppler's
 # tools, which read the texts and pages of the PDF files the program writes.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth poppler-utils)

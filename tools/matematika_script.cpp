@@ -44,6 +44,7 @@ const std::map<QString, ActionUse>& ActionHelp() {
        {"form or [form, \"GAMBAR\"]", "copies all results (answers the text) or the picture (its size)"}},
       {"save", {"[form, path] or [form, path, format]", "saves the picture as png, svg or pdf"}},
       {"print", {"[form, path]", "prints the screen into a PDF file"}},
+      {"names", {"form", "what a screen reader says for each control, in Tab order"}},
   };
   return help;
 }

@@ -173,8 +173,9 @@ TEST_F(ShellWindow, EachMenuCommandBringsItsScreenToTheFront) {
 TEST_F(ShellWindow, StatisticsCommandsOpenTheirScreens) {
   Open("KALKUL");
   session.Menu("DATATUNGGAL1");
-  EXPECT_THAT(Visible(), ElementsAre("TDATATUNGGAL", "TPROGUT", "TFRKALKULATOR", "TFRMKUNCI", "TFORMAKAR",
-                                     "TFORMPOTONG", "TLINEAR"));
+  // Once the main menu has shown, every screen is kept above the intro.
+  EXPECT_THAT(Visible(), ElementsAre("TDATATUNGGAL", "TPROGUT", "TFRKALKULATOR", "TFORMAKAR", "TFORMPOTONG",
+                                     "TLINEAR", "TFRMKUNCI"));
   session.Menu("DISTRIBUSIFREKUENSI1");
   EXPECT_EQ(Visible().front(), "TDISTRIBUSI");
   EXPECT_EQ(Visible().size(), 8u);
@@ -189,7 +190,7 @@ TEST_F(ShellWindow, HiddenScreensKeepTheirTextsAndShowOnceAgain) {
   Open("KALKUL");
   Open("KALKUL");
   EXPECT_THAT(Visible(),
-              ElementsAre("TFRKALKULATOR", "TPROGUT", "TFRMKUNCI", "TFORMAKAR", "TFORMPOTONG", "TLINEAR"));
+              ElementsAre("TFRKALKULATOR", "TPROGUT", "TFORMAKAR", "TFORMPOTONG", "TLINEAR", "TFRMKUNCI"));
   EXPECT_EQ(Text("TFRKALKULATOR", "EDA"), "abc");
 
   session.Close("TFRKALKULATOR");

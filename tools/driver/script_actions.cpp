@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QJsonArray>
 #include <QKeySequence>
 #include <QMenu>
@@ -143,6 +144,22 @@ QJsonObject DumpAction(Session& session, const QJsonValue& argument) {
   return what == QLatin1String("app") ? session.DumpApp() : session.DumpForm(what);
 }
 
+// What a screen reader says for each control of a form the keyboard
+// reaches, in the form's Tab order: [name, accessible name, description].
+QJsonObject NamesAction(Session& session, const QJsonValue& argument) {
+  Form& form = session.form(String(argument, "a form"));
+  QJsonArray names;
+  QWidget* control = form.nextInFocusChain();
+  for (int guard = 0; control && control != &form && guard < 10000;
+       ++guard, control = control->nextInFocusChain()) {
+    if (control->window() != &form || !(control->focusPolicy() & Qt::TabFocus)) continue;
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+    names.append(QJsonArray{control->objectName(), spoken ? spoken->text(QAccessible::Name) : QString(),
+                            spoken ? spoken->text(QAccessible::Description) : QString()});
+  }
+  return {{"names", names}};
+}
+
 // Every form by class in start-up order ("forms"), or every main-menu command
 // by item name in menu order ("commands"): what a script may name.
 QJsonObject ListAction(Session& session, const QJsonValue& argument) {
@@ -247,7 +264,7 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
       {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
       {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction}, {"steps", StepsAction},
-      {"copy", CopyAction},         {"save", SaveAction},   {"print", PrintAction},
+      {"copy", CopyAction},         {"save", SaveAction},   {"print", PrintAction}, {"names", NamesAction},
   };
   return actions;
 }

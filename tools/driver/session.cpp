@@ -3,10 +3,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
 
@@ -82,9 +85,27 @@ void ClickKey(QWidget* target, Qt::Key key, const QString& text) {
 
 }  // namespace
 
+// The desktop a headless run pretends to have: 1920 x 1080, on which every
+// screen shows at its own size. Qt's offscreen platform would otherwise have
+// 800 x 600, where the larger screens would scroll. An offscreen platform
+// already configured (QT_QPA_PLATFORM="offscreen:configfile=...", a small
+// laptop's screen for instance) is kept.
+static void UseOffscreenDesktop() {
+  if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:")) return;
+  static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/matematika-desktop-XXXXXX.json"));
+  if (!config.open()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return;
+  }
+  config.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  config.flush();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
 QApplication& HeadlessApplication() {
   static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenDesktop();
     qInstallMessageHandler(QuietOffscreenNotes);
     static int argc = 1;
     static char name[] = "matematika";

@@ -1,0 +1,408 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "app/accessible_names.h"
+#include "app/export_commands.h"
+#include "app/result_table.h"
+#include "app/text_area.h"
+#include "tests/support/window_test.h"
+
+// Everyone can use the program: its windows stay in reach, Qt's own dialogs
+// speak Indonesian, a screen reader can name every control, and every screen
+// can be worked on a small screen.
+namespace matematika::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// ---- Windows in reach -------------------------------------------------------
+
+class Reach : public WindowTest {};
+
+TEST_F(Reach, EveryWindowStaysAboveTheIntroAfterAClickOnIt) {
+  // At start the screens visible from their creation lie behind the intro.
+  EXPECT_EQ(Visible().front(), "TFRMKUNCI");
+  EXPECT_FALSE(session.shell().KeptAboveIntro(session.form("TLINEAR")));
+
+  OpenScreen("TFRKALKULATOR", "KALKUL");
+  session.Steps("TFRKALKULATOR");
+  session.Help("TFRKALKULATOR");
+  // A click into the intro screen.
+  session.Focus("TFRMKUNCI", "Button2");
+  EXPECT_EQ(Visible().back(), "TFRMKUNCI");
+  EXPECT_EQ(Visible().front(), "TFRKALKULATOR");
+  for (const Form* form : session.shell().VisibleFrontToBack()) {
+    if (form->className() != QLatin1String("TFRMKUNCI")) {
+      EXPECT_TRUE(session.shell().KeptAboveIntro(*form)) << form->className().toStdString();
+    }
+  }
+  EXPECT_TRUE(session.shell().KeptAboveIntro(session.shell().aids().help()));
+  EXPECT_TRUE(session.shell().KeptAboveIntro(session.shell().aids().steps()));
+  EXPECT_FALSE(session.shell().KeptAboveIntro(session.form("TFRMKUNCI")));
+}
+
+TEST_F(Reach, EscapeClosesTheStepsAndTheHelp) {
+  OpenScreen("TFRKALKULATOR", "KALKUL");
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{&session.shell().aids().steps(), &session.shell().aids().help()}) {
+    session.Steps("TFRKALKULATOR");
+    session.Help("TFRKALKULATOR");
+    window->activateWindow();
+    Session::Settle();
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    Session::Settle();
+    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+  }
+}
+
+struct BesideCase {
+  const char* what;
+  QRect screen;  // the frame of the screen the steps explain
+  QSize window;
+  QRect expected;  // the frame's top left and the window's size
+};
+
+// A work area of 1280 x 700 (a laptop of 1366 x 768 less its panel), a
+// frame of 8 x 30 around each window.
+TEST(StepsWindowPlace, BesideItsScreenWhereTheWorkAreaAllows) {
+  const QRect work(0, 0, 1280, 700);
+  const QSize frame(8, 30);
+  const BesideCase cases[] = {
+      {"room on the right", {100, 40, 500, 400}, {720, 480}, {608, 40, 664, 480}},
+      {"room only on the left", {700, 40, 500, 400}, {720, 480}, {0, 40, 684, 480}},
+      {"no room either side: over it, inside the work area",
+       {300, 40, 700, 400},
+       {720, 480},
+       {552, 40, 720, 480}},
+      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}},
+      {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}},
+  };
+  for (const BesideCase& c : cases) {
+    const QRect placed = PlaceBesideIn(work, c.screen, c.window, frame, 360);
+    EXPECT_EQ(placed, c.expected) << c.what;
+    const QRect withFrame(placed.topLeft(), placed.size() + frame);
+    EXPECT_TRUE(work.contains(withFrame)) << c.what;
+  }
+}
+
+// ---- Indonesian everywhere ----------------------------------------------------
+
+// Every text a dialog shows: captions, labels, buttons, tooltips, the items
+// of its choices, the headings of its lists and its actions.
+QStringList ShownTexts(QWidget& root) {
+  QStringList texts{root.windowTitle()};
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* w : widgets) {
+    texts << w->toolTip() << w->windowTitle();
+    if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) texts << edit->placeholderText();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+    if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model()) {
+      for (int i = 0; i < header->count(); ++i) {
+        texts << header->model()->headerData(i, header->orientation()).toString();
+      }
+    }
+    for (QAction* action : w->actions()) texts << action->text() << action->toolTip();
+  }
+  return texts;
+}
+
+// The English words of `english` that `texts` still show, menu accelerators
+// and shortcuts left out.
+std::vector<std::string> EnglishLeft(const QStringList& texts, const QStringList& english) {
+  std::vector<std::string> left;
+  for (QString text : texts) {
+    text = text.section(u'\t', 0, 0).remove(u'&');
+    for (const QString& word : english) {
+      const QRegularExpression whole(QStringLiteral("\\b") + QRegularExpression::escape(word) +
+                                     QStringLiteral("\\b"));
+      if (text.contains(whole)) left.push_back(word.toStdString() + " in \"" + text.toStdString() + '"');
+    }
+  }
+  return left;
+}
+
+// Runs `open`, which shows a modal dialog, hands the dialog to `inspect` once
+// it shows, and closes it again.
+void WithModal(const std::function<void()>& open, const std::function<void(QWidget&)>& inspect) {
+  QWidget* seen = nullptr;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || seen) return;
+    seen = modal;
+    QTest::qWait(200);  // a file dialog fills its lists in the background
+    inspect(*modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  poll.start(20);
+  open();
+  poll.stop();
+  EXPECT_NE(seen, nullptr) << "no dialog showed";
+}
+
+// The screen's command with the shortcut `keys` (Ctrl+S: "Simpan gambar…").
+QAction& Command(Form& form, const char* keys) {
+  for (QAction* action : form.findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(QString::fromLatin1(keys))) return *action;
+  }
+  throw DriverError(std::string("no command ") + keys);
+}
+
+class Indonesian : public WindowTest {
+ protected:
+  void SetUp() override { InstallExportDialogs(nullptr); }
+  void TearDown() override {
+    InstallExportDialogs(&session.dialogs());
+    WindowTest::TearDown();
+  }
+};
+
+TEST_F(Indonesian, TheSaveDialogAndItsOverwriteQuestion) {
+  OpenScreen("TSATUAN", "SKALASATUSATUAN1");
+  QTemporaryDir folder;
+  QFile existing(folder.filePath(QStringLiteral("ada.png")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+
+  WithModal([&] { Command(form(), "Ctrl+S").trigger(); },
+            [&](QWidget& dialog) {
+              EXPECT_THAT(ShownTexts(dialog), Contains(QStringLiteral("&Nama berkas:")));
+              EXPECT_EQ(EnglishLeft(ShownTexts(dialog),
+                                    {"Look",   "File",     "name",     "Files",  "type",      "Save",
+                                     "Cancel", "Back",     "Forward",  "Parent", "Directory", "Create",
+                                     "View",   "Detail",   "List",     "Name",   "Size",      "Type",
+                                     "Date",   "Modified", "Computer", "Sidebar"}),
+                        std::vector<std::string>{});
+              // The overwrite question, with its buttons.
+              auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+              ASSERT_NE(name, nullptr);
+              name->setText(existing.fileName());
+              WithModal([&] { QMetaObject::invokeMethod(&dialog, "accept"); },
+                        [&](QWidget& question) {
+                          EXPECT_THAT(ShownTexts(question),
+                                      Contains(QStringLiteral("ada.png sudah ada.\nGanti berkas itu?")));
+                          EXPECT_EQ(EnglishLeft(ShownTexts(question),
+                                                {"Yes", "No", "already", "exists", "replace"}),
+                                    std::vector<std::string>{});
+                        });
+            });
+}
+
+TEST_F(Indonesian, ThePrintPreviewAndThePrintDialog) {
+  OpenScreen("TFRKALKULATOR", "KALKUL");
+  WithModal([&] { Command(form(), "Ctrl+P").trigger(); },
+            [&](QWidget& preview) {
+              EXPECT_EQ(EnglishLeft(ShownTexts(preview),
+                                    {"Next", "Previous", "First", "Last", "page", "pages", "Fit", "width",
+                                     "Zoom", "Portrait", "Landscape", "Show", "single", "facing", "overview",
+                                     "Print", "Page", "setup", "Preview"}),
+                        std::vector<std::string>{});
+            });
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  dialog.show();
+  Session::Settle();
+  EXPECT_EQ(EnglishLeft(ShownTexts(dialog),
+                        {"Print",  "Printer",     "Name",    "Properties", "Location", "Preview",
+                         "Type",   "Output",      "file",    "range",      "all",      "Pages",
+                         "from",   "Copies",      "Collate", "Reverse",    "Options",  "Cancel",
+                         "Color",  "Grayscale",   "Sided",   "Paper",      "size",     "Width",
+                         "Height", "Orientation", "Margins", "Local",      "Write"}),
+            std::vector<std::string>{});
+  dialog.hide();
+}
+
+TEST_F(Indonesian, TheContextMenusOfFieldsAndTexts) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  const QStringList english{"Undo",   "Redo",   "Cut", "Copy", "Paste",
+                            "Delete", "Select", "All", "Link", "Location"};
+  std::vector<QWidget*> owners{form().findChild<EditField*>(), form().findChild<TextArea*>()};
+  session.Help("TDATATUNGGAL");
+  owners.push_back(session.shell().aids().help().findChild<QTextBrowser*>());
+  for (QWidget* owner : owners) {
+    ASSERT_NE(owner, nullptr);
+    std::unique_ptr<QMenu> menu;
+    if (auto* edit = qobject_cast<QLineEdit*>(owner)) menu.reset(edit->createStandardContextMenu());
+    if (auto* area = qobject_cast<QPlainTextEdit*>(owner)) menu.reset(area->createStandardContextMenu());
+    if (auto* browser = qobject_cast<QTextBrowser*>(owner)) menu.reset(browser->createStandardContextMenu());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text().section(u'\t', 0, 0).remove(u'&');
+    EXPECT_THAT(texts, Contains(QStringLiteral("Pilih Semua")));
+    EXPECT_EQ(EnglishLeft(texts, english), std::vector<std::string>{}) << owner->objectName().toStdString();
+  }
+}
+
+// ---- Screen readers ------------------------------------------------------------
+
+// Every control the keyboard reaches, on every screen: a name of its own.
+TEST(ScreenReader, EveryFocusableControlHasANameOfItsOwn) {
+  Session session;
+  for (Form* form : session.shell().screens()) {
+    std::map<QString, int> names;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+      if (control->window() != form || !(control->focusPolicy() & Qt::TabFocus)) continue;
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+      ASSERT_NE(spoken, nullptr);
+      const QString name = spoken->text(QAccessible::Name);
+      EXPECT_FALSE(name.trimmed().isEmpty())
+          << form->className().toStdString() << ' ' << control->objectName().toStdString();
+      ++names[name];
+    }
+    for (const auto& [name, count] : names) {
+      EXPECT_EQ(count, 1) << form->className().toStdString() << ": \"" << name.toStdString() << '"';
+    }
+  }
+}
+
+TEST(ScreenReader, NamesAreTheLabelsAsThePupilReadsThem) {
+  Session session;
+  const struct {
+    const char* form;
+    const char* control;
+    const char* name;
+  } cases[] = {
+      {"TFRKALKULATOR", "EDX", "Nilai x"},
+      {"TFRKALKULATOR", "EDFUNGSI", "F(x)"},
+      {"TFRKALKULATOR", "edhasil1", "Nilai F(x)"},
+      {"TFORMLIMIT", "EDX", "x menuju"},
+      {"TKMATRIK", "A23", "Matrik 1 baris 2 kolom 3"},
+      {"TKMATRIK", "EDM", "Ordo matrik 1 baris"},
+      {"TELIPS", "EDF1X", "Focus1 X"},
+      {"TDATATUNGGAL", "EDRATA", "Rata-rata"},
+      {"TSATUAN", "GAMBAR", "Gambar"},
+  };
+  for (const auto& c : cases) {
+    QWidget& control = session.control(c.form, c.control);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name).toStdString(), c.name)
+        << c.form << ' ' << c.control;
+  }
+  // A field that is only read says so.
+  int readOnly = 0;
+  for (const EditField* field : session.form("TDATATUNGGAL").findChildren<EditField*>()) {
+    if (!field->isReadOnly()) continue;
+    ++readOnly;
+    EXPECT_EQ(field->accessibleDescription(), kReadOnlyDescription) << field->objectName().toStdString();
+  }
+  EXPECT_GT(readOnly, 0);
+  // The texts of the aids carry their windows' names.
+  EXPECT_EQ(session.shell().aids().steps().findChild<QPlainTextEdit*>()->accessibleName(),
+            "LANGKAH PERHITUNGAN");
+  EXPECT_EQ(session.shell().aids().help().findChild<QTextBrowser*>()->accessibleName(), "PETUNJUK");
+}
+
+TEST(ScreenReader, APictureDescribesWhatItShows) {
+  Session session;
+  session.Click("TFRMKUNCI", "Button2");
+  session.Menu("SKALASATUSATUAN1");
+  const QString axes = session.control("TSATUAN", "GAMBAR").accessibleDescription();
+  EXPECT_TRUE(axes.startsWith(QStringLiteral("Sumbu X dan Y; skala satu satuan"))) << axes.toStdString();
+  session.Set("TSATUAN", "EDFUNGSI", "x*x");
+  session.Click("TSATUAN", "JALANKAN");
+  session.TakeBoxes();
+  EXPECT_TRUE(session.control("TSATUAN", "GAMBAR")
+                  .accessibleDescription()
+                  .startsWith(QStringLiteral("Grafik F(x) = x*x; skala satu satuan: x dari -10 sampai 10")));
+}
+
+// Tab, Shift+Tab and Ctrl+Tab leave a table; the arrow keys move inside it.
+TEST(ScreenReader, TabLeavesEveryTable) {
+  Session session;
+  session.Click("TFRMKUNCI", "Button2");
+  session.Menu("DISTRIBUSIFREKUENSI1");
+  auto* table = session.form("TDISTRIBUSI").findChild<ResultTable*>();
+  ASSERT_NE(table, nullptr);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_Tab, Qt::NoModifier},
+              {Qt::Key_Backtab, Qt::ShiftModifier},
+              {Qt::Key_Tab, Qt::ControlModifier},
+              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+  for (const auto& k : keys) {
+    session.Focus("TDISTRIBUSI", table->objectName());
+    QTest::keyClick(table, k.key, k.modifiers);
+    Session::Settle();
+    EXPECT_NE(QApplication::focusWidget(), table) << k.key << ' ' << k.modifiers;
+  }
+}
+
+// ---- Small screens -------------------------------------------------------------
+
+// On a work area of 1280 x 700 (less a window frame), every screen fits and
+// every control of it comes into view when it takes the focus.
+TEST(SmallScreen, EveryControlOfEveryScreenCanBeReached) {
+  Session session;
+  const QSize room(1280 - 16, 700 - 40);
+  for (Form* form : session.shell().screens()) {
+    if (form->className() == QLatin1String("TFRMKUNCI")) continue;
+    if (!form->isVisible()) {
+      form->FitWithin(room);
+      form->show();
+      Session::Settle();
+    }
+    const std::string name = form->className().toStdString();
+    EXPECT_LE(form->width(), room.width()) << name;
+    EXPECT_LE(form->height(), room.height()) << name;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+      if (control->window() != form || !(control->focusPolicy() & Qt::TabFocus) || control->isHidden())
+        continue;
+      form->activateWindow();
+      control->setFocus(Qt::TabFocusReason);
+      Session::Settle();
+      const QRect place(control->mapTo(form, QPoint(0, 0)), control->size());
+      // Its top left corner at least, the whole of it where it is no larger than the window.
+      EXPECT_TRUE(form->rect().contains(place.topLeft()))
+          << name << ' ' << control->objectName().toStdString();
+      if (place.width() <= form->width() && place.height() <= form->height()) {
+        EXPECT_TRUE(form->rect().contains(place)) << name << ' ' << control->objectName().toStdString();
+      }
+    }
+  }
+}
+
+// On a large screen the screens keep their size: nothing scrolls.
+TEST(SmallScreen, ALargeScreenKeepsEveryScreenAsItIs) {
+  Session session;
+  for (Form* form : session.shell().screens()) {
+    const QSize before = form->size();
+    if (form->isVisible()) continue;
+    EXPECT_FALSE(form->FitWithin(QSize(4000, 3000))) << form->className().toStdString();
+    EXPECT_EQ(form->size(), before) << form->className().toStdString();
+    EXPECT_EQ(form->scrollArea(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace matematika::testing
