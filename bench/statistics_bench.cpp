@@ -32,8 +32,8 @@ void BM_SingleData100000(benchmark::State& state) {
   const std::string text = PastedScores();
   for (auto _ : state) {
     DataText data = ReadDataText(text, ",");
-    if (data.values.size() != 100000) state.SkipWithError("expected 100,000 values");
-    const SingleDataStats stats = DescribeSingleData(std::move(data.values));
+    if (data.units.size() != 100000) state.SkipWithError("expected 100,000 values");
+    const SingleDataStats stats = DescribeSingleData(std::move(data.units), data.scale);
     benchmark::DoNotOptimize(stats.sampleDeviation);
   }
   state.SetItemsProcessed(state.iterations() * 100000);
@@ -46,7 +46,7 @@ void BM_GroupedData100000(benchmark::State& state) {
   const std::string text = PastedScores();
   for (auto _ : state) {
     const DataText data = ReadDataText(text, ",");
-    const FrequencyTableOutcome table = GroupBySturges(data.values, data.decimals);
+    const FrequencyTableOutcome table = GroupBySturges(data);
     const GroupedDataStats stats = DescribeGroupedData(table.table);
     benchmark::DoNotOptimize(stats.sampleDeviation);
   }

@@ -2,13 +2,95 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QVariant>
+#include <cstdlib>
 
 #include "app/message_service.h"
 #include "app/text_bridge.h"
 #include "plot/axes.h"
 #include "screens/apply_outcome.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
+
+namespace {
+
+// The widest text of a result field's format, "-999.999.999,9999" and a
+// little room; a longer text ends in "…" with the whole text in its tooltip.
+constexpr int kShownCharacters = 19;
+
+int FieldWidth(const QLineEdit& field) {
+  return field.fontMetrics().horizontalAdvance(QString(kShownCharacters, u'0')) + 12;
+}
+
+// A result text as its field can show it: whole when it fits; a long number
+// in a short exponent form ("1,2483E+21"); anything else cut with "…". The
+// whole text stays in the tooltip and in the copied report.
+void ShowFitting(EditField& field, const QString& text) {
+  field.setToolTip(QString());
+  field.setProperty("fullText", QVariant());
+  const QString trimmed = text.trimmed();
+  const int room =
+      field.width() > 0 && field.isVisible() ? field.contentsRect().width() - 8 : field.maximumWidth() - 20;
+  if (trimmed.isEmpty() || field.fontMetrics().horizontalAdvance(trimmed) <= room) {
+    field.setText(text);
+    return;
+  }
+  field.setToolTip(trimmed);
+  field.setProperty("fullText", trimmed);
+  field.setText(ShortNumberText(trimmed, field.fontMetrics(), room));
+}
+
+}  // namespace
+
+QString ShortNumberText(const QString& text, const QFontMetrics& metrics, int room) {
+  const Separators separators = UserSeparators();
+  const QString decimal = FromEngineText(separators.decimal);
+  // A number: sign, digits with separators, decimals.
+  QString digits;
+  bool negative = false;
+  int integerDigits = -1;
+  bool number = true;
+  for (const QChar c : text) {
+    if (c.isDigit() && c.unicode() < 128) {
+      digits += c;
+    } else if (c == u'-' && digits.isEmpty() && !negative) {
+      negative = true;
+    } else if (QString(c) == decimal && integerDigits < 0) {
+      integerDigits = static_cast<int>(digits.size());
+    } else if (QString(c) != FromEngineText(separators.thousands)) {
+      number = false;
+      break;
+    }
+  }
+  if (number && !digits.isEmpty()) {
+    if (integerDigits < 0) integerDigits = static_cast<int>(digits.size());
+    const qsizetype first = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    if (first >= 0) {
+      // Four decimals of the mantissa, rounded half up on the digits.
+      QString mantissa = digits.mid(first, 5).leftJustified(5, u'0');
+      int exponent = integerDigits - static_cast<int>(first) - 1;
+      const bool up = first + 5 < digits.size() && digits[first + 5] >= u'5';
+      if (up) {
+        int i = 4;
+        while (i >= 0 && mantissa[i] == u'9') mantissa[i--] = u'0';
+        if (i >= 0) {
+          mantissa[i] = QChar(mantissa[i].unicode() + 1);
+        } else {
+          mantissa.prepend(u'1');
+          mantissa.chop(1);
+          ++exponent;
+        }
+      }
+      const QString shortText = (negative ? QStringLiteral("-") : QString()) + mantissa.left(1) + decimal +
+                                mantissa.mid(1) + QStringLiteral("E") + (exponent < 0 ? u'-' : u'+') +
+                                QString::number(std::abs(exponent));
+      if (metrics.horizontalAdvance(shortText) <= room) return shortText;
+    }
+  }
+  return metrics.elidedText(text, Qt::ElideRight, room);
+}
 
 QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, int pairs) {
   auto* grid = new QGridLayout;
@@ -18,7 +100,7 @@ QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, i
     EditField* field = MakeEdit(QString::fromLatin1(result.name));
     field->setReadOnly(true);
     field->setFixedPitch();
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(16, u'0')));
+    field->setFixedWidth(FieldWidth(*field));
     const int row = index % rows;
     const int column = 2 * (index / rows);
     grid->addWidget(new QLabel(result.label, this), row, column);
@@ -30,14 +112,42 @@ QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, i
   return grid;
 }
 
-QLayout* StatisticsForm::ModesRow() {
+QLayout* StatisticsForm::ModesRow() { return WideRow("EDMODUS", QStringLiteral("Modus")); }
+
+QLayout* StatisticsForm::WideRow(const char* name, const QString& label) {
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Modus"), this));
-  EditField* modes = MakeEdit(QStringLiteral("EDMODUS"));
-  modes->setReadOnly(true);
-  AddToReport({ReportEntry::Value(QStringLiteral("Modus"), modes->objectName())});
-  row->addWidget(modes, 1);
+  row->addWidget(new QLabel(label, this));
+  EditField* wide = MakeEdit(QString::fromLatin1(name));
+  wide->setReadOnly(true);
+  AddToReport({ReportEntry::Value(label, wide->objectName())});
+  row->addWidget(wide, 1);
   return row;
+}
+
+QLayout* StatisticsForm::QuantileRows(const QString& method) {
+  auto* rows = new QGridLayout;
+  const auto add = [&](int row, const QString& label, const char* kName, const QString& symbol,
+                       const char* resultName) {
+    rows->addWidget(new QLabel(label, this), row, 0);
+    EditField* k = MakeEdit(QString::fromLatin1(kName));
+    k->setFixedWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    k->setMaxLength(2);
+    rows->addWidget(k, row, 1);
+    rows->addWidget(new QLabel(symbol, this), row, 2);
+    EditField* result = MakeEdit(QString::fromLatin1(resultName));
+    result->setReadOnly(true);
+    result->setFixedPitch();
+    result->setFixedWidth(FieldWidth(*result));
+    rows->addWidget(result, row, 3);
+    AddToReport({ReportEntry::Line(
+        label, QStringLiteral("{%1}  %2 = {%3}")
+                   .arg(QString::fromLatin1(kName), symbol.trimmed(), QString::fromLatin1(resultName)))});
+  };
+  add(0, QStringLiteral("Desil  ke-"), "EDKDESIL", QStringLiteral("  D  ="), "EDDESIL");
+  add(1, QStringLiteral("Persentil  ke-"), "EDKPERSENTIL", QStringLiteral("  P  ="), "EDPERSENTIL");
+  rows->addWidget(new QLabel(method, this), 2, 0, 1, 4);
+  rows->setColumnStretch(4, 1);
+  return rows;
 }
 
 TextArea* StatisticsForm::MakeArea(const char* name, int lines) {
@@ -76,9 +186,9 @@ FieldTexts StatisticsForm::Read(std::initializer_list<const char*> names) const 
   for (const char* name : names) {
     const QString objectName = QString::fromLatin1(name);
     if (const auto* area = findChild<TextArea*>(objectName)) {
-      texts.emplace(name, area->engineText());
+      texts.emplace(name, area->toPlainText().toStdString());
     } else if (const EditField* edit = field(objectName)) {
-      texts.emplace(name, edit->engineText());
+      texts.emplace(name, edit->text().toStdString());
     }
   }
   return texts;
@@ -91,21 +201,30 @@ void StatisticsForm::Apply(const StatisticsOutcome& outcome, ResultTable& table,
     if (auto* area = findChild<TextArea*>(objectName)) {
       area->setEngineText(text);
     } else if (EditField* edit = field(objectName)) {
-      edit->setEngineText(text);
+      ShowFitting(*edit, FromEngineText(text));
       edit->setCursorPosition(0);
     } else {
       qFatal("screen %s has no field %s", qPrintable(className()), name.c_str());
     }
   }
   if (outcome.writesTable) table.setRows(outcome.rows);
-  if (outcome.writesTable && !outcome.fault) draw();
-  ApplySteps(*this, outcome);
-  if (outcome.message) ShowMessage(*outcome.message);
+  if (outcome.rejected) {
+    for (Picture* picture : findChildren<Picture*>()) plot::ClearPicture(*picture);
+  } else if (outcome.writesTable && !outcome.fault) {
+    draw();
+  }
+  // The statistics screens write their steps and messages in UTF-8.
+  if (const std::string steps = StepsText(outcome); !steps.empty()) SetSteps(QString::fromStdString(steps));
+  if (outcome.message) Messages().Message(QString::fromStdString(*outcome.message));
   if (outcome.fault) throw ArithmeticFault(*outcome.fault);
 }
 
 void StatisticsForm::EmptyAll() {
-  for (EditField* edit : findChildren<EditField*>()) edit->clear();
+  for (EditField* edit : findChildren<EditField*>()) {
+    edit->clear();
+    edit->setToolTip(QString());
+    edit->setProperty("fullText", QVariant());
+  }
   for (TextArea* area : findChildren<TextArea*>()) area->clear();
   for (ResultTable* table : findChildren<ResultTable*>()) table->clearRows();
   for (Picture* picture : findChildren<Picture*>()) plot::ClearPicture(*picture);

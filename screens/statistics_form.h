@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,6 +23,10 @@ namespace matematika {
 inline constexpr int kChartWidth = 520;
 inline constexpr int kChartHeight = 300;
 
+// A long result text as a field `room` pixels wide shows it: a number in a
+// short exponent form with four decimals, anything else cut with "…".
+QString ShortNumberText(const QString& text, const QFontMetrics& metrics, int room);
+
 class StatisticsForm : public Form {
   Q_OBJECT
  protected:
@@ -37,6 +42,11 @@ class StatisticsForm : public Form {
   QGridLayout* ResultGrid(std::initializer_list<Result> results, int pairs);
   // The modes' field: read-only and as wide as its row, after its label.
   QLayout* ModesRow();
+  // A read-only field as wide as its row, after its label (joins the report).
+  QLayout* WideRow(const char* name, const QString& label);
+  // "Desil  ke-" with its k field EDKDESIL and result EDDESIL, the same for
+  // "Persentil  ke-" (EDKPERSENTIL, EDPERSENTIL), and the method under them.
+  QLayout* QuantileRows(const QString& method);
   template <size_t N>
   static QStringList Columns(const char* const (&columns)[N]) {
     QStringList list;
@@ -52,7 +62,7 @@ class StatisticsForm : public Form {
   // "Pisahkan data dengan ..." with the user's decimal separator.
   static QString SeparatorHint();
 
-  // The texts of the named fields, single- or multi-line.
+  // The texts of the named fields, single- or multi-line, as UTF-8.
   FieldTexts Read(std::initializer_list<const char*> names) const;
   // Writes the outcome's texts into their fields, fills the table when the
   // outcome writes it, runs `draw` when there was no message-only stop, then

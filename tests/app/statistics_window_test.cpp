@@ -8,6 +8,7 @@
 
 #include "app/help_window.h"
 #include "app/result_table.h"
+#include "app/screen_report.h"
 #include "app/text_area.h"
 #include "app/text_bridge.h"
 #include "engine/data_text.h"
@@ -89,7 +90,7 @@ TEST_F(StatisticsWindow, SingleDataFromTheMenuToSelesai) {
   EXPECT_EQ(Rows()[3], (std::vector<std::string>{"7", "2", "5", Shown("28.57")}));
   const SingleDataStats stats = DescribeSingleData({6, 7, 8, 5, 9, 7, 4});
   EXPECT_EQ(Black("TDATATUNGGAL"), Expected([&](plot::Canvas& c, const plot::LabelText& label) {
-              plot::DrawFrequencyChart(c, stats.frequencies, 0, label);
+              plot::DrawFrequencyChart(c, stats.Chart(), 0, label);
             }));
   // The driver reports the multi-line fields and the table.
   const QJsonObject dump = Dump("TDATATUNGGAL");
@@ -123,13 +124,20 @@ TEST_F(StatisticsWindow, SingleDataMessages) {
   EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
   const Pixels before = Black("TDATATUNGGAL");
 
-  // A value that is not a number: named with its position; nothing changes.
+  EXPECT_FALSE(before.empty());
+
+  // A value that is not a number: named with its position; the data stay,
+  // the old results go, and the copied results pair nothing old with it.
   Set("EDDATA", "1 2 3 4 5 6 tujuh 8");
   EXPECT_EQ(Press("TDATATUNGGAL", "BTOK"),
             std::vector<Box>{MessageBox("DATA KE-7 ( tujuh ) BUKAN BILANGAN  !!!")});
   EXPECT_EQ(Area("EDDATA"), "1 2 3 4 5 6 tujuh 8");
-  EXPECT_EQ(Text("EDRATA"), Result("3.7500"));
-  EXPECT_EQ(Black("TDATATUNGGAL"), before);
+  EXPECT_EQ(Text("EDRATA"), "");
+  EXPECT_EQ(Area("EDURUT"), "");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Black("TDATATUNGGAL").empty());
+  const QString copied = ReportText(GatherReport(form()));
+  EXPECT_FALSE(copied.contains(QStringLiteral("3.7500"))) << copied.toStdString();
 
   Set("EDDATA", "   ");
   EXPECT_EQ(Press("TDATATUNGGAL", "BTOK"), std::vector<Box>{MessageBox(kNoDataMessage)});
@@ -199,13 +207,14 @@ TEST_F(StatisticsWindow, DistributionOfRawDataThenABadClassThenBatal) {
   EXPECT_EQ(Text("EDPANJANG"), Result("10"));
   EXPECT_EQ(Text("EDMEDIAN"), Result("51.5000"));
 
-  // Classes that overlap: the message names them; nothing changes.
+  // Classes that overlap: the message names them; the results go.
   Set("EDKELAS", "31 40 2\n40 50 3");
   EXPECT_TRUE(Checked("RBKELAS"));
   EXPECT_EQ(Press("TDISTRIBUSI", "BTOK"),
             std::vector<Box>{MessageBox("KELAS KE-2 BERTUMPANG TINDIH DENGAN KELAS KE-1  !!!")});
-  EXPECT_EQ(Text("EDK"), Result("6"));
-  EXPECT_EQ(Rows().size(), 7u);
+  EXPECT_EQ(Text("EDK"), "");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Black("TDISTRIBUSI").empty());
 
   Click("BTBATAL");
   EXPECT_TRUE(Checked("RBDATA"));
