@@ -290,7 +290,7 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
 TDATATUNGGAL::TDATATUNGGAL()
     : StatisticsForm(QStringLiteral("DATATUNGGAL"), QStringLiteral("DATA  TUNGGAL")) {
   auto* title = MakeTitle(QStringLiteral("STATISTIKA  DATA  TUNGGAL"));
-  EDDATA = MakeArea("EDDATA", 5);
+  EDDATA = MakeDataArea("EDDATA", 5);
   auto* hint = new QLabel(SeparatorHint(), this);
   hint->setWordWrap(true);
 
@@ -338,7 +338,8 @@ TDATATUNGGAL::TDATATUNGGAL()
   left->addWidget(new QLabel(QStringLiteral("DATA  :"), this));
   left->addWidget(EDDATA);
   left->addWidget(hint);
-  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI}));
+  QPushButton* BTBUKA = MakeOpenButton([this] { return OpenTarget{EDDATA, false}; });
+  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI, BTBUKA}));
   left->addSpacing(8);
   left->addLayout(groups);
   left->addStretch(1);
@@ -383,8 +384,8 @@ TDATATUNGGAL::TDATATUNGGAL()
   AddToReport({ReportEntry::Value(QStringLiteral("DATA  TERURUT"), QStringLiteral("EDURUT")),
                ReportEntry::Value(QStringLiteral("TABEL  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
-  SetTabOrder({EDDATA, BTOK, BTBATAL, BTSELESAI, field("EDKDESIL"), field("EDKPERSENTIL"), BTBATANG, BTKOTAK,
-               BTBATANGDAUN, BTLINGKARAN});
+  SetTabOrder({EDDATA, BTOK, BTBATAL, BTSELESAI, BTBUKA, field("EDKDESIL"), field("EDKPERSENTIL"), BTBATANG,
+               BTKOTAK, BTBATANGDAUN, BTLINGKARAN});
 }
 
 void TDATATUNGGAL::Compute(SinglePicture picture) {

@@ -235,8 +235,8 @@ TDISTRIBUSI::TDISTRIBUSI()
   RBKELAS = new QRadioButton(
       QStringLiteral("TABEL  KELAS   (satu kelas tiap baris:  batas bawah   batas atas   frekuensi)"), this);
   RBKELAS->setObjectName(QStringLiteral("RBKELAS"));
-  EDDATA = MakeArea("EDDATA", 3);
-  EDKELAS = MakeArea("EDKELAS", 5);
+  EDDATA = MakeDataArea("EDDATA", 3);
+  EDKELAS = MakeDataArea("EDKELAS", 5);
   // Typing into a field chooses it as the source.
   connect(EDDATA, &QPlainTextEdit::textChanged, this, [this] {
     if (!EDDATA->document()->isEmpty()) RBDATA->setChecked(true);
@@ -294,7 +294,10 @@ TDISTRIBUSI::TDISTRIBUSI()
   left->addWidget(hint);
   left->addWidget(RBKELAS);
   left->addWidget(EDKELAS);
-  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI}));
+  QPushButton* BTBUKA = MakeOpenButton([this] {
+    return RBKELAS->isChecked() ? OpenTarget{EDKELAS, true} : OpenTarget{EDDATA, false};
+  });
+  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI, BTBUKA}));
   left->addSpacing(8);
   left->addWidget(Group(QStringLiteral("PEMBAGIAN  KELAS"), classes));
   left->addWidget(Group(QStringLiteral("UKURAN  DATA  BERKELOMPOK"), measures));
@@ -327,7 +330,7 @@ TDISTRIBUSI::TDISTRIBUSI()
 
   AddToReport({ReportEntry::Value(QStringLiteral("TABEL  DISTRIBUSI  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
-  SetTabOrder({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, field("EDKDESIL"), field("EDKPERSENTIL"),
+  SetTabOrder({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, BTBUKA, field("EDKDESIL"), field("EDKPERSENTIL"),
                BTHISTOGRAM, BTOGIVE, BTLINGKARAN});
   RBDATA->setChecked(true);
 }

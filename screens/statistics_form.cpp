@@ -1,13 +1,20 @@
 #include "screens/statistics_form.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMimeData>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QVariant>
 #include <cstdlib>
 
 #include "app/message_service.h"
 #include "app/text_bridge.h"
+#include "engine/data_file.h"
 #include "plot/axes.h"
 #include "screens/apply_outcome.h"
 #include "screens/screen_steps.h"
@@ -90,6 +97,116 @@ QString ShortNumberText(const QString& text, const QFontMetrics& metrics, int ro
     }
   }
   return metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+namespace {
+
+ColumnChooser& Chooser() {
+  static ColumnChooser chooser;
+  return chooser;
+}
+
+int ChooseColumn(QWidget* parent, const QStringList& names) {
+  if (Chooser()) return Chooser()(names);
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent, QStringLiteral("PILIH KOLOM"),
+                                               QStringLiteral("Kolom data:"), names, 0, false, &ok);
+  return ok ? static_cast<int>(names.indexOf(chosen)) : -1;
+}
+
+// A data field whose pastes are read as spreadsheet cells.
+class DataArea : public TextArea {
+ public:
+  DataArea(const QString& name, StatisticsForm* form) : TextArea(name, form), form_(form) {}
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source->hasText() && source->text().contains(u'\t')) {
+      form_->PasteCells(*this, source->text());
+      return;
+    }
+    TextArea::insertFromMimeData(source);
+  }
+
+ private:
+  StatisticsForm* form_;
+};
+
+// The numbers of a delimited text into `area`: one column's values, or every
+// row as a class line. Returns the message when something is wrong.
+std::string FillFromDelimited(QWidget* parent, TextArea& area, bool classes, const std::string& text,
+                              const std::string& source) {
+  const std::string decimal = UserSeparators().decimal;
+  const DelimitedText table = ReadDelimitedText(text, decimal);
+  if (!table.message.empty())
+    return (source.empty() ? std::string() : source + ": ") + table.message + "  !!!";
+  ColumnData data;
+  if (classes) {
+    data = RowsAsLines(table, decimal, source);
+  } else {
+    QStringList names;
+    std::vector<std::size_t> numeric;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+      if (!HasNumbers(table.columns[c])) continue;
+      numeric.push_back(c);
+      names << QString::fromStdString(table.header[c]);
+    }
+    std::size_t column = 0;
+    if (numeric.size() == 1) {
+      column = numeric.front();
+    } else if (numeric.size() > 1) {
+      const int chosen = ChooseColumn(parent, names);
+      if (chosen < 0 || chosen >= static_cast<int>(numeric.size())) return {};
+      column = numeric[static_cast<std::size_t>(chosen)];
+    }
+    data = ColumnValues(table, column, decimal, source);
+  }
+  if (!data.message.empty()) return data.message;
+  area.setEngineText(data.text);
+  return {};
+}
+
+}  // namespace
+
+void SetColumnChooser(ColumnChooser chooser) { Chooser() = std::move(chooser); }
+
+TextArea* StatisticsForm::MakeDataArea(const char* name, int lines) {
+  auto* area = new DataArea(QString::fromLatin1(name), this);
+  area->setFixedHeight(area->fontMetrics().lineSpacing() * lines + 12);
+  return area;
+}
+
+void StatisticsForm::PasteCells(TextArea& area, const QString& text) {
+  const bool classes = openTarget_ && openTarget_().area == &area && openTarget_().classes;
+  const std::string message = FillFromDelimited(this, area, classes, text.toStdString(), {});
+  if (!message.empty()) Messages().Message(QString::fromStdString(message));
+}
+
+QPushButton* StatisticsForm::MakeOpenButton(std::function<OpenTarget()> target) {
+  openTarget_ = std::move(target);
+  QPushButton* open = MakeButton(QStringLiteral("BTBUKA"), QStringLiteral("BUKA DATA…"), [this] {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("BUKA DATA"), QString(),
+                                     QStringLiteral("Data (*.csv *.txt *.tsv);;Semua berkas (*)"));
+    if (!path.isEmpty()) OpenDataFile(path);
+  });
+  auto* shortcut = new QShortcut(QKeySequence::Open, this);
+  connect(shortcut, &QShortcut::activated, open, &QPushButton::click);
+  return open;
+}
+
+void StatisticsForm::OpenDataFile(const QString& path) {
+  const std::string name = "BERKAS " + QFileInfo(path).fileName().toStdString();
+  const auto fail = [&](const std::string& why) { Messages().Message(QString::fromStdString(name + why)); };
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return fail(" TIDAK DAPAT DIBUKA  !!!");
+  if (file.size() > kMaxDataFileBytes) return fail(" TERLALU BESAR (PALING BESAR 256 MB)  !!!");
+  const QByteArray bytes = file.readAll();
+  if (bytes.trimmed().isEmpty()) return fail(" KOSONG  !!!");
+  const OpenTarget target = openTarget_();
+  const std::string message =
+      FillFromDelimited(this, *target.area, target.classes, bytes.toStdString(), name);
+  if (!message.empty()) Messages().Message(QString::fromStdString(message));
 }
 
 QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, int pairs) {

@@ -11,7 +11,7 @@ set -euo pipefail
 # Building and running the program: compiler, CMake, Qt Widgets with its X11
 # and Wayland platform plugins, Qt SVG (pictures saved as drawings), the X11
 # client library, and a font family.
-PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core libgmp-dev)
+PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core libgmp-dev libcsv-dev)
 # The tests and benchmarks, the start-up measurement (Xvfb), and poppler's
 # tools, which read the texts and pages of the PDF files the program writes.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth poppler-utils)
