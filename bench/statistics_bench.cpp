@@ -54,4 +54,25 @@ void BM_GroupedData100000(benchmark::State& state) {
 }
 BENCHMARK(BM_GroupedData100000)->Unit(benchmark::kMillisecond);
 
+// A million values with two decimals, one a line, as a file holds them:
+// reading and every measure of the single-data screen. Target: under 1.5 s
+// together with the fields, tables and picture.
+void BM_SingleDataMillion(benchmark::State& state) {
+  std::string text;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 1'000'000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::uint32_t hundredths = (seed >> 8) % 10001;
+    text += std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100) + "\n";
+  }
+  for (auto _ : state) {
+    DataText data = ReadDataText(text, ".");
+    if (data.units.size() != 1'000'000) state.SkipWithError("expected 1,000,000 values");
+    const SingleDataStats stats = DescribeSingleData(std::move(data.units), data.scale);
+    benchmark::DoNotOptimize(stats.sampleDeviation);
+  }
+  state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(BM_SingleDataMillion)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 }  // namespace
