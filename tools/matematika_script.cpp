@@ -44,6 +44,10 @@ const std::map<QString, ActionUse>& ActionHelp() {
        {"form or [form, \"GAMBAR\"]", "copies all results (answers the text) or the picture (its size)"}},
       {"save", {"[form, path] or [form, path, format]", "saves the picture as png, svg or pdf"}},
       {"print", {"[form, path]", "prints the screen into a PDF file"}},
+      {"openData", {"[form, path] or [form, path, column]", "opens a data file on a statistics screen"}},
+      {"pasteCells",
+       {"[form, control, text] or [form, control, text, column]",
+        "pastes spreadsheet cells into a data field"}},
   };
   return help;
 }
