@@ -17,6 +17,8 @@ namespace {
 // The text a control shows, without the blanks that pad it, or nothing for a
 // control that shows no text.
 QString ShownText(const QWidget* control) {
+  // A field that shows a shortened text keeps the whole one beside it.
+  if (const QVariant full = control->property("fullText"); full.isValid()) return full.toString();
   if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text().trimmed();
   if (const auto* area = qobject_cast<const QPlainTextEdit*>(control)) return area->toPlainText().trimmed();
   if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text().trimmed();

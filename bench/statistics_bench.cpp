@@ -32,8 +32,8 @@ void BM_SingleData100000(benchmark::State& state) {
   const std::string text = PastedScores();
   for (auto _ : state) {
     DataText data = ReadDataText(text, ",");
-    if (data.values.size() != 100000) state.SkipWithError("expected 100,000 values");
-    const SingleDataStats stats = DescribeSingleData(std::move(data.values));
+    if (data.units.size() != 100000) state.SkipWithError("expected 100,000 values");
+    const SingleDataStats stats = DescribeSingleData(std::move(data.units), data.scale);
     benchmark::DoNotOptimize(stats.sampleDeviation);
   }
   state.SetItemsProcessed(state.iterations() * 100000);
@@ -46,12 +46,33 @@ void BM_GroupedData100000(benchmark::State& state) {
   const std::string text = PastedScores();
   for (auto _ : state) {
     const DataText data = ReadDataText(text, ",");
-    const FrequencyTableOutcome table = GroupBySturges(data.values, data.decimals);
+    const FrequencyTableOutcome table = GroupBySturges(data);
     const GroupedDataStats stats = DescribeGroupedData(table.table);
     benchmark::DoNotOptimize(stats.sampleDeviation);
   }
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_GroupedData100000)->Unit(benchmark::kMillisecond);
+
+// A million values with two decimals, one a line, as a file holds them:
+// reading and every measure of the single-data screen. Target: under 1.5 s
+// together with the fields, tables and picture.
+void BM_SingleDataMillion(benchmark::State& state) {
+  std::string text;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 1'000'000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::uint32_t hundredths = (seed >> 8) % 10001;
+    text += std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100) + "\n";
+  }
+  for (auto _ : state) {
+    DataText data = ReadDataText(text, ".");
+    if (data.units.size() != 1'000'000) state.SkipWithError("expected 1,000,000 values");
+    const SingleDataStats stats = DescribeSingleData(std::move(data.units), data.scale);
+    benchmark::DoNotOptimize(stats.sampleDeviation);
+  }
+  state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(BM_SingleDataMillion)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-
-#include "engine/number_text.h"
 
 namespace matematika {
 
@@ -36,34 +35,19 @@ void ForEachValueText(std::string_view text, Visit&& visit) {
   }
 }
 
+// The decimals that a number text was written with, for display: digits
+// after the point less the exponent, from 0 to kMaxDataDecimals.
+int DecimalsOf(long scale) { return static_cast<int>(std::clamp<long>(scale, 0, kMaxDataDecimals)); }
+
 struct ReadValue {
-  Real value = 0;
-  int decimals = 0;
+  ExactRead read = ExactRead::NotANumber;
+  mpz_class units;
+  long scale = 0;
 };
 
-// The decimals that a successfully parsed number text was written with:
-// digits after the point less the exponent, never below 0.
-int DecimalsOf(std::string_view number) {
-  int fraction = 0;
-  long exponent = 0;
-  size_t i = number.find('.');
-  if (i != std::string_view::npos) {
-    for (++i; i < number.size() && IsDigit(number[i]); ++i) ++fraction;
-  }
-  const size_t e = number.find_first_of("eE");
-  if (e != std::string_view::npos) {
-    size_t j = e + 1;
-    const bool negative = j < number.size() && number[j] == '-';
-    if (j < number.size() && (number[j] == '-' || number[j] == '+')) ++j;
-    for (; j < number.size(); ++j) exponent = std::min(exponent * 10 + (number[j] - '0'), 100000L);
-    if (negative) exponent = -exponent;
-  }
-  return static_cast<int>(std::clamp<long>(fraction - exponent, 0, kMaxDataDecimals));
-}
-
-// A value text read by the number fields' rules, the user's decimal separator
-// standing for the point; nothing when it is not a number.
-std::optional<ReadValue> ReadOneValue(std::string_view valueText, std::string_view decimalSeparator) {
+// A value text read exactly by the number fields' rules, the user's decimal
+// separator standing for the point.
+void ReadOneValue(std::string_view valueText, std::string_view decimalSeparator, ReadValue& value) {
   std::string replaced;
   if (!decimalSeparator.empty() && decimalSeparator != "." &&
       valueText.find(decimalSeparator) != std::string_view::npos) {
@@ -78,69 +62,177 @@ std::optional<ReadValue> ReadOneValue(std::string_view valueText, std::string_vi
     }
     valueText = replaced;
   }
-  // The number parser takes «.» or «+» alone as 0; a value needs a digit
-  // before any exponent.
-  const size_t mantissaEnd = std::min(valueText.find_first_of("eE"), valueText.size());
-  if (!std::any_of(valueText.begin(), valueText.begin() + static_cast<std::ptrdiff_t>(mantissaEnd), IsDigit))
-    return std::nullopt;
-  const ParsedNumber parsed = ParseNumberAt(valueText);
-  if (parsed.failurePosition != 0 || !std::isfinite(parsed.value)) return std::nullopt;
-  return ReadValue{parsed.value, DecimalsOf(valueText)};
+  value.read = ReadExactDecimal(valueText, value.units, value.scale);
 }
 
-// The value as the message shows it: at most 20 characters (engine texts
-// hold one character a byte).
+// "1.500": one point and exactly three digits after it, nothing else.
+bool LooksLikePointThousands(std::string_view valueText) {
+  const size_t point = valueText.find('.');
+  if (point == std::string_view::npos || point == 0 || valueText.size() - point != 4) return false;
+  size_t i = valueText[0] == '-' || valueText[0] == '+' ? 1 : 0;
+  if (i == point) return false;
+  for (; i < valueText.size(); ++i)
+    if (i != point && !IsDigit(valueText[i])) return false;
+  return true;
+}
+
+// The value as the message shows it: at most 20 characters, a character
+// being one UTF-8 sequence, as typed.
 std::string Quoted(std::string_view valueText) {
   constexpr size_t kShown = 20;
-  std::string shown(valueText.substr(0, kShown));
-  if (valueText.size() > kShown) shown += "...";
+  size_t end = 0;
+  size_t characters = 0;
+  while (end < valueText.size() && characters < kShown) {
+    ++end;
+    while (end < valueText.size() && (static_cast<unsigned char>(valueText[end]) & 0xC0) == 0x80) ++end;
+    ++characters;
+  }
+  std::string shown(valueText.substr(0, end));
+  if (end < valueText.size()) shown += "...";
   return "( " + shown + " )";
 }
 
-std::string NotANumberMessage(std::string_view what, size_t position, std::string_view valueText) {
-  return std::string(what) + std::to_string(position) + " " + Quoted(valueText) + " BUKAN BILANGAN  !!!";
+std::string BadValueMessage(std::string_view what, std::string_view valueText, ExactRead read) {
+  return std::string(what) + Quoted(valueText) +
+         (read == ExactRead::OutOfRange ? kOutOfRangeWords : " BUKAN BILANGAN  !!!");
+}
+
+// Brings every value to the common unit 10^-scale (the largest scale, at
+// least 0).
+void ToCommonScale(std::vector<mpz_class>& units, std::vector<long>& scales, long& scale) {
+  scale = 0;
+  for (const long s : scales) scale = std::max(scale, s);
+  for (size_t i = 0; i < units.size(); ++i)
+    if (scales[i] != scale) units[i] *= PowerOfTenExact(static_cast<unsigned long>(scale - scales[i]));
 }
 
 }  // namespace
 
-DataText ReadDataText(std::string_view text, std::string_view decimalSeparator) {
+std::vector<Real> DataText::Values() const {
+  std::vector<Real> values;
+  values.reserve(units.size());
+  const mpz_class unit = PowerOfTenExact(static_cast<unsigned long>(scale));
+  for (const mpz_class& u : units) values.push_back(ToReal(Exact(u, unit)));
+  return values;
+}
+
+DataText ReadDataText(std::string_view text, std::string_view decimalSeparator,
+                      std::string_view thousandsSeparator, RunControl* control) {
   DataText data;
+  if (control) control->total.store(static_cast<std::int64_t>(text.size()), std::memory_order_relaxed);
+  const bool flagPoints = thousandsSeparator == "." && decimalSeparator != ".";
+  std::vector<long> scales;
   size_t position = 0;
+  ReadValue value;
+  bool cancelled = false;
   ForEachValueText(text, [&](std::string_view valueText) {
     ++position;
     if (position > kMaxDataValues) {
       data.message = kTooManyValuesMessage;
       return false;
     }
-    const auto value = ReadOneValue(valueText, decimalSeparator);
-    if (!value) {
-      data.message = NotANumberMessage("DATA KE-", position, valueText);
+    if (control && position % 4096 == 0) {
+      if (control->Cancelled()) {
+        cancelled = true;
+        return false;
+      }
+      control->done.store(valueText.data() - text.data(), std::memory_order_relaxed);
+    }
+    ReadOneValue(valueText, decimalSeparator, value);
+    if (value.read != ExactRead::Number) {
+      data.message = BadValueMessage("DATA KE-" + std::to_string(position) + " ", valueText, value.read);
       return false;
     }
-    data.values.push_back(value->value);
-    data.decimals = std::max(data.decimals, value->decimals);
+    if (flagPoints && LooksLikePointThousands(valueText)) {
+      if (data.pointThousands.size() < 3) data.pointThousands.emplace_back(valueText);
+      ++data.pointThousandsCount;
+    }
+    data.units.push_back(std::move(value.units));
+    scales.push_back(value.scale);
     return true;
   });
-  if (data.message.empty() && data.values.empty()) data.message = kNoDataMessage;
-  if (!data.message.empty()) data.values.clear();
+  if (cancelled) return {};
+  if (data.message.empty() && data.units.empty()) data.message = kNoDataMessage;
+  if (!data.message.empty()) {
+    data.units.clear();
+    data.pointThousands.clear();
+    data.pointThousandsCount = 0;
+    return data;
+  }
+  ToCommonScale(data.units, scales, data.scale);
+  data.decimals = DecimalsOf(data.scale);
+  if (control) control->done.store(control->total.load());
   return data;
 }
+
+namespace {
+
+constexpr std::string_view kEnDash = "\xE2\x80\x93";
+constexpr std::string_view kEmDash = "\xE2\x80\x94";
+
+bool IsDash(std::string_view part) { return part == "-" || part == kEnDash || part == kEmDash; }
+
+// Splits "150-154" or "150–154" at the dash that follows a digit or a point
+// (not a sign, not an exponent's); nothing when the part holds no such dash.
+bool SplitAtDash(std::string_view part, std::vector<std::string_view>& parts) {
+  for (size_t i = 1; i < part.size(); ++i) {
+    const char before = part[i - 1];
+    if (!IsDigit(before) && before != '.' && before != ',') continue;
+    for (const std::string_view dash : {std::string_view("-"), kEnDash, kEmDash}) {
+      if (part.substr(i, dash.size()) == dash && i + dash.size() < part.size()) {
+        parts.push_back(part.substr(0, i));
+        parts.push_back(part.substr(i + dash.size()));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The parts of a class line: blanks and the data separators between them, a
+// dash alone or inside a part joining the limits.
+std::vector<std::string_view> ClassParts(std::string_view line) {
+  std::vector<std::string_view> parts;
+  ForEachValueText(line, [&](std::string_view valueText) {
+    if (parts.size() == 1 && IsDash(valueText)) return true;  // "150 – 154"
+    if (parts.empty() && SplitAtDash(valueText, parts)) return true;
+    parts.push_back(valueText);
+    return parts.size() <= 3;
+  });
+  return parts;
+}
+
+// A class's limit or frequency as an extended value; the exact range of the
+// tables is 18 digits.
+std::optional<Real> TableNumber(const ReadValue& value) {
+  const mpz_class limit = PowerOfTenExact(18);
+  if (value.scale > 18 || value.scale < -18 || abs(value.units) >= limit) return std::nullopt;
+  mpz_class units = value.units;
+  long scale = value.scale;
+  if (scale < 0) {
+    units *= PowerOfTenExact(static_cast<unsigned long>(-scale));
+    scale = 0;
+    if (abs(units) >= limit) return std::nullopt;
+  }
+  Real power = 1;
+  for (long k = 0; k < scale; ++k) power *= 10;
+  return static_cast<Real>(units.get_si()) / power;
+}
+
+}  // namespace
 
 ClassText ReadClassText(std::string_view text, std::string_view decimalSeparator) {
   ClassText table;
   size_t row = 0;
   size_t lineStart = 0;
+  ReadValue value;
   while (lineStart <= text.size() && table.message.empty()) {
     size_t lineEnd = text.find('\n', lineStart);
     if (lineEnd == std::string_view::npos) lineEnd = text.size();
     const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
     lineStart = lineEnd + 1;
 
-    std::vector<std::string_view> parts;
-    ForEachValueText(line, [&](std::string_view valueText) {
-      parts.push_back(valueText);
-      return parts.size() <= 3;
-    });
+    const std::vector<std::string_view> parts = ClassParts(line);
     if (parts.empty()) continue;
     ++row;
     const std::string name = "KELAS KE-" + std::to_string(row);
@@ -154,12 +246,15 @@ ClassText ReadClassText(std::string_view text, std::string_view decimalSeparator
     }
     Real numbers[3] = {};
     for (size_t k = 0; k < 3 && table.message.empty(); ++k) {
-      const auto value = ReadOneValue(parts[k], decimalSeparator);
-      if (!value) {
-        table.message = name + ": " + Quoted(parts[k]) + " BUKAN BILANGAN  !!!";
+      ReadOneValue(parts[k], decimalSeparator, value);
+      const std::optional<Real> number =
+          value.read == ExactRead::Number ? TableNumber(value) : std::optional<Real>();
+      if (!number) {
+        table.message = BadValueMessage(name + ": ", parts[k],
+                                        value.read == ExactRead::Number ? ExactRead::OutOfRange : value.read);
       } else {
-        numbers[k] = value->value;
-        if (k < 2) table.decimals = std::max(table.decimals, value->decimals);
+        numbers[k] = *number;
+        if (k < 2) table.decimals = std::max(table.decimals, DecimalsOf(value.scale));
       }
     }
     if (table.message.empty()) table.classes.push_back({numbers[0], numbers[1], numbers[2]});

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/exact_decimal.h"
 #include "engine/real.h"
+#include "engine/run_control.h"
 
 // The data texts of the statistics screens: values typed or pasted into one
 // field, and tables of classes typed one class a line.
@@ -18,7 +20,10 @@
 // exponent), with the user's decimal separator accepted in place of the
 // point; it must hold at least one digit and nothing else. Thousands
 // separators are not part of a value: "1,500" with a decimal point is
-// reported, never read as 1500 or as 1 and 500.
+// reported, never read as 1500 or as 1 and 500. Values are read exactly, as
+// whole numbers of a common unit 10^-scale; an exponent beyond
+// ±kMaxExactExponent is refused as out of range. Texts are UTF-8: a value
+// with characters that are not digits is quoted as typed.
 namespace matematika {
 
 inline constexpr std::size_t kMaxDataValues = 1'000'000;
@@ -32,18 +37,35 @@ inline constexpr const char* kTooManyValuesMessage =
     "DATA TERLALU BANYAK, PALING BANYAK SATU JUTA NILAI  !!!";
 
 struct DataText {
-  std::vector<Real> values;
+  // Value i is units[i] / 10^scale, exactly.
+  std::vector<mpz_class> units;
+  long scale = 0;
   // The precision the data were typed with: the most decimals of any value
   // ("2.50" has two, "1e-3" three, "2.5e1" none), at most kMaxDataDecimals.
   int decimals = 0;
-  std::string message;  // empty when every value was read; then `values` is not empty
+  std::string message;  // empty when every value was read; then `units` is not empty
+  // Where the user's thousands separator is ".", the values written with one
+  // point and exactly three digits after it ("1.500"), which a reader of that
+  // locale may mean as thousands; the first few, as typed.
+  std::vector<std::string> pointThousands;
+  std::size_t pointThousandsCount = 0;
+
+  // The values, rounded to extended precision (for pictures and tests).
+  std::vector<Real> Values() const;
 };
+
+// "DATA KE-3 ( 1e5000 ) DI LUAR JANGKAUAN  !!!": a value beyond the exact range.
+inline constexpr const char* kOutOfRangeWords = " DI LUAR JANGKAUAN  !!!";
 
 // Reads the values of a data field. On the first value that is not a number
 // the message names it and its position ("DATA KE-7 ( 1.2.3 ) BUKAN BILANGAN  !!!");
 // an empty text, or more than kMaxDataValues values, get their own messages.
 // `decimalSeparator` is the user's (for instance "," or ".").
-DataText ReadDataText(std::string_view text, std::string_view decimalSeparator);
+// `thousandsSeparator` only flags "1.500" (see pointThousands). With a
+// control, the reading counts its bytes as done of total and stops early when
+// cancelled (the message is then empty and no values are kept).
+DataText ReadDataText(std::string_view text, std::string_view decimalSeparator,
+                      std::string_view thousandsSeparator = {}, RunControl* control = nullptr);
 
 // One class typed by the pupil, as read: limits and frequency.
 struct TypedClass {
@@ -59,7 +81,8 @@ struct ClassText {
 };
 
 // Reads a table of classes, one a line: lower limit, upper limit, frequency,
-// separated as data values are. Blank lines are skipped; classes are counted
+// separated as data values are, or with the limits joined by a dash as a
+// textbook writes them ("150-154 4", "150 – 154 4"). Blank lines are skipped; classes are counted
 // from 1 over the lines that hold something, and a message names the class
 // ("KELAS KE-3: ..."). Only the form of each line is checked here; the order
 // of the classes and their frequencies are checked when the table is built.

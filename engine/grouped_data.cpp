@@ -5,6 +5,7 @@
 
 #include "engine/checked_arithmetic.h"
 #include "engine/decimal_digits.h"
+#include "engine/single_data.h"
 
 namespace matematika {
 
@@ -49,12 +50,15 @@ FrequencyTable CompleteTable(std::vector<Real> lowerUnits, std::vector<Real> upp
 
 }  // namespace
 
-FrequencyTableOutcome GroupBySturges(const std::vector<Real>& values, int decimals) {
-  const UnitScale units{PowerOfTen(decimals)};
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  const Real minUnits = units.ToUnits(*low);
-  const Real rangeUnits = Sub(units.ToUnits(*high), minUnits);
-  const Real n = static_cast<Real>(values.size());
+namespace {
+
+// Sturges' classes for whole units of 10^-decimals.
+FrequencyTableOutcome GroupUnitsBySturges(const std::vector<Real>& units, int decimals) {
+  const UnitScale scale{PowerOfTen(decimals)};
+  const auto [low, high] = std::minmax_element(units.begin(), units.end());
+  const Real minUnits = *low;
+  const Real rangeUnits = Sub(*high, minUnits);
+  const Real n = static_cast<Real>(units.size());
   const Real sturges = Add(1, Mul(3.3L, std::log10(n)));
   const Real k = std::ceil(sturges);
   const Real widthUnits = std::floor(Div(rangeUnits, k)) + 1;
@@ -65,17 +69,50 @@ FrequencyTableOutcome GroupBySturges(const std::vector<Real>& values, int decima
     lower[i] = Add(minUnits, Mul(static_cast<Real>(i), widthUnits));
     upper[i] = Sub(Add(lower[i], widthUnits), 1);
   }
-  for (const Real v : values) {
-    const auto index = static_cast<std::size_t>(std::floor(Div(Sub(units.ToUnits(v), minUnits), widthUnits)));
+  for (const Real v : units) {
+    const auto index = static_cast<std::size_t>(std::floor(Div(Sub(v, minUnits), widthUnits)));
     frequencies[std::min(index, count - 1)] += 1;
   }
   FrequencyTableOutcome outcome;
   outcome.table = CompleteTable(std::move(lower), std::move(upper), std::move(frequencies), decimals);
   outcome.table.sturges = true;
   outcome.table.sturgesValue = sturges;
-  outcome.table.range = units.FromUnits(rangeUnits);
-  outcome.table.classWidth = units.FromUnits(widthUnits);
+  outcome.table.range = scale.FromUnits(rangeUnits);
+  outcome.table.classWidth = scale.FromUnits(widthUnits);
   return outcome;
+}
+
+}  // namespace
+
+FrequencyTableOutcome GroupBySturges(const std::vector<Real>& values, int decimals) {
+  const UnitScale scale{PowerOfTen(decimals)};
+  std::vector<Real> units;
+  units.reserve(values.size());
+  for (const Real v : values) units.push_back(scale.ToUnits(v));
+  return GroupUnitsBySturges(units, decimals);
+}
+
+FrequencyTableOutcome GroupBySturges(const DataText& data) {
+  // The data's units at the display precision, rounded half away from zero
+  // when the data were finer.
+  const long drop = data.scale - data.decimals;
+  const mpz_class divisor = PowerOfTenExact(static_cast<unsigned long>(std::max(drop, 0L)));
+  const mpz_class limit = PowerOfTenExact(18);
+  std::vector<Real> units;
+  units.reserve(data.units.size());
+  mpz_class u;
+  for (const mpz_class& v : data.units) {
+    if (drop > 0) {
+      u = abs(v) * 2 + divisor;
+      mpz_fdiv_q(u.get_mpz_t(), u.get_mpz_t(), mpz_class(divisor * 2).get_mpz_t());
+      if (sgn(v) < 0) u = -u;
+    } else {
+      u = v;
+    }
+    if (abs(u) >= limit) return {{}, "DATA TERLALU BESAR UNTUK DIKELOMPOKKAN (PALING BANYAK 18 ANGKA)  !!!"};
+    units.push_back(static_cast<Real>(u.get_si()));
+  }
+  return GroupUnitsBySturges(units, data.decimals);
 }
 
 FrequencyTableOutcome BuildClassTable(const ClassText& typed) {
@@ -119,25 +156,62 @@ FrequencyTableOutcome BuildClassTable(const ClassText& typed) {
   return outcome;
 }
 
-Real GroupedQuartile(const FrequencyTable& table, int i, std::size_t* classIndex) {
-  const Real position = Div(Mul(static_cast<Real>(i), table.total), 4);
+Exact ExactTableValue(Real v, int decimals) {
+  // Twice the units: boundaries and midpoints are halves of a unit.
+  const Real halves = std::round(v * PowerOfTen(decimals) * 2);
+  Exact exact(mpz_class(static_cast<long>(halves)),
+              PowerOfTenExact(static_cast<unsigned long>(decimals)) * 2);
+  exact.canonicalize();
+  return exact;
+}
+
+namespace {
+
+Exact Whole(Real v) { return Exact(mpz_class(static_cast<long>(v))); }
+
+}  // namespace
+
+GroupedLocated GroupedQuantile(const FrequencyTable& table, int i, int m) {
+  GroupedLocated at;
+  const int d = table.decimals;
+  at.position = Whole(table.total) * i / m;
   std::size_t j = 0;
-  while (j + 1 < table.classes.size() && table.classes[j].cumulativeLess < position) ++j;
-  if (classIndex) *classIndex = j;
+  while (j + 1 < table.classes.size() && Whole(table.classes[j].cumulativeLess) < at.position) ++j;
+  at.classIndex = j;
   const FrequencyClass& c = table.classes[j];
-  const Real before = Sub(c.cumulativeLess, c.frequency);
-  return Add(c.lowerBoundary, Mul(Div(Sub(position, before), c.frequency), c.width));
+  at.lowerBoundary = ExactTableValue(c.lowerBoundary, d);
+  at.frequency = Whole(c.frequency);
+  at.before = Whole(c.cumulativeLess) - at.frequency;
+  at.width = ExactTableValue(c.width, d);
+  // An empty class holding the position (only when it ends the table) is
+  // passed at its lower boundary.
+  at.value = at.frequency == 0 ? at.lowerBoundary
+                               : at.lowerBoundary + (at.position - at.before) / at.frequency * at.width;
+  return at;
+}
+
+Real GroupedQuartile(const FrequencyTable& table, int i, std::size_t* classIndex) {
+  const GroupedLocated at = GroupedQuantile(table, i, 4);
+  if (classIndex) *classIndex = at.classIndex;
+  return ToReal(at.value);
 }
 
 GroupedDataStats DescribeGroupedData(const FrequencyTable& table) {
   GroupedDataStats stats;
   const auto& classes = table.classes;
-  const Real n = table.total;
+  const int d = table.decimals;
+  const Exact n = Whole(table.total);
   stats.count = n;
-  Real weighted = 0;
-  for (const auto& c : classes) weighted = Add(weighted, Mul(c.frequency, c.midpoint));
-  stats.mean = Div(weighted, n);
-  stats.median = GroupedQuartile(table, 2, &stats.medianClass);
+  std::vector<Exact> midpoints, frequencies;
+  for (const auto& c : classes) {
+    midpoints.push_back(ExactTableValue(c.midpoint, d));
+    frequencies.push_back(Whole(c.frequency));
+    stats.sumOfProducts += frequencies.back() * midpoints.back();
+  }
+  stats.mean = stats.sumOfProducts / n;
+  stats.q2 = GroupedQuantile(table, 2, 4);
+  stats.median = stats.q2.value;
+  stats.medianClass = stats.q2.classIndex;
 
   Real most = 0;
   Real least = classes.front().frequency;
@@ -147,35 +221,38 @@ GroupedDataStats DescribeGroupedData(const FrequencyTable& table) {
   }
   if (classes.size() == 1 || most != least) {
     for (std::size_t j = 0; j < classes.size(); ++j) {
-      const FrequencyClass& c = classes[j];
-      if (c.frequency != most) continue;
-      const Real d1 = Sub(c.frequency, j > 0 ? classes[j - 1].frequency : 0);
-      const Real d2 = Sub(c.frequency, j + 1 < classes.size() ? classes[j + 1].frequency : 0);
-      const Real mode = d1 + d2 == 0 ? c.midpoint : Add(c.lowerBoundary, Mul(Div(d1, Add(d1, d2)), c.width));
+      if (classes[j].frequency != most) continue;
+      GroupedMode mode;
+      mode.classIndex = j;
+      mode.lowerBoundary = ExactTableValue(classes[j].lowerBoundary, d);
+      mode.width = ExactTableValue(classes[j].width, d);
+      mode.d1 = frequencies[j] - (j > 0 ? frequencies[j - 1] : Exact(0));
+      mode.d2 = frequencies[j] - (j + 1 < classes.size() ? frequencies[j + 1] : Exact(0));
+      mode.value = mode.d1 + mode.d2 == 0 ? midpoints[j]
+                                          : mode.lowerBoundary + mode.d1 / (mode.d1 + mode.d2) * mode.width;
       stats.modalClasses.push_back(j);
       // Two neighbouring classes of the highest frequency share their boundary as a mode.
-      if (stats.modes.empty() || stats.modes.back() != mode) stats.modes.push_back(mode);
+      if (stats.modes.empty() || stats.modes.back() != mode.value) stats.modes.push_back(mode.value);
+      stats.modeSteps.push_back(std::move(mode));
     }
   }
 
   if (n < 2) return stats;
   stats.hasSpread = true;
-  stats.q1 = GroupedQuartile(table, 1);
-  stats.q2 = stats.median;
-  stats.q3 = GroupedQuartile(table, 3);
-  stats.interquartileRange = Sub(stats.q3, stats.q1);
-  Real absolute = 0;
-  Real squares = 0;
-  for (const auto& c : classes) {
-    const Real d = Sub(c.midpoint, stats.mean);
-    absolute = Add(absolute, Mul(c.frequency, std::fabs(d)));
-    squares = Add(squares, Mul(c.frequency, Mul(d, d)));
+  stats.q1 = GroupedQuantile(table, 1, 4);
+  stats.q3 = GroupedQuantile(table, 3, 4);
+  stats.interquartileRange = stats.q3.value - stats.q1.value;
+  stats.quartileDeviation = stats.interquartileRange / 2;
+  for (std::size_t j = 0; j < classes.size(); ++j) {
+    const Exact deviation = midpoints[j] - stats.mean;
+    stats.sumOfAbsoluteDeviations += frequencies[j] * abs(deviation);
+    stats.sumOfSquaredDeviations += frequencies[j] * deviation * deviation;
   }
-  stats.meanDeviation = Div(absolute, n);
-  stats.populationVariance = Div(squares, n);
-  stats.populationDeviation = Sqrt(stats.populationVariance);
-  stats.sampleVariance = Div(squares, Sub(n, 1));
-  stats.sampleDeviation = Sqrt(stats.sampleVariance);
+  stats.meanDeviation = stats.sumOfAbsoluteDeviations / n;
+  stats.populationVariance = stats.sumOfSquaredDeviations / n;
+  stats.populationDeviation = RoundedSqrt(stats.populationVariance, kRootDecimals);
+  stats.sampleVariance = stats.sumOfSquaredDeviations / (n - 1);
+  stats.sampleDeviation = RoundedSqrt(stats.sampleVariance, kRootDecimals);
   return stats;
 }
 

@@ -32,8 +32,12 @@
 //              neighbour counts as 0); when d1 + d2 = 0 the midpoint. Every
 //              class of the highest frequency gives a mode; when all classes
 //              have the same frequency there is none;
-//   spread     the mean deviation sum(f·|x - mean|)/n, the population variance
+//   quantiles  deciles D_i and percentiles P_i as the quartiles, at i·n/10 and
+//              i·n/100;
+//   spread     the quartile deviation (Q3 - Q1)/2, the mean deviation
+//              sum(f·|x - mean|)/n, the population variance
 //              sum(f·(x - mean)^2)/n and the sample variance with n - 1.
+// The statistics are exact fractions of the table's limits and frequencies.
 namespace matematika {
 
 struct FrequencyClass {
@@ -69,6 +73,9 @@ struct FrequencyTableOutcome {
 // Classes for raw data (at least one value) by Sturges' rule; `decimals` is
 // the data's precision (DataText::decimals).
 FrequencyTableOutcome GroupBySturges(const std::vector<Real>& values, int decimals);
+// The same for data read exactly; a value beyond 18 digits at the data's
+// precision gets a message.
+FrequencyTableOutcome GroupBySturges(const DataText& data);
 
 // Checks the typed classes and completes their table: a class whose limits
 // run backwards, a negative or non-whole frequency, a class below the one
@@ -76,31 +83,48 @@ FrequencyTableOutcome GroupBySturges(const std::vector<Real>& values, int decima
 // frequencies add up to 0 each get a message naming the class.
 FrequencyTableOutcome BuildClassTable(const ClassText& typed);
 
+// A quantile of grouped data, with the numbers put into
+// L + ((position - F)/f)·c.
+struct GroupedLocated {
+  Exact position;  // i·n/m
+  std::size_t classIndex = 0;
+  Exact lowerBoundary, before, frequency, width;  // L, F, f, c
+  Exact value;
+};
+
+struct GroupedMode {
+  std::size_t classIndex = 0;
+  Exact lowerBoundary, d1, d2, width;
+  Exact value;  // L + (d1/(d1 + d2))·c, or the midpoint when d1 + d2 = 0
+};
+
 struct GroupedDataStats {
-  Real count = 0;
-  Real mean = 0;
-  Real median = 0;
+  Exact count, sumOfProducts, mean;  // n, sum f·x, sum f·x / n
+  Exact median;
   std::size_t medianClass = 0;  // 0-based
-  std::vector<Real> modes;      // ascending, empty when there is no mode
+  std::vector<Exact> modes;     // ascending, empty when there is no mode
   std::vector<std::size_t> modalClasses;
+  std::vector<GroupedMode> modeSteps;
 
   // As for single data, the spread needs n >= 2.
   bool hasSpread = false;
-  Real q1 = 0;
-  Real q2 = 0;
-  Real q3 = 0;
-  Real interquartileRange = 0;
-  Real meanDeviation = 0;
-  Real populationVariance = 0;
-  Real populationDeviation = 0;
-  Real sampleVariance = 0;
-  Real sampleDeviation = 0;
+  GroupedLocated q1, q2, q3;
+  Exact interquartileRange, quartileDeviation;
+  Exact sumOfAbsoluteDeviations, sumOfSquaredDeviations;
+  Exact meanDeviation, populationVariance, populationDeviation, sampleVariance, sampleDeviation;
 };
 
-// `table` must have a positive total. Throws ArithmeticFault on overflow.
+// `table` must have a positive total.
 GroupedDataStats DescribeGroupedData(const FrequencyTable& table);
 
-// Q_i (i = 1, 2, 3) of a table with a positive total, and the class it lies in.
+// The value at i·n/m (m = 4 quartiles, 10 deciles, 100 percentiles) of a
+// table with a positive total, with the numbers put in.
+GroupedLocated GroupedQuantile(const FrequencyTable& table, int i, int m);
+// Q_i (i = 1, 2, 3), and the class it lies in.
 Real GroupedQuartile(const FrequencyTable& table, int i, std::size_t* classIndex = nullptr);
+
+// A table value (a limit, boundary, midpoint, width or frequency) exactly:
+// every one is a whole number of half units.
+Exact ExactTableValue(Real v, int decimals);
 
 }  // namespace matematika

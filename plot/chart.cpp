@@ -98,7 +98,10 @@ void DrawXTicks(Canvas& canvas, const ChartFrame& f, const std::vector<std::pair
     Segment(canvas, {columns[i], f.bottom + 1}, {columns[i], f.bottom + kTick});
     if (static_cast<long long>(i) % every != 0) continue;
     const std::string& text = ticks[i].second;
-    DrawText(canvas, columns[i] - TextWidth(text) / 2, f.bottom + kTick + 3, text);
+    // Centred under its tick, but never cut by the picture's edge.
+    const long long left =
+        std::clamp<long long>(columns[i] - TextWidth(text) / 2, 0, canvas.Width() - TextWidth(text) - 1);
+    DrawText(canvas, left, f.bottom + kTick + 3, text);
   }
 }
 
@@ -247,6 +250,162 @@ ChartFrame DrawOgives(Canvas& canvas, const FrequencyTable& table, const LabelTe
   FilledSquare(canvas, {lessColumn - 7, kMargin + 3});
   DrawText(canvas, lessColumn, kMargin, kLessThanName);
   return f;
+}
+
+namespace {
+
+// A circle's outline of radius r around (cx, cy); filled when asked.
+void Circle(Canvas& canvas, long long cx, long long cy, int r, bool filled) {
+  for (long long dc = -r; dc <= r; ++dc) {
+    for (long long dr = -r; dr <= r; ++dr) {
+      const long long d2 = dc * dc + dr * dr;
+      if (filled ? d2 <= r * r : (d2 <= r * r && d2 >= (r - 1) * (r - 1)))
+        canvas.SetPixel(cx + dc, cy + dr, Colour::Black);
+    }
+  }
+}
+
+// A label centred on `column`, kept inside the canvas.
+void CentredLabel(Canvas& canvas, long long column, long long row, std::string_view text) {
+  const long long width = TextWidth(text);
+  const long long left = std::clamp<long long>(column - width / 2, 1, canvas.Width() - width - 1);
+  DrawText(canvas, left, row, text);
+}
+
+}  // namespace
+
+void DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, const LabelText& label) {
+  ClearWhite(canvas);
+  Real low = std::min(box.lowerWhisker, box.lowerInner);
+  Real high = std::max(box.upperWhisker, box.upperInner);
+  for (const Real v : box.outliers) {
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+  if (!(high > low)) {
+    low -= 1;
+    high += 1;
+  }
+  const Real pad = (high - low) * 0.05L;
+  ChartFrame f;
+  f.left = 3 * kMargin;
+  f.right = canvas.Width() - 3 * kMargin;
+  f.top = kMargin + kGlyphHeight + 8;
+  f.bottom = canvas.Height() - (kMargin + 2 * kGlyphHeight + kTick + 8);
+  f.xMin = low - pad;
+  f.xMax = high + pad;
+  f.yMax = 1;
+  DrawText(canvas, kMargin, kMargin, "DIAGRAM KOTAK GARIS");
+  // The number line with its ticks.
+  Segment(canvas, {f.left, f.bottom}, {f.right, f.bottom});
+  const Real step = NiceStep((f.xMax - f.xMin) / 8);
+  std::vector<std::pair<Real, std::string>> ticks;
+  for (Real v = std::ceil(f.xMin / step) * step; v <= f.xMax; v += step)
+    ticks.emplace_back(v, label(v, DecimalsOf(step)));
+  DrawXTicks(canvas, f, ticks);
+
+  const long long middle = (f.top + f.bottom) / 2 - 10;
+  const long long half = 22;
+  const long long c1 = f.Column(box.q1), c2 = f.Column(box.q2), c3 = f.Column(box.q3);
+  Segment(canvas, {c1, middle - half}, {c3, middle - half});
+  Segment(canvas, {c1, middle + half}, {c3, middle + half});
+  Segment(canvas, {c1, middle - half}, {c1, middle + half});
+  Segment(canvas, {c3, middle - half}, {c3, middle + half});
+  Segment(canvas, {c2, middle - half}, {c2, middle + half});
+  const long long lw = f.Column(box.lowerWhisker), uw = f.Column(box.upperWhisker);
+  Segment(canvas, {lw, middle}, {c1, middle});
+  Segment(canvas, {c3, middle}, {uw, middle});
+  Segment(canvas, {lw, middle - 10}, {lw, middle + 10});
+  Segment(canvas, {uw, middle - 10}, {uw, middle + 10});
+  // Fences: dashed, the inner ones short, the outer ones long.
+  const auto fence = [&](Real v, long long reach) {
+    const long long c = f.Column(v);
+    if (c < f.left || c > f.right) return;
+    for (long long r = middle - reach; r <= middle + reach; r += 4) Segment(canvas, {c, r}, {c, r + 1});
+  };
+  fence(box.lowerInner, half + 8);
+  fence(box.upperInner, half + 8);
+  fence(box.lowerOuter, half + 16);
+  fence(box.upperOuter, half + 16);
+  for (std::size_t i = 0; i < box.outliers.size(); ++i)
+    Circle(canvas, f.Column(box.outliers[i]), middle, 3, i < box.extreme.size() && box.extreme[i]);
+  // The five values above the box, alternately high and low so that close
+  // labels do not run into each other.
+  const Real values[] = {box.lowerWhisker, box.q1, box.q2, box.q3, box.upperWhisker};
+  const char* names[] = {"MIN", "Q1", "Q2", "Q3", "MAKS"};
+  for (int i = 0; i < 5; ++i) {
+    const long long row = middle - half - 2 * kGlyphHeight - 6 - (i % 2) * (kGlyphHeight + 2) * 2;
+    CentredLabel(canvas, f.Column(values[i]), row, names[i]);
+    CentredLabel(canvas, f.Column(values[i]), row + kGlyphHeight + 2, label(values[i], box.decimals));
+  }
+}
+
+void DrawTextLines(Canvas& canvas, std::span<const std::string> lines) {
+  ClearWhite(canvas);
+  const int lineHeight = kGlyphHeight + 4;
+  const int fit = (canvas.Height() - 2 * kMargin) / lineHeight;
+  const std::size_t shown = lines.size() <= static_cast<std::size_t>(fit)
+                                ? lines.size()
+                                : static_cast<std::size_t>(std::max(fit - 1, 0));
+  for (std::size_t i = 0; i < shown; ++i) {
+    const long long row = kMargin + static_cast<long long>(i) * lineHeight;
+    const std::string& line = lines[i];
+    // "stem | leaves": the bar as a line, which the font has no glyph for.
+    const std::size_t bar = line.find(" | ");
+    if (bar == std::string::npos) {
+      DrawText(canvas, kMargin, row, line);
+      continue;
+    }
+    const long long barColumn = kMargin + TextWidth(line.substr(0, bar)) + 4;
+    DrawText(canvas, kMargin, row, line.substr(0, bar));
+    Segment(canvas, {barColumn, row - 2}, {barColumn, row + kGlyphHeight + 1});
+    DrawText(canvas, barColumn + 5, row, line.substr(bar + 3));
+  }
+  if (shown < lines.size()) {
+    DrawText(canvas, kMargin, kMargin + static_cast<long long>(shown) * lineHeight,
+             "... " + std::to_string(lines.size() - shown) + " BARIS LAGI");
+  }
+}
+
+void DrawPieChart(Canvas& canvas, std::span<const PieSlice> slices, const LabelText& label) {
+  ClearWhite(canvas);
+  Real total = 0;
+  for (const PieSlice& s : slices) total += s.count;
+  const long long radius = (canvas.Height() - 2 * kMargin - 8) / 2;
+  const long long cx = kMargin + radius + 4;
+  const long long cy = canvas.Height() / 2;
+  Circle(canvas, cx, cy, static_cast<int>(radius), false);
+  if (!(total > 0)) return;
+  // Radii at the slices' borders, from the top clockwise.
+  const long double pi = 3.14159265358979323846L;
+  Real before = 0;
+  const std::size_t listed = std::min<std::size_t>(slices.size(), 20);
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    const Real angle = 2 * pi * before / total;
+    if (slices.size() > 1 && slices[i].count > 0)
+      Segment(canvas, {cx, cy},
+              {cx + std::llround(radius * std::sin(angle)), cy - std::llround(radius * std::cos(angle))});
+    const Real middle = 2 * pi * (before + slices[i].count / 2) / total;
+    before += slices[i].count;
+    if (i < listed && slices[i].count > 0) {
+      // The slice's number inside it, near the rim.
+      const std::string number = std::to_string(i + 1);
+      const long long nc = cx + std::llround(radius * 0.75L * std::sin(middle));
+      const long long nr = cy - std::llround(radius * 0.75L * std::cos(middle));
+      DrawText(canvas, nc - TextWidth(number) / 2, nr - kGlyphHeight / 2, number);
+    }
+  }
+  // The legend: number, name, percentage.
+  const long long legendColumn = cx + radius + 16;
+  const int lineHeight = kGlyphHeight + 4;
+  for (std::size_t i = 0; i < listed; ++i) {
+    const std::string text =
+        std::to_string(i + 1) + ": " + slices[i].name + " = " + label(100 * slices[i].count / total, 2) + "%";
+    DrawText(canvas, legendColumn, kMargin + static_cast<long long>(i) * lineHeight, text);
+  }
+  if (listed < slices.size())
+    DrawText(canvas, legendColumn, kMargin + static_cast<long long>(listed) * lineHeight,
+             "... " + std::to_string(slices.size() - listed) + " LAGI");
 }
 
 }  // namespace matematika::plot

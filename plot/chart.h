@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/grouped_data.h"
 #include "engine/real.h"
@@ -52,6 +53,34 @@ ChartFrame DrawHistogram(Canvas& canvas, const FrequencyTable& table, const Labe
 // squares) and the "more than" ogive through the lower boundaries (open
 // squares), named in a legend; they cross at the median.
 ChartFrame DrawOgives(Canvas& canvas, const FrequencyTable& table, const LabelText& label);
+
+// Single data: the box plot (diagram kotak garis) on a number line: the box
+// from Q1 to Q3 with the median, the whiskers to the smallest and largest
+// values within the inner fences, the inner fences as short dashed marks and
+// the outer ones as long ones, each outlier as an open circle (an extreme one
+// filled), with the five values labelled.
+struct BoxPlotPicture {
+  Real q1 = 0, q2 = 0, q3 = 0;
+  Real lowerWhisker = 0, upperWhisker = 0;
+  Real lowerInner = 0, upperInner = 0, lowerOuter = 0, upperOuter = 0;
+  std::vector<Real> outliers;
+  std::vector<bool> extreme;  // beside outliers
+  int decimals = 0;           // of the labels
+};
+void DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, const LabelText& label);
+
+// Lines of text (the stem-and-leaf display) from the top left, as many as fit;
+// a last line says how many more there are.
+void DrawTextLines(Canvas& canvas, std::span<const std::string> lines);
+
+// A pie chart (diagram lingkaran): one slice a part, its share of the whole,
+// the slices from the top clockwise, each labelled with its name and its
+// percentage in a legend beside the circle.
+struct PieSlice {
+  std::string name;
+  Real count = 0;
+};
+void DrawPieChart(Canvas& canvas, std::span<const PieSlice> slices, const LabelText& label);
 
 // Axis titles.
 inline constexpr std::string_view kFrequencyTitle = "FREKUENSI";

@@ -10,31 +10,168 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
 #include "engine/step_text.h"
+#include "plot/axes.h"
 #include "plot/chart.h"
 #include "screens/formula_page.h"
 
 namespace matematika {
 
-SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separators& separators) {
-  return RecordOutcome<SingleDataOutcome>([&](SingleDataOutcome& out) {
-    DataText data = ReadDataText(TextOf(fields, "EDDATA"), separators.decimal);
-    out.steps.Add("Masukan: data dipisah spasi atau baris baru, pemisah desimal " +
-                  Quoted(separators.decimal));
-    if (!data.message.empty()) {
-      out.steps.Add("Data tidak dapat dibaca.");
-      out.message = data.message;
+namespace {
+
+// The numbers of the steps: measures with four decimals, data values at the
+// data's precision, UTF-8.
+struct StepNumbers {
+  Separators separators;
+  int decimals = 0;
+  std::string M(const Exact& v) const { return FormatExact(v, 4, true, separators); }
+  std::string V(const Exact& v) const { return FormatExact(v, decimals, true, separators); }
+  std::string Position(const Exact& v) const {
+    return v.get_den() == 1 ? v.get_num().get_str() : FormatExact(v, 2, false, separators);
+  }
+};
+
+std::string CountCell(std::size_t count, const Separators& separators) {
+  return CellText(Exact(mpz_class(static_cast<unsigned long>(count))), 0, separators);
+}
+
+// The interpolation of a located value, for the steps.
+void AddLocatedSteps(StepLog& steps, const StepNumbers& num, const std::string& name, int i, int m,
+                     const Located& at, const SingleDataStats& s) {
+  const std::size_t n = s.count;
+  std::string line = "Letak " + name + " = " + std::to_string(i) + "·(n + 1)/" + std::to_string(m) + " = " +
+                     std::to_string(i) + "·" + std::to_string(n + 1) + "/" + std::to_string(m) + " = " +
+                     num.Position(at.position);
+  steps.Add(line);
+  if (at.position <= 1) {
+    steps.Add("  letak ≤ 1: " + name + " = x₁ = " + num.M(at.value));
+  } else if (at.position >= static_cast<unsigned long>(n)) {
+    steps.Add("  letak ≥ n: " + name + " = xₙ = " + num.M(at.value));
+  } else {
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), at.position.get_num_mpz_t(), at.position.get_den_mpz_t());
+    const auto k = whole.get_ui();
+    const Exact fraction = at.position - whole;
+    const std::string xk = "x" + std::to_string(k);
+    if (fraction == 0) {
+      steps.Add("  " + name + " = " + xk + " = " + num.M(at.value));
+    } else {
+      const std::string xk1 = "x" + std::to_string(k + 1);
+      steps.Add("  " + name + " = " + xk + " + " + num.Position(fraction) + "·(" + xk1 + " − " + xk +
+                ") = " + num.V(s.Value(s.sorted[k - 1])) + " + " + num.Position(fraction) + "·(" +
+                num.V(s.Value(s.sorted[k])) + " − " + num.V(s.Value(s.sorted[k - 1])) +
+                ") = " + num.M(at.value));
+    }
+  }
+}
+
+// The first values of the sorted data for the steps, "…" when there are more.
+std::string FirstValues(const SingleDataStats& s, const StepNumbers& num) {
+  constexpr std::size_t kShown = 20;
+  std::string text;
+  for (std::size_t i = 0; i < std::min(s.count, kShown); ++i) {
+    if (i > 0) text += ' ';
+    text += UnitsText(s.sorted[i], s.scale, num.decimals, false, num.separators);
+  }
+  if (s.count > kShown) text += " …";
+  return text;
+}
+
+// The stem-and-leaf lines of sorted data: the leaf is the last digit at the
+// data's precision, the stem the digits before it; a key line explains them.
+std::vector<std::string> StemAndLeafLines(const SingleDataStats& s, int decimals,
+                                          const Separators& separators) {
+  constexpr std::size_t kMostLeaves = 80;
+  std::vector<std::string> lines;
+  const long drop = s.scale - decimals;
+  const mpz_class divisor = PowerOfTenExact(static_cast<unsigned long>(std::max(drop, 0L)));
+  std::string stem, leaves, keyStem, keyLeaf;
+  std::size_t leafCount = 0;
+  const auto flush = [&] {
+    if (stem.empty()) return;
+    if (leafCount > kMostLeaves) leaves += " ... (" + std::to_string(leafCount) + " DAUN)";
+    lines.push_back(stem + " | " + leaves);
+  };
+  for (const mpz_class& v : s.sorted) {
+    mpz_class u = v;
+    if (drop > 0) mpz_tdiv_q(u.get_mpz_t(), v.get_mpz_t(), divisor.get_mpz_t());
+    const mpz_class magnitude = abs(u);
+    const std::string digits = magnitude.get_str();
+    const std::string stemDigits = digits.size() > 1 ? digits.substr(0, digits.size() - 1) : "0";
+    const std::string thisStem = (sgn(u) < 0 ? "-" : "") + stemDigits;
+    if (thisStem != stem) {
+      flush();
+      stem = thisStem;
+      leaves.clear();
+      leafCount = 0;
+    }
+    if (keyStem.empty()) {
+      keyStem = thisStem;
+      keyLeaf = digits.back();
+    }
+    if (++leafCount <= kMostLeaves) {
+      if (!leaves.empty()) leaves += ' ';
+      leaves += digits.back();
+    }
+  }
+  flush();
+  std::size_t width = 0;
+  for (const std::string& line : lines) width = std::max(width, line.find(" | "));
+  for (std::string& line : lines) line.insert(0, width - line.find(" | "), ' ');
+  lines.insert(lines.begin(), "Kunci: " + keyStem + " | " + keyLeaf + " berarti " +
+                                  UnitsText(s.sorted.front(), s.scale, decimals, false, separators));
+  return lines;
+}
+
+}  // namespace
+
+SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separators& separators,
+                                       RunControl* control) {
+  SingleDataOutcome outcome = RecordOutcome<SingleDataOutcome>([&](SingleDataOutcome& out) {
+    DataText data = ReadDataText(TextOf(fields, "EDDATA"), separators.decimal, separators.thousands, control);
+    if (CancelRequested(control)) return;
+    const KField decile = ReadK(TextOf(fields, "EDKDESIL"), 9, "DESIL");
+    const KField percentile = ReadK(TextOf(fields, "EDKPERSENTIL"), 99, "PERSENTIL");
+    const std::string refusal = !data.message.empty()     ? data.message
+                                : !decile.message.empty() ? decile.message
+                                                          : percentile.message;
+    if (!refusal.empty()) {
+      out.steps.Add("Data tidak dapat dibaca: " + refusal);
+      RejectInput(out, kSingleDataFields, refusal);
       return;
     }
     const int d = data.decimals;
-    out.steps.Add("  " + std::to_string(data.values.size()) + " bilangan terbaca, paling banyak " +
-                  std::to_string(d) + " desimal (nilai data ditulis dengan " + std::to_string(d) +
-                  " desimal, ukuran lain dengan 4)");
-    const SingleDataStats s = DescribeSingleData(std::move(data.values));
+    const StepNumbers num{Utf8Separators(separators), d};
+    if (data.pointThousandsCount > 0) {
+      std::string note;
+      for (const std::string& text : data.pointThousands) note += (note.empty() ? "" : ", ") + text;
+      out.steps.Add("Perhatian: " + note +
+                    (data.pointThousandsCount > data.pointThousands.size() ? ", …" : "") +
+                    " dibaca dengan titik desimal (1.500 dibaca sebagai 1.5, bukan 1500).");
+    }
+    const SingleDataStats s = DescribeSingleData(std::move(data.units), data.scale);
+    const std::size_t n = s.count;
+    const std::string nText = std::to_string(n);
+
+    // The mathematics, with the numbers put in, from the same run as the fields.
+    out.steps.Add("Data terurut: " + FirstValues(s, num));
+    out.steps.Add("Banyak data n = " + nText);
+    out.steps.Add("Σx = " + num.V(s.sum));
+    out.steps.Add("x̄ = Σx / n = " + num.V(s.sum) + " / " + nText + " = " + num.M(s.mean));
+    AddLocatedSteps(out.steps, num, "Q2", 2, 4, s.q2, s);
+    out.steps.Add("Median = Q2 = " + num.M(s.median));
+    if (s.modes.empty()) {
+      out.steps.Add("Modus: tidak ada (setiap nilai muncul sama sering)");
+    } else {
+      out.steps.Add("Modus = nilai yang paling sering muncul (" + std::to_string(s.modeCount) +
+                    " kali) = " + ModesText(s.modes, d, num.separators));
+    }
+    out.steps.Add("Jangkauan = xmaks − xmin = " + num.V(s.maximum) + " − " + num.V(s.minimum) + " = " +
+                  num.V(s.range));
+
     const auto write = [&](const char* name, std::string text) {
-      out.steps.Add(StatisticsStep(name, text));
       out.texts.emplace_back(name, std::move(text));
     };
-    write("EDN", CountText(static_cast<Real>(s.count), separators));
+    write("EDN", CountText(n, separators));
     write("EDJUMLAH", ValueText(s.sum, d, separators));
     write("EDRATA", MeasureText(s.mean, separators));
     write("EDMEDIAN", MeasureText(s.median, separators));
@@ -42,25 +179,110 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     write("EDMIN", ValueText(s.minimum, d, separators));
     write("EDMAKS", ValueText(s.maximum, d, separators));
     write("EDJANGKAUAN", ValueText(s.range, d, separators));
-    WriteSpread(s, separators, write);
-    write("EDURUT", ValuesText(s.sorted, d, separators));
+    const auto spread = [&](const Exact& v) {
+      return s.hasSpread ? MeasureText(v, separators) : std::string();
+    };
+    write("EDQ1", spread(s.q1.value));
+    write("EDQ2", spread(s.q2.value));
+    write("EDQ3", spread(s.q3.value));
+    write("EDJAK", spread(s.interquartileRange));
+    write("EDSR", spread(s.meanDeviation));
+    write("EDRAGAM", spread(s.populationVariance));
+    write("EDSB", spread(s.populationDeviation));
+    write("EDRAGAMS", spread(s.sampleVariance));
+    write("EDSBS", spread(s.sampleDeviation));
+    write("EDURUT", ValuesText(s.sorted, s.scale, d, separators));
+    write("EDSK", spread(s.quartileDeviation));
+    std::optional<Located> decileAt, percentileAt;
+    if (decile.k && s.hasSpread) decileAt = Quantile(s.sorted, s.scale, *decile.k, 10);
+    if (percentile.k && s.hasSpread) percentileAt = Quantile(s.sorted, s.scale, *percentile.k, 100);
+    write("EDDESIL", decileAt ? MeasureText(decileAt->value, separators) : std::string());
+    write("EDPERSENTIL", percentileAt ? MeasureText(percentileAt->value, separators) : std::string());
+    const auto pair = [&](const Exact& a, const Exact& b) {
+      return s.hasSpread ? CellText(a, 4, separators) + "; " + CellText(b, 4, separators) : std::string();
+    };
+    write("EDPAGARDALAM", pair(s.box.lowerInner, s.box.upperInner));
+    write("EDPAGARLUAR", pair(s.box.lowerOuter, s.box.upperOuter));
+    std::string outliers;
+    if (s.hasSpread)
+      outliers = s.box.outliers.empty() ? std::string(kNoMode) : ModesText(s.box.outliers, d, separators);
+    write("EDPENCILAN", outliers);
+
+    if (s.hasSpread) {
+      AddLocatedSteps(out.steps, num, "Q1", 1, 4, s.q1, s);
+      AddLocatedSteps(out.steps, num, "Q3", 3, 4, s.q3, s);
+      out.steps.Add("Jangkauan antarkuartil = Q3 − Q1 = " + num.M(s.q3.value) + " − " + num.M(s.q1.value) +
+                    " = " + num.M(s.interquartileRange));
+      out.steps.Add("Simpangan kuartil Qd = ½(Q3 − Q1) = ½·" + num.M(s.interquartileRange) + " = " +
+                    num.M(s.quartileDeviation));
+      out.steps.Add("Σ|x − x̄| = " + num.M(s.sumOfAbsoluteDeviations));
+      out.steps.Add("Simpangan rata-rata SR = Σ|x − x̄| / n = " + num.M(s.sumOfAbsoluteDeviations) + " / " +
+                    nText + " = " + num.M(s.meanDeviation));
+      out.steps.Add("Σ(x − x̄)² = " + num.M(s.sumOfSquaredDeviations));
+      out.steps.Add("Ragam populasi σ² = Σ(x − x̄)² / n = " + num.M(s.sumOfSquaredDeviations) + " / " + nText +
+                    " = " + num.M(s.populationVariance));
+      out.steps.Add("Simpangan baku populasi σ = √σ² = √" + num.M(s.populationVariance) + " = " +
+                    num.M(s.populationDeviation));
+      out.steps.Add("Ragam sampel s² = Σ(x − x̄)² / (n − 1) = " + num.M(s.sumOfSquaredDeviations) + " / " +
+                    std::to_string(n - 1) + " = " + num.M(s.sampleVariance));
+      out.steps.Add("Simpangan baku sampel s = √s² = √" + num.M(s.sampleVariance) + " = " +
+                    num.M(s.sampleDeviation));
+      if (decileAt)
+        AddLocatedSteps(out.steps, num, "D" + std::to_string(*decile.k), *decile.k, 10, *decileAt, s);
+      if (percentileAt)
+        AddLocatedSteps(out.steps, num, "P" + std::to_string(*percentile.k), *percentile.k, 100,
+                        *percentileAt, s);
+      const std::string oneAndHalf = "1" + num.separators.decimal + "5";
+      out.steps.Add("Pagar dalam: Q1 − " + oneAndHalf + "·JAK = " + num.M(s.box.lowerInner) + ", Q3 + " +
+                    oneAndHalf + "·JAK = " + num.M(s.box.upperInner));
+      out.steps.Add("Pagar luar: Q1 − 3·JAK = " + num.M(s.box.lowerOuter) +
+                    ", Q3 + 3·JAK = " + num.M(s.box.upperOuter));
+      out.steps.Add("Pencilan (di luar pagar dalam): " + outliers);
+    }
 
     out.writesTable = true;
     std::size_t cumulative = 0;
-    for (const ValueCount& f : s.frequencies) {
+    const Exact count(mpz_class(static_cast<unsigned long>(n)));
+    for (const auto& f : s.frequencies) {
       cumulative += f.count;
-      const auto count = static_cast<Real>(f.count);
-      out.rows.push_back({CellText(f.value, d, separators), CellText(count, 0, separators),
-                          CellText(static_cast<Real>(cumulative), 0, separators),
-                          PercentText(Div(count, static_cast<Real>(s.count)), separators)});
+      out.rows.push_back(
+          {UnitsText(f.units, s.scale, d, true, separators), CountCell(f.count, separators),
+           CountCell(cumulative, separators),
+           PercentText(Exact(mpz_class(static_cast<unsigned long>(f.count))) / count, separators)});
     }
-    out.chart = s.frequencies;
+    out.chart = s.Chart();
     out.decimals = d;
+    out.stemAndLeaf = StemAndLeafLines(s, d, separators);
+    if (s.hasSpread) {
+      plot::BoxPlotPicture box;
+      box.q1 = ToReal(s.q1.value);
+      box.q2 = ToReal(s.q2.value);
+      box.q3 = ToReal(s.q3.value);
+      box.lowerWhisker = ToReal(s.box.lowerWhisker);
+      box.upperWhisker = ToReal(s.box.upperWhisker);
+      box.lowerInner = ToReal(s.box.lowerInner);
+      box.upperInner = ToReal(s.box.upperInner);
+      box.lowerOuter = ToReal(s.box.lowerOuter);
+      box.upperOuter = ToReal(s.box.upperOuter);
+      for (const Exact& v : s.box.outliers) {
+        box.outliers.push_back(ToReal(v));
+        box.extreme.push_back(v < s.box.lowerOuter || v > s.box.upperOuter);
+      }
+      box.decimals = std::max(d, 1);
+      out.box = std::move(box);
+    }
     if (!s.hasSpread) {
       out.steps.Add("Hanya satu data: ukuran penyebaran tidak dihitung.");
       out.message = kSpreadNeedsTwoMessage;
     }
   });
+  if (outcome.fault) {
+    outcome.chart.clear();
+    outcome.box.reset();
+    outcome.stemAndLeaf.clear();
+    RejectInput(outcome, kSingleDataFields, kTooLargeMessage);
+  }
+  return outcome;
 }
 
 // The form.
@@ -68,7 +290,7 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
 TDATATUNGGAL::TDATATUNGGAL()
     : StatisticsForm(QStringLiteral("DATATUNGGAL"), QStringLiteral("DATA  TUNGGAL")) {
   auto* title = MakeTitle(QStringLiteral("STATISTIKA  DATA  TUNGGAL"));
-  EDDATA = MakeArea("EDDATA", 5);
+  EDDATA = MakeDataArea("EDDATA", 5);
   auto* hint = new QLabel(SeparatorHint(), this);
   hint->setWordWrap(true);
 
@@ -99,9 +321,13 @@ TDATATUNGGAL::TDATATUNGGAL()
                                 {"EDRAGAM", "Ragam  (populasi)"},
                                 {"EDSB", "Simpangan  baku  (populasi)"},
                                 {"EDRAGAMS", "Ragam  (sampel)"},
-                                {"EDSBS", "Simpangan  baku  (sampel)"}},
+                                {"EDSBS", "Simpangan  baku  (sampel)"},
+                                {"EDSK", "Simpangan  kuartil"}},
                                1));
   spread->addWidget(new QLabel(QStringLiteral("Qi  pada  data  ke-  i(n+1)/4  (diinterpolasi)"), this));
+  spread->addLayout(QuantileRows(QStringLiteral("Dk  dan  Pk  pada  data  ke-  k(n+1)/10  dan  k(n+1)/100")));
+  spread->addLayout(ResultGrid({{"EDPAGARDALAM", "Pagar  dalam"}, {"EDPAGARLUAR", "Pagar  luar"}}, 1));
+  spread->addLayout(WideRow("EDPENCILAN", QStringLiteral("Pencilan")));
   auto* groups = new QHBoxLayout;
   groups->addWidget(Group(QStringLiteral("UKURAN  PEMUSATAN"), centre));
   groups->addWidget(Group(QStringLiteral("UKURAN  LETAK  DAN  PENYEBARAN"), spread));
@@ -112,7 +338,8 @@ TDATATUNGGAL::TDATATUNGGAL()
   left->addWidget(new QLabel(QStringLiteral("DATA  :"), this));
   left->addWidget(EDDATA);
   left->addWidget(hint);
-  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI}));
+  QPushButton* BTBUKA = MakeOpenButton([this] { return OpenTarget{EDDATA, false}; });
+  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI, BTBUKA}));
   left->addSpacing(8);
   left->addLayout(groups);
   left->addStretch(1);
@@ -125,9 +352,23 @@ TDATATUNGGAL::TDATATUNGGAL()
   TABEL = MakeTable("TABEL", Columns(kSingleDataColumns));
   table->addWidget(TABEL);
   auto* chart = new QVBoxLayout;
-  auto* chartBox = Group(QStringLiteral("DIAGRAM  BATANG"), chart);
+  chartBox_ = Group(QStringLiteral("DIAGRAM  BATANG"), chart);
+  auto* chartBox = chartBox_;
   GAMBAR = MakePicture(chartBox);
   chart->addWidget(GAMBAR);
+  QPushButton* BTBATANG = MakeButton(
+      QStringLiteral("BTBATANG"), QStringLiteral("BATANG"), [this] { Compute(SinglePicture::Bars); },
+      chartBox);
+  QPushButton* BTKOTAK = MakeButton(
+      QStringLiteral("BTKOTAK"), QStringLiteral("KOTAK  GARIS"), [this] { Compute(SinglePicture::BoxPlot); },
+      chartBox);
+  QPushButton* BTBATANGDAUN = MakeButton(
+      QStringLiteral("BTBATANGDAUN"), QStringLiteral("BATANG-DAUN"),
+      [this] { Compute(SinglePicture::StemAndLeaf); }, chartBox);
+  QPushButton* BTLINGKARAN = MakeButton(
+      QStringLiteral("BTLINGKARAN"), QStringLiteral("LINGKARAN"), [this] { Compute(SinglePicture::Pie); },
+      chartBox);
+  chart->addLayout(ButtonRow({BTBATANG, BTKOTAK, BTBATANGDAUN, BTLINGKARAN}));
 
   auto* right = new QVBoxLayout;
   right->addWidget(Group(QStringLiteral("DATA  TERURUT"), sorted));
@@ -143,22 +384,51 @@ TDATATUNGGAL::TDATATUNGGAL()
   AddToReport({ReportEntry::Value(QStringLiteral("DATA  TERURUT"), QStringLiteral("EDURUT")),
                ReportEntry::Value(QStringLiteral("TABEL  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
-  SetTabOrder({EDDATA, BTOK, BTBATAL, BTSELESAI});
+  SetTabOrder({EDDATA, BTOK, BTBATAL, BTSELESAI, BTBUKA, field("EDKDESIL"), field("EDKPERSENTIL"), BTBATANG,
+               BTKOTAK, BTBATANGDAUN, BTLINGKARAN});
 }
 
-void TDATATUNGGAL::BTOKClick() {
+void TDATATUNGGAL::Compute(SinglePicture picture) {
   RunPress(
       *this,
-      [fields = Read({"EDDATA"}), separators = UserSeparators()](RunControl&) {
-        return SingleDataStatistics(fields, separators);
-      },
-      [this](const SingleDataOutcome& outcome) {
+      [fields = Read({"EDDATA", "EDKDESIL", "EDKPERSENTIL"}), separators = UserSeparators()](
+          RunControl& control) { return SingleDataStatistics(fields, separators, &control); },
+      [this, picture](const SingleDataOutcome& outcome) {
         Apply(outcome, *TABEL, [&] {
-          const Separators separators = UserSeparators();
-          plot::DrawFrequencyChart(*GAMBAR, outcome.chart, outcome.decimals,
-                                   [&](Real v, int decimals) { return CellText(v, decimals, separators); });
+          picture_ = picture;
+          Draw(outcome);
         });
       });
+}
+
+void TDATATUNGGAL::Draw(const SingleDataOutcome& outcome) {
+  const Separators separators = UserSeparators();
+  const plot::LabelText label = [&](Real v, int decimals) { return CellText(v, decimals, separators); };
+  static const char* const kTitles[] = {"DIAGRAM  BATANG", "DIAGRAM  KOTAK  GARIS", "DIAGRAM  BATANG-DAUN",
+                                        "DIAGRAM  LINGKARAN"};
+  chartBox_->setTitle(QString::fromLatin1(kTitles[static_cast<int>(picture_)]));
+  switch (picture_) {
+    case SinglePicture::Bars:
+      plot::DrawFrequencyChart(*GAMBAR, outcome.chart, outcome.decimals, label);
+      break;
+    case SinglePicture::BoxPlot:
+      if (outcome.box) {
+        plot::DrawBoxPlot(*GAMBAR, *outcome.box, label);
+      } else {
+        plot::ClearPicture(*GAMBAR);
+      }
+      break;
+    case SinglePicture::StemAndLeaf:
+      plot::DrawTextLines(*GAMBAR, outcome.stemAndLeaf);
+      break;
+    case SinglePicture::Pie: {
+      std::vector<plot::PieSlice> slices;
+      for (const ValueCount& bar : outcome.chart)
+        slices.push_back({label(bar.value, outcome.decimals), static_cast<Real>(bar.count)});
+      plot::DrawPieChart(*GAMBAR, slices, label);
+      break;
+    }
+  }
 }
 
 }  // namespace matematika

@@ -18,16 +18,27 @@ namespace matematika {
 
 namespace {
 
-FrequencyTableOutcome ReadTable(const FieldTexts& fields, ClassSource source, const Separators& separators) {
+FrequencyTableOutcome ReadTable(const FieldTexts& fields, ClassSource source, const Separators& separators,
+                                RunControl* control, std::vector<std::string>& notes) {
   if (source == ClassSource::RawData) {
-    const DataText data = ReadDataText(TextOf(fields, "EDDATA"), separators.decimal);
+    const DataText data =
+        ReadDataText(TextOf(fields, "EDDATA"), separators.decimal, separators.thousands, control);
     if (!data.message.empty()) return {{}, data.message};
-    return GroupBySturges(data.values, data.decimals);
+    if (data.units.empty()) return {};  // cancelled
+    if (data.pointThousandsCount > 0) {
+      std::string note;
+      for (const std::string& text : data.pointThousands) note += (note.empty() ? "" : ", ") + text;
+      notes.push_back("Perhatian: " + note +
+                      " dibaca dengan titik desimal (1.500 dibaca sebagai 1.5, bukan 1500).");
+    }
+    return GroupBySturges(data);
   }
   const ClassText typed = ReadClassText(TextOf(fields, "EDKELAS"), separators.decimal);
   if (!typed.message.empty()) return {{}, typed.message};
   return BuildClassTable(typed);
 }
+
+std::string CountCell(Real v, const Separators& separators) { return CellText(v, 0, separators); }
 
 TableRows Rows(const FrequencyTable& t, const Separators& separators) {
   TableRows rows;
@@ -37,41 +48,89 @@ TableRows Rows(const FrequencyTable& t, const Separators& separators) {
     rows.push_back({CellText(c.lower, d, separators), CellText(c.upper, d, separators),
                     CellText(c.lowerBoundary, d + 1, separators),
                     CellText(c.upperBoundary, d + 1, separators), CellText(c.midpoint, d + 1, separators),
-                    CellText(c.frequency, 0, separators), CellText(c.cumulativeLess, 0, separators),
-                    CellText(c.cumulativeMore, 0, separators), PercentText(c.relative, separators)});
+                    CountCell(c.frequency, separators), CountCell(c.cumulativeLess, separators),
+                    CountCell(c.cumulativeMore, separators), PercentText(c.relative, separators)});
     relative = Add(relative, c.relative);
   }
-  rows.push_back({"JUMLAH", "", "", "", "", CellText(t.total, 0, separators), "", "",
-                  PercentText(relative, separators)});
+  rows.push_back(
+      {"JUMLAH", "", "", "", "", CountCell(t.total, separators), "", "", PercentText(relative, separators)});
   return rows;
+}
+
+// The numbers of the steps, UTF-8.
+struct GroupedNumbers {
+  Separators separators;
+  int decimals = 0;  // of the limits
+  std::string M(const Exact& v) const { return FormatExact(v, 4, true, separators); }
+  std::string B(const Exact& v) const {
+    return FormatExact(v, decimals + 1, true, separators);
+  }                                                                                           // boundaries
+  std::string C(const Exact& v) const { return FormatExact(v, decimals, true, separators); }  // widths
+  std::string W(const Exact& v) const {  // whole numbers and positions
+    return v.get_den() == 1 ? FormatExact(v, 0, true, separators) : FormatExact(v, 2, true, separators);
+  }
+};
+
+std::string ClassLabel(const FrequencyTable& t, std::size_t j, const Separators& separators) {
+  return "kelas " + CellText(t.classes[j].lower, t.decimals, separators) + "–" +
+         CellText(t.classes[j].upper, t.decimals, separators);
+}
+
+void AddQuantileSteps(StepLog& steps, const GroupedNumbers& num, const FrequencyTable& t,
+                      const std::string& name, int i, int m, const GroupedLocated& at) {
+  const std::string share = std::to_string(i) + "·n/" + std::to_string(m);
+  steps.Add("Letak " + name + " = " + share + " = " + std::to_string(i) + "·" +
+            CountCell(t.total, num.separators) + "/" + std::to_string(m) + " = " + num.W(at.position) +
+            " → " + ClassLabel(t, at.classIndex, num.separators) + ": L = " + num.B(at.lowerBoundary) +
+            ", F = " + num.W(at.before) + ", f = " + num.W(at.frequency) + ", c = " + num.C(at.width));
+  steps.Add("  " + name + " = L + ((" + share + " − F)/f)·c = " + num.B(at.lowerBoundary) + " + ((" +
+            num.W(at.position) + " − " + num.W(at.before) + ")/" + num.W(at.frequency) + ")·" +
+            num.C(at.width) + " = " + num.M(at.value));
 }
 
 }  // namespace
 
 GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource source,
-                                         const Separators& separators) {
-  return RecordOutcome<GroupedDataOutcome>([&](GroupedDataOutcome& out) {
-    const FrequencyTableOutcome read = ReadTable(fields, source, separators);
-    out.steps.Add(source == ClassSource::RawData
-                      ? "Masukan: data mentah, dikelompokkan menurut aturan Sturges"
-                      : "Masukan: tabel kelas (batas bawah, batas atas, frekuensi)");
-    if (!read.message.empty()) {
-      out.steps.Add("Masukan tidak dapat dibaca.");
-      out.message = read.message;
+                                         const Separators& separators, RunControl* control) {
+  GroupedDataOutcome outcome = RecordOutcome<GroupedDataOutcome>([&](GroupedDataOutcome& out) {
+    std::vector<std::string> notes;
+    const FrequencyTableOutcome read = ReadTable(fields, source, separators, control, notes);
+    if (CancelRequested(control)) return;
+    const KField decile = ReadK(TextOf(fields, "EDKDESIL"), 9, "DESIL");
+    const KField percentile = ReadK(TextOf(fields, "EDKPERSENTIL"), 99, "PERSENTIL");
+    const std::string refusal = !read.message.empty()     ? read.message
+                                : !decile.message.empty() ? decile.message
+                                                          : percentile.message;
+    if (!refusal.empty()) {
+      out.steps.Add("Masukan tidak dapat dibaca: " + refusal);
+      RejectInput(out, kGroupedDataFields, refusal);
       return;
     }
     const FrequencyTable& t = read.table;
     const GroupedDataStats s = DescribeGroupedData(t);
+    const GroupedNumbers num{Utf8Separators(separators), t.decimals};
+    for (const std::string& note : notes) out.steps.Add(note);
     const auto write = [&](const char* name, std::string text) {
-      out.steps.Add(StatisticsStep(name, text));
       out.texts.emplace_back(name, std::move(text));
     };
+
+    // The mathematics, with the numbers put in, from the same run as the fields.
     write("EDN", CountText(t.total, separators));
     if (t.sturges) {
       write("EDJANGKAUAN", ValueText(t.range, t.decimals, separators));
       write("EDSTURGES", MeasureText(t.sturgesValue, separators));
       write("EDK", CountText(static_cast<Real>(t.classes.size()), separators));
       write("EDPANJANG", ValueText(t.classWidth, t.decimals, separators));
+      const std::string dec = num.separators.decimal;
+      out.steps.Add("Data mentah dikelompokkan menurut aturan Sturges:");
+      out.steps.Add("  Jangkauan = xmaks − xmin = " + CellText(t.range, t.decimals, num.separators));
+      out.steps.Add("  k = 1 + 3" + dec + "3·log n = 1 + 3" + dec + "3·log " + num.W(s.count) + " = " +
+                    FormatDisplay("%1.4n", t.sturgesValue, num.separators) +
+                    " → k = " + std::to_string(t.classes.size()) + " kelas (dibulatkan ke atas)");
+      out.steps.Add("  c = jangkauan / k = " + CellText(t.range, t.decimals, num.separators) + " / " +
+                    std::to_string(t.classes.size()) +
+                    " → c = " + CellText(t.classWidth, t.decimals, num.separators) +
+                    " (dibulatkan ke atas; satu satuan lagi bila habis dibagi)");
     } else {
       write("EDJANGKAUAN", "");
       write("EDSTURGES", "");
@@ -79,21 +138,91 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
       bool equal = true;
       for (const FrequencyClass& c : t.classes) equal = equal && c.width == t.classes.front().width;
       write("EDPANJANG", equal ? ValueText(t.classes.front().width, t.decimals, separators) : kUnequalWidths);
+      out.steps.Add("Tabel kelas: k = " + std::to_string(t.classes.size()) + " kelas" +
+                    (equal ? ", c = " + CellText(t.classes.front().width, t.decimals, num.separators)
+                           : ", panjang kelas tidak sama"));
+    }
+    out.steps.Add("n = Σf = " + num.W(s.count));
+    out.steps.Add("Σf·x = " + num.M(s.sumOfProducts) + " (x = titik tengah kelas)");
+    out.steps.Add("x̄ = Σf·x / n = " + num.M(s.sumOfProducts) + " / " + num.W(s.count) + " = " +
+                  num.M(s.mean));
+    AddQuantileSteps(out.steps, num, t, "Me", 2, 4, s.q2);
+    if (s.modeSteps.empty()) {
+      out.steps.Add("Modus: tidak ada (semua kelas berfrekuensi sama)");
+    }
+    for (const GroupedMode& mode : s.modeSteps) {
+      const std::size_t j = mode.classIndex;
+      const auto f = [&](std::size_t k) { return CountCell(t.classes[k].frequency, num.separators); };
+      out.steps.Add("Kelas modus " + ClassLabel(t, j, num.separators) + ": L = " + num.B(mode.lowerBoundary) +
+                    ", d1 = " + f(j) + " − " + (j > 0 ? f(j - 1) : "0") + " = " + num.W(mode.d1) +
+                    ", d2 = " + f(j) + " − " + (j + 1 < t.classes.size() ? f(j + 1) : "0") + " = " +
+                    num.W(mode.d2) + ", c = " + num.C(mode.width));
+      if (mode.d1 + mode.d2 == 0) {
+        out.steps.Add("  d1 + d2 = 0: Mo = titik tengah kelas = " + num.M(mode.value));
+      } else {
+        out.steps.Add("  Mo = L + (d1/(d1 + d2))·c = " + num.B(mode.lowerBoundary) + " + (" + num.W(mode.d1) +
+                      "/(" + num.W(mode.d1) + " + " + num.W(mode.d2) + "))·" + num.C(mode.width) + " = " +
+                      num.M(mode.value));
+      }
     }
     write("EDRATA", MeasureText(s.mean, separators));
     write("EDMEDIAN", MeasureText(s.median, separators));
     write("EDMODUS", ModesText(s.modes, 4, separators));
-    WriteSpread(s, separators, write);
+    const auto spread = [&](const Exact& v) {
+      return s.hasSpread ? MeasureText(v, separators) : std::string();
+    };
+    write("EDQ1", spread(s.q1.value));
+    write("EDQ2", spread(s.q2.value));
+    write("EDQ3", spread(s.q3.value));
+    write("EDJAK", spread(s.interquartileRange));
+    write("EDSR", spread(s.meanDeviation));
+    write("EDRAGAM", spread(s.populationVariance));
+    write("EDSB", spread(s.populationDeviation));
+    write("EDRAGAMS", spread(s.sampleVariance));
+    write("EDSBS", spread(s.sampleDeviation));
+    write("EDSK", spread(s.quartileDeviation));
+    std::optional<GroupedLocated> decileAt, percentileAt;
+    if (decile.k && s.hasSpread) decileAt = GroupedQuantile(t, *decile.k, 10);
+    if (percentile.k && s.hasSpread) percentileAt = GroupedQuantile(t, *percentile.k, 100);
+    write("EDDESIL", decileAt ? MeasureText(decileAt->value, separators) : std::string());
+    write("EDPERSENTIL", percentileAt ? MeasureText(percentileAt->value, separators) : std::string());
+    if (s.hasSpread) {
+      AddQuantileSteps(out.steps, num, t, "Q1", 1, 4, s.q1);
+      AddQuantileSteps(out.steps, num, t, "Q3", 3, 4, s.q3);
+      out.steps.Add("Jangkauan antarkuartil = Q3 − Q1 = " + num.M(s.q3.value) + " − " + num.M(s.q1.value) +
+                    " = " + num.M(s.interquartileRange));
+      out.steps.Add("Simpangan kuartil Qd = ½(Q3 − Q1) = ½·" + num.M(s.interquartileRange) + " = " +
+                    num.M(s.quartileDeviation));
+      out.steps.Add("Simpangan rata-rata SR = Σf·|x − x̄| / n = " + num.M(s.sumOfAbsoluteDeviations) + " / " +
+                    num.W(s.count) + " = " + num.M(s.meanDeviation));
+      out.steps.Add("Σf·(x − x̄)² = " + num.M(s.sumOfSquaredDeviations));
+      out.steps.Add("Ragam populasi σ² = Σf·(x − x̄)² / n = " + num.M(s.sumOfSquaredDeviations) + " / " +
+                    num.W(s.count) + " = " + num.M(s.populationVariance));
+      out.steps.Add("Simpangan baku populasi σ = √σ² = √" + num.M(s.populationVariance) + " = " +
+                    num.M(s.populationDeviation));
+      out.steps.Add("Ragam sampel s² = Σf·(x − x̄)² / (n − 1) = " + num.M(s.sumOfSquaredDeviations) + " / " +
+                    num.W(s.count - 1) + " = " + num.M(s.sampleVariance));
+      out.steps.Add("Simpangan baku sampel s = √s² = √" + num.M(s.sampleVariance) + " = " +
+                    num.M(s.sampleDeviation));
+      if (decileAt)
+        AddQuantileSteps(out.steps, num, t, "D" + std::to_string(*decile.k), *decile.k, 10, *decileAt);
+      if (percentileAt)
+        AddQuantileSteps(out.steps, num, t, "P" + std::to_string(*percentile.k), *percentile.k, 100,
+                         *percentileAt);
+    }
     out.writesTable = true;
     out.rows = Rows(t, separators);
     out.chart = t;
-    out.steps.Add("Tabel: " + std::to_string(t.classes.size()) +
-                  " kelas; rata-rata, median dan kuartil dihitung dari titik tengah dan tepi kelas");
     if (!s.hasSpread) {
       out.steps.Add("Hanya satu data: ukuran penyebaran tidak dihitung.");
       out.message = kSpreadNeedsTwoMessage;
     }
   });
+  if (outcome.fault) {
+    outcome.chart.reset();
+    RejectInput(outcome, kGroupedDataFields, kTooLargeMessage);
+  }
+  return outcome;
 }
 
 // The form.
@@ -106,8 +235,8 @@ TDISTRIBUSI::TDISTRIBUSI()
   RBKELAS = new QRadioButton(
       QStringLiteral("TABEL  KELAS   (satu kelas tiap baris:  batas bawah   batas atas   frekuensi)"), this);
   RBKELAS->setObjectName(QStringLiteral("RBKELAS"));
-  EDDATA = MakeArea("EDDATA", 3);
-  EDKELAS = MakeArea("EDKELAS", 5);
+  EDDATA = MakeDataArea("EDDATA", 3);
+  EDKELAS = MakeDataArea("EDKELAS", 5);
   // Typing into a field chooses it as the source.
   connect(EDDATA, &QPlainTextEdit::textChanged, this, [this] {
     if (!EDDATA->document()->isEmpty()) RBDATA->setChecked(true);
@@ -148,11 +277,14 @@ TDISTRIBUSI::TDISTRIBUSI()
                                   {"EDRAGAM", "Ragam  (populasi)"},
                                   {"EDSB", "Simpangan  baku  (populasi)"},
                                   {"EDRAGAMS", "Ragam  (sampel)"},
-                                  {"EDSBS", "Simpangan  baku  (sampel)"}},
+                                  {"EDSBS", "Simpangan  baku  (sampel)"},
+                                  {"EDSK", "Simpangan  kuartil"}},
                                  2));
   measures->addLayout(ModesRow());
   measures->addWidget(
       new QLabel(QStringLiteral("Me = L + ((n/2 - F)/f) c        Mo = L + (d1/(d1 + d2)) c"), this));
+  measures->addLayout(
+      QuantileRows(QStringLiteral("Dk = L + ((k·n/10 - F)/f) c        Pk = L + ((k·n/100 - F)/f) c")));
 
   auto* left = new QVBoxLayout;
   left->addWidget(title);
@@ -162,7 +294,10 @@ TDISTRIBUSI::TDISTRIBUSI()
   left->addWidget(hint);
   left->addWidget(RBKELAS);
   left->addWidget(EDKELAS);
-  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI}));
+  QPushButton* BTBUKA = MakeOpenButton([this] {
+    return RBKELAS->isChecked() ? OpenTarget{EDKELAS, true} : OpenTarget{EDDATA, false};
+  });
+  left->addLayout(ButtonRow({BTOK, BTBATAL, BTSELESAI, BTBUKA}));
   left->addSpacing(8);
   left->addWidget(Group(QStringLiteral("PEMBAGIAN  KELAS"), classes));
   left->addWidget(Group(QStringLiteral("UKURAN  DATA  BERKELOMPOK"), measures));
@@ -179,7 +314,9 @@ TDISTRIBUSI::TDISTRIBUSI()
       QStringLiteral("BTHISTOGRAM"), QStringLiteral("HISTOGRAM"), [this] { BTHISTOGRAMClick(); }, chartBox);
   QPushButton* BTOGIVE = MakeButton(
       QStringLiteral("BTOGIVE"), QStringLiteral("OGIVE"), [this] { BTOGIVEClick(); }, chartBox);
-  chart->addLayout(ButtonRow({BTHISTOGRAM, BTOGIVE}));
+  QPushButton* BTLINGKARAN = MakeButton(
+      QStringLiteral("BTLINGKARAN"), QStringLiteral("LINGKARAN"), [this] { BTLINGKARANClick(); }, chartBox);
+  chart->addLayout(ButtonRow({BTHISTOGRAM, BTOGIVE, BTLINGKARAN}));
 
   auto* right = new QVBoxLayout;
   right->addWidget(Group(QStringLiteral("TABEL  DISTRIBUSI  FREKUENSI"), table), 1);
@@ -193,7 +330,8 @@ TDISTRIBUSI::TDISTRIBUSI()
 
   AddToReport({ReportEntry::Value(QStringLiteral("TABEL  DISTRIBUSI  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
-  SetTabOrder({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, BTHISTOGRAM, BTOGIVE});
+  SetTabOrder({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, BTBUKA, field("EDKDESIL"), field("EDKPERSENTIL"),
+               BTHISTOGRAM, BTOGIVE, BTLINGKARAN});
   RBDATA->setChecked(true);
 }
 
@@ -206,8 +344,9 @@ void TDISTRIBUSI::Compute(Picture picture) {
   const ClassSource source = RBKELAS->isChecked() ? ClassSource::TypedClasses : ClassSource::RawData;
   RunPress(
       *this,
-      [fields = Read({"EDDATA", "EDKELAS"}), source, separators = UserSeparators()](RunControl&) {
-        return GroupedDataStatistics(fields, source, separators);
+      [fields = Read({"EDDATA", "EDKELAS", "EDKDESIL", "EDKPERSENTIL"}), source,
+       separators = UserSeparators()](RunControl& control) {
+        return GroupedDataStatistics(fields, source, separators, &control);
       },
       [&](const GroupedDataOutcome& outcome) {
         Apply(outcome, *TABEL, [&] {
@@ -217,6 +356,13 @@ void TDISTRIBUSI::Compute(Picture picture) {
           };
           if (picture == Picture::Ogives) {
             plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+          } else if (picture == Picture::Pie) {
+            std::vector<plot::PieSlice> slices;
+            for (const FrequencyClass& c : outcome.chart->classes)
+              slices.push_back(
+                  {label(c.lower, outcome.chart->decimals) + "-" + label(c.upper, outcome.chart->decimals),
+                   c.frequency});
+            plot::DrawPieChart(*GAMBAR, slices, label);
           } else {
             plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
           }

@@ -5,6 +5,7 @@
 
 #include "engine/display_format.h"
 #include "engine/grouped_data.h"
+#include "engine/run_control.h"
 #include "screens/statistics_form.h"
 #include "screens/statistics_texts.h"
 
@@ -20,8 +21,9 @@ namespace matematika {
 
 // The result fields in the order OK writes them.
 inline constexpr const char* kGroupedDataFields[] = {
-    "EDN",  "EDJANGKAUAN", "EDSTURGES", "EDK",  "EDPANJANG", "EDRATA", "EDMEDIAN", "EDMODUS", "EDQ1",
-    "EDQ2", "EDQ3",        "EDJAK",     "EDSR", "EDRAGAM",   "EDSB",   "EDRAGAMS", "EDSBS"};
+    "EDN",     "EDJANGKAUAN", "EDSTURGES", "EDK",  "EDPANJANG", "EDRATA",     "EDMEDIAN",
+    "EDMODUS", "EDQ1",        "EDQ2",      "EDQ3", "EDJAK",     "EDSR",       "EDRAGAM",
+    "EDSB",    "EDRAGAMS",    "EDSBS",     "EDSK", "EDDESIL",   "EDPERSENTIL"};
 
 // The table's columns; its last row sums the frequencies.
 inline constexpr const char* kGroupedDataColumns[] = {
@@ -44,8 +46,10 @@ struct GroupedDataOutcome : StatisticsOutcome {
 // measures of spread stay empty and a message says they need two. For typed
 // classes EDJANGKAUAN and EDSTURGES stay empty, EDK is the number of classes
 // and EDPANJANG their width, or "tidak sama" when the widths differ.
+// Field texts, steps and messages are UTF-8; a cancelled press (through
+// `control`) returns an empty outcome.
 GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource source,
-                                         const Separators& separators);
+                                         const Separators& separators, RunControl* control = nullptr);
 
 inline constexpr const char* kUnequalWidths = "tidak sama";
 
@@ -59,7 +63,7 @@ class TDISTRIBUSI : public StatisticsForm {
   void FormCreate() override;
 
  private:
-  enum class Picture { Histogram, Ogives };
+  enum class Picture { Histogram, Ogives, Pie };
 
   // OK and "HISTOGRAM" compute and draw the histogram, "OGIVE" computes and
   // draws the ogives.
@@ -67,6 +71,7 @@ class TDISTRIBUSI : public StatisticsForm {
   void BTOKClick() { Compute(Picture::Histogram); }
   void BTHISTOGRAMClick() { Compute(Picture::Histogram); }
   void BTOGIVEClick() { Compute(Picture::Ogives); }
+  void BTLINGKARANClick() { Compute(Picture::Pie); }
   void BTBATALClick() { FormCreate(); }
   void BTSELESAIClick() { CloseScreen(); }
 

@@ -1,14 +1,213 @@
 #include "screens/statistics_form.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QVariant>
+#include <cstdlib>
 
 #include "app/message_service.h"
 #include "app/text_bridge.h"
+#include "engine/data_file.h"
 #include "plot/axes.h"
 #include "screens/apply_outcome.h"
+#include "screens/screen_steps.h"
 
 namespace matematika {
+
+namespace {
+
+// The widest text of a result field's format, "-999.999.999,9999" and a
+// little room; a longer text ends in "…" with the whole text in its tooltip.
+constexpr int kShownCharacters = 19;
+
+int FieldWidth(const QLineEdit& field) {
+  return field.fontMetrics().horizontalAdvance(QString(kShownCharacters, u'0')) + 12;
+}
+
+// A result text as its field can show it: whole when it fits; a long number
+// in a short exponent form ("1,2483E+21"); anything else cut with "…". The
+// whole text stays in the tooltip and in the copied report.
+void ShowFitting(EditField& field, const QString& text) {
+  field.setToolTip(QString());
+  field.setProperty("fullText", QVariant());
+  const QString trimmed = text.trimmed();
+  const int room =
+      field.width() > 0 && field.isVisible() ? field.contentsRect().width() - 8 : field.maximumWidth() - 20;
+  if (trimmed.isEmpty() || field.fontMetrics().horizontalAdvance(trimmed) <= room) {
+    field.setText(text);
+    return;
+  }
+  field.setToolTip(trimmed);
+  field.setProperty("fullText", trimmed);
+  field.setText(ShortNumberText(trimmed, field.fontMetrics(), room));
+}
+
+}  // namespace
+
+QString ShortNumberText(const QString& text, const QFontMetrics& metrics, int room) {
+  const Separators separators = UserSeparators();
+  const QString decimal = FromEngineText(separators.decimal);
+  // A number: sign, digits with separators, decimals.
+  QString digits;
+  bool negative = false;
+  int integerDigits = -1;
+  bool number = true;
+  for (const QChar c : text) {
+    if (c.isDigit() && c.unicode() < 128) {
+      digits += c;
+    } else if (c == u'-' && digits.isEmpty() && !negative) {
+      negative = true;
+    } else if (QString(c) == decimal && integerDigits < 0) {
+      integerDigits = static_cast<int>(digits.size());
+    } else if (QString(c) != FromEngineText(separators.thousands)) {
+      number = false;
+      break;
+    }
+  }
+  if (number && !digits.isEmpty()) {
+    if (integerDigits < 0) integerDigits = static_cast<int>(digits.size());
+    const qsizetype first = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    if (first >= 0) {
+      // Four decimals of the mantissa, rounded half up on the digits.
+      QString mantissa = digits.mid(first, 5).leftJustified(5, u'0');
+      int exponent = integerDigits - static_cast<int>(first) - 1;
+      const bool up = first + 5 < digits.size() && digits[first + 5] >= u'5';
+      if (up) {
+        int i = 4;
+        while (i >= 0 && mantissa[i] == u'9') mantissa[i--] = u'0';
+        if (i >= 0) {
+          mantissa[i] = QChar(mantissa[i].unicode() + 1);
+        } else {
+          mantissa.prepend(u'1');
+          mantissa.chop(1);
+          ++exponent;
+        }
+      }
+      const QString shortText = (negative ? QStringLiteral("-") : QString()) + mantissa.left(1) + decimal +
+                                mantissa.mid(1) + QStringLiteral("E") + (exponent < 0 ? u'-' : u'+') +
+                                QString::number(std::abs(exponent));
+      if (metrics.horizontalAdvance(shortText) <= room) return shortText;
+    }
+  }
+  return metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+namespace {
+
+ColumnChooser& Chooser() {
+  static ColumnChooser chooser;
+  return chooser;
+}
+
+int ChooseColumn(QWidget* parent, const QStringList& names) {
+  if (Chooser()) return Chooser()(names);
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent, QStringLiteral("PILIH KOLOM"),
+                                               QStringLiteral("Kolom data:"), names, 0, false, &ok);
+  return ok ? static_cast<int>(names.indexOf(chosen)) : -1;
+}
+
+// A data field whose pastes are read as spreadsheet cells.
+class DataArea : public TextArea {
+ public:
+  DataArea(const QString& name, StatisticsForm* form) : TextArea(name, form), form_(form) {}
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source->hasText() && source->text().contains(u'\t')) {
+      form_->PasteCells(*this, source->text());
+      return;
+    }
+    TextArea::insertFromMimeData(source);
+  }
+
+ private:
+  StatisticsForm* form_;
+};
+
+// The numbers of a delimited text into `area`: one column's values, or every
+// row as a class line. Returns the message when something is wrong.
+std::string FillFromDelimited(QWidget* parent, TextArea& area, bool classes, const std::string& text,
+                              const std::string& source) {
+  const std::string decimal = UserSeparators().decimal;
+  const DelimitedText table = ReadDelimitedText(text, decimal);
+  if (!table.message.empty())
+    return (source.empty() ? std::string() : source + ": ") + table.message + "  !!!";
+  ColumnData data;
+  if (classes) {
+    data = RowsAsLines(table, decimal, source);
+  } else {
+    QStringList names;
+    std::vector<std::size_t> numeric;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+      if (!HasNumbers(table.columns[c])) continue;
+      numeric.push_back(c);
+      names << QString::fromStdString(table.header[c]);
+    }
+    std::size_t column = 0;
+    if (numeric.size() == 1) {
+      column = numeric.front();
+    } else if (numeric.size() > 1) {
+      const int chosen = ChooseColumn(parent, names);
+      if (chosen < 0 || chosen >= static_cast<int>(numeric.size())) return {};
+      column = numeric[static_cast<std::size_t>(chosen)];
+    }
+    data = ColumnValues(table, column, decimal, source);
+  }
+  if (!data.message.empty()) return data.message;
+  area.setEngineText(data.text);
+  return {};
+}
+
+}  // namespace
+
+void SetColumnChooser(ColumnChooser chooser) { Chooser() = std::move(chooser); }
+
+TextArea* StatisticsForm::MakeDataArea(const char* name, int lines) {
+  auto* area = new DataArea(QString::fromLatin1(name), this);
+  area->setFixedHeight(area->fontMetrics().lineSpacing() * lines + 12);
+  return area;
+}
+
+void StatisticsForm::PasteCells(TextArea& area, const QString& text) {
+  const bool classes = openTarget_ && openTarget_().area == &area && openTarget_().classes;
+  const std::string message = FillFromDelimited(this, area, classes, text.toStdString(), {});
+  if (!message.empty()) Messages().Message(QString::fromStdString(message));
+}
+
+QPushButton* StatisticsForm::MakeOpenButton(std::function<OpenTarget()> target) {
+  openTarget_ = std::move(target);
+  QPushButton* open = MakeButton(QStringLiteral("BTBUKA"), QStringLiteral("BUKA DATA…"), [this] {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("BUKA DATA"), QString(),
+                                     QStringLiteral("Data (*.csv *.txt *.tsv);;Semua berkas (*)"));
+    if (!path.isEmpty()) OpenDataFile(path);
+  });
+  auto* shortcut = new QShortcut(QKeySequence::Open, this);
+  connect(shortcut, &QShortcut::activated, open, &QPushButton::click);
+  return open;
+}
+
+void StatisticsForm::OpenDataFile(const QString& path) {
+  const std::string name = "BERKAS " + QFileInfo(path).fileName().toStdString();
+  const auto fail = [&](const std::string& why) { Messages().Message(QString::fromStdString(name + why)); };
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return fail(" TIDAK DAPAT DIBUKA  !!!");
+  if (file.size() > kMaxDataFileBytes) return fail(" TERLALU BESAR (PALING BESAR 256 MB)  !!!");
+  const QByteArray bytes = file.readAll();
+  if (bytes.trimmed().isEmpty()) return fail(" KOSONG  !!!");
+  const OpenTarget target = openTarget_();
+  const std::string message =
+      FillFromDelimited(this, *target.area, target.classes, bytes.toStdString(), name);
+  if (!message.empty()) Messages().Message(QString::fromStdString(message));
+}
 
 QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, int pairs) {
   auto* grid = new QGridLayout;
@@ -18,7 +217,7 @@ QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, i
     EditField* field = MakeEdit(QString::fromLatin1(result.name));
     field->setReadOnly(true);
     field->setFixedPitch();
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(16, u'0')));
+    field->setFixedWidth(FieldWidth(*field));
     const int row = index % rows;
     const int column = 2 * (index / rows);
     grid->addWidget(new QLabel(result.label, this), row, column);
@@ -30,14 +229,42 @@ QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, i
   return grid;
 }
 
-QLayout* StatisticsForm::ModesRow() {
+QLayout* StatisticsForm::ModesRow() { return WideRow("EDMODUS", QStringLiteral("Modus")); }
+
+QLayout* StatisticsForm::WideRow(const char* name, const QString& label) {
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Modus"), this));
-  EditField* modes = MakeEdit(QStringLiteral("EDMODUS"));
-  modes->setReadOnly(true);
-  AddToReport({ReportEntry::Value(QStringLiteral("Modus"), modes->objectName())});
-  row->addWidget(modes, 1);
+  row->addWidget(new QLabel(label, this));
+  EditField* wide = MakeEdit(QString::fromLatin1(name));
+  wide->setReadOnly(true);
+  AddToReport({ReportEntry::Value(label, wide->objectName())});
+  row->addWidget(wide, 1);
   return row;
+}
+
+QLayout* StatisticsForm::QuantileRows(const QString& method) {
+  auto* rows = new QGridLayout;
+  const auto add = [&](int row, const QString& label, const char* kName, const QString& symbol,
+                       const char* resultName) {
+    rows->addWidget(new QLabel(label, this), row, 0);
+    EditField* k = MakeEdit(QString::fromLatin1(kName));
+    k->setFixedWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    k->setMaxLength(2);
+    rows->addWidget(k, row, 1);
+    rows->addWidget(new QLabel(symbol, this), row, 2);
+    EditField* result = MakeEdit(QString::fromLatin1(resultName));
+    result->setReadOnly(true);
+    result->setFixedPitch();
+    result->setFixedWidth(FieldWidth(*result));
+    rows->addWidget(result, row, 3);
+    AddToReport({ReportEntry::Line(
+        label, QStringLiteral("{%1}  %2 = {%3}")
+                   .arg(QString::fromLatin1(kName), symbol.trimmed(), QString::fromLatin1(resultName)))});
+  };
+  add(0, QStringLiteral("Desil  ke-"), "EDKDESIL", QStringLiteral("  D  ="), "EDDESIL");
+  add(1, QStringLiteral("Persentil  ke-"), "EDKPERSENTIL", QStringLiteral("  P  ="), "EDPERSENTIL");
+  rows->addWidget(new QLabel(method, this), 2, 0, 1, 4);
+  rows->setColumnStretch(4, 1);
+  return rows;
 }
 
 TextArea* StatisticsForm::MakeArea(const char* name, int lines) {
@@ -76,9 +303,9 @@ FieldTexts StatisticsForm::Read(std::initializer_list<const char*> names) const 
   for (const char* name : names) {
     const QString objectName = QString::fromLatin1(name);
     if (const auto* area = findChild<TextArea*>(objectName)) {
-      texts.emplace(name, area->engineText());
+      texts.emplace(name, area->toPlainText().toStdString());
     } else if (const EditField* edit = field(objectName)) {
-      texts.emplace(name, edit->engineText());
+      texts.emplace(name, edit->text().toStdString());
     }
   }
   return texts;
@@ -91,21 +318,30 @@ void StatisticsForm::Apply(const StatisticsOutcome& outcome, ResultTable& table,
     if (auto* area = findChild<TextArea*>(objectName)) {
       area->setEngineText(text);
     } else if (EditField* edit = field(objectName)) {
-      edit->setEngineText(text);
+      ShowFitting(*edit, FromEngineText(text));
       edit->setCursorPosition(0);
     } else {
       qFatal("screen %s has no field %s", qPrintable(className()), name.c_str());
     }
   }
   if (outcome.writesTable) table.setRows(outcome.rows);
-  if (outcome.writesTable && !outcome.fault) draw();
-  ApplySteps(*this, outcome);
-  if (outcome.message) ShowMessage(*outcome.message);
+  if (outcome.rejected) {
+    for (Picture* picture : findChildren<Picture*>()) plot::ClearPicture(*picture);
+  } else if (outcome.writesTable && !outcome.fault) {
+    draw();
+  }
+  // The statistics screens write their steps and messages in UTF-8.
+  if (const std::string steps = StepsText(outcome); !steps.empty()) SetSteps(QString::fromStdString(steps));
+  if (outcome.message) Messages().Message(QString::fromStdString(*outcome.message));
   if (outcome.fault) throw ArithmeticFault(*outcome.fault);
 }
 
 void StatisticsForm::EmptyAll() {
-  for (EditField* edit : findChildren<EditField*>()) edit->clear();
+  for (EditField* edit : findChildren<EditField*>()) {
+    edit->clear();
+    edit->setToolTip(QString());
+    edit->setProperty("fullText", QVariant());
+  }
   for (TextArea* area : findChildren<TextArea*>()) area->clear();
   for (ResultTable* table : findChildren<ResultTable*>()) table->clearRows();
   for (Picture* picture : findChildren<Picture*>()) plot::ClearPicture(*picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,8 +23,30 @@ namespace matematika {
 inline constexpr int kChartWidth = 520;
 inline constexpr int kChartHeight = 300;
 
+// A long result text as a field `room` pixels wide shows it: a number in a
+// short exponent form with four decimals, anything else cut with "…".
+QString ShortNumberText(const QString& text, const QFontMetrics& metrics, int room);
+
+// Chooses the column of a file or paste with several columns of numbers:
+// gets their names, returns the index into them, or -1 to give up. The
+// program asks in a dialog; the driver sets the answer.
+using ColumnChooser = std::function<int(const QStringList& names)>;
+void SetColumnChooser(ColumnChooser chooser);  // nullptr: the dialog
+
+// The largest data file the screens open.
+inline constexpr qint64 kMaxDataFileBytes = 256LL * 1024 * 1024;
+
 class StatisticsForm : public Form {
   Q_OBJECT
+ public:
+  // "BUKA DATA…" without its file dialog: reads `path` into the data field
+  // (or the class table) and says what went wrong in a box, naming the file
+  // and the line; the field keeps what it had then.
+  void OpenDataFile(const QString& path);
+  // Pastes a text as a spreadsheet's cells: tab-separated rows with a header
+  // give the values of one column; anything else is pasted as it is.
+  void PasteCells(TextArea& area, const QString& text);
+
  protected:
   StatisticsForm(const QString& formName, const QString& caption) : Form(formName, caption) {}
 
@@ -37,6 +60,11 @@ class StatisticsForm : public Form {
   QGridLayout* ResultGrid(std::initializer_list<Result> results, int pairs);
   // The modes' field: read-only and as wide as its row, after its label.
   QLayout* ModesRow();
+  // A read-only field as wide as its row, after its label (joins the report).
+  QLayout* WideRow(const char* name, const QString& label);
+  // "Desil  ke-" with its k field EDKDESIL and result EDDESIL, the same for
+  // "Persentil  ke-" (EDKPERSENTIL, EDPERSENTIL), and the method under them.
+  QLayout* QuantileRows(const QString& method);
   template <size_t N>
   static QStringList Columns(const char* const (&columns)[N]) {
     QStringList list;
@@ -52,7 +80,7 @@ class StatisticsForm : public Form {
   // "Pisahkan data dengan ..." with the user's decimal separator.
   static QString SeparatorHint();
 
-  // The texts of the named fields, single- or multi-line.
+  // The texts of the named fields, single- or multi-line, as UTF-8.
   FieldTexts Read(std::initializer_list<const char*> names) const;
   // Writes the outcome's texts into their fields, fills the table when the
   // outcome writes it, runs `draw` when there was no message-only stop, then
@@ -61,6 +89,19 @@ class StatisticsForm : public Form {
 
   // "BATAL": empties every field and text area, the table and the picture.
   void EmptyAll();
+
+  // The "BUKA DATA…" button (Ctrl+O); `target()` gives the field a file goes
+  // into and whether it is a table of classes.
+  struct OpenTarget {
+    TextArea* area;
+    bool classes;
+  };
+  QPushButton* MakeOpenButton(std::function<OpenTarget()> target);
+  // A data field whose pastes go through PasteCells.
+  TextArea* MakeDataArea(const char* name, int lines);
+
+ private:
+  std::function<OpenTarget()> openTarget_;
 };
 
 }  // namespace matematika

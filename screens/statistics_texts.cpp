@@ -1,5 +1,6 @@
 #include "screens/statistics_texts.h"
 
+#include <algorithm>
 #include <map>
 
 namespace matematika {
@@ -31,6 +32,90 @@ std::string MeasureText(Real v, const Separators& separators) {
   return FormatDisplay(Format(kFieldWidth, 4, 'n'), v, separators);
 }
 
+std::string CountText(std::size_t n, const Separators& separators) {
+  return FormatExact(Exact(mpz_class(static_cast<unsigned long>(n))), 0, true, separators, kFieldWidth);
+}
+
+std::string ValueText(const Exact& v, int decimals, const Separators& separators) {
+  return FormatExact(v, decimals, true, separators, kFieldWidth);
+}
+
+std::string MeasureText(const Exact& v, const Separators& separators) {
+  return FormatExact(v, 4, true, separators, kFieldWidth);
+}
+
+std::string CellText(const Exact& v, int decimals, const Separators& separators) {
+  return FormatExact(v, decimals, true, separators);
+}
+
+std::string PercentText(const Exact& fraction, const Separators& separators) {
+  return FormatExact(fraction * 100, 2, true, separators);
+}
+
+std::string ModesText(const std::vector<Exact>& modes, int decimals, const Separators& separators) {
+  if (modes.empty()) return kNoMode;
+  std::string text;
+  for (const Exact& m : modes) {
+    if (!text.empty()) text += "; ";
+    text += FormatExact(m, decimals, true, separators);
+  }
+  return text;
+}
+
+std::string UnitsText(const mpz_class& units, long scale, int decimals, bool grouped,
+                      const Separators& separators) {
+  if (scale > decimals || scale < 0) {
+    Exact v(units, PowerOfTenExact(static_cast<unsigned long>(std::max(scale, 0L))));
+    if (scale < 0) v = Exact(units * PowerOfTenExact(static_cast<unsigned long>(-scale)));
+    v.canonicalize();
+    return FormatExact(v, decimals, grouped, separators);
+  }
+  // Exact already: the digits with the point put in and zeros after them.
+  std::string digits = mpz_class(abs(units)).get_str();
+  digits.append(static_cast<size_t>(decimals - scale), '0');
+  if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+  const size_t integerDigits = digits.size() - static_cast<size_t>(decimals);
+  std::string text;
+  if (sgn(units) < 0) text += '-';
+  for (size_t i = 0; i < integerDigits; ++i) {
+    if (grouped && i > 0 && (integerDigits - i) % 3 == 0) text += separators.thousands;
+    text += digits[i];
+  }
+  if (decimals > 0) {
+    text += separators.decimal;
+    text.append(digits, integerDigits);
+  }
+  return text;
+}
+
+std::string ValuesText(const std::vector<mpz_class>& units, long scale, int decimals,
+                       const Separators& separators) {
+  std::string text;
+  text.reserve(units.size() * 6);
+  for (size_t i = 0; i < units.size(); ++i) {
+    if (i > 0) text += i % 10 == 0 ? '\n' : ' ';
+    text += UnitsText(units[i], scale, decimals, false, separators);
+  }
+  return text;
+}
+
+Separators Utf8Separators(const Separators& separators) {
+  const auto utf8 = [](const std::string& latin1) {
+    std::string text;
+    for (const char c : latin1) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x80) {
+        text += c;
+      } else {
+        text += static_cast<char>(0xC0 | (u >> 6));
+        text += static_cast<char>(0x80 | (u & 0x3F));
+      }
+    }
+    return text;
+  };
+  return {utf8(separators.decimal), utf8(separators.thousands)};
+}
+
 std::string CellText(Real v, int decimals, const Separators& separators) {
   return FormatDisplay(Format(1, decimals, 'n'), v, separators);
 }
@@ -58,6 +143,36 @@ std::string ValuesText(const std::vector<Real>& values, int decimals, const Sepa
     text += FormatDisplay(format, values[i], separators);
   }
   return text;
+}
+
+void RejectInput(StatisticsOutcome& out, std::span<const char* const> fields, std::string message) {
+  out.texts.clear();
+  for (const char* field : fields) out.texts.emplace_back(field, std::string());
+  out.writesTable = true;
+  out.rows.clear();
+  out.rejected = true;
+  out.fault.reset();
+  out.message = std::move(message);
+}
+
+// A k field: nothing when the field is empty, the k when it is
+// a whole number from 1 to `most`, else a message.
+KField ReadK(std::string_view text, int most, const char* name) {
+  std::string_view t = text;
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r'))
+    t.remove_suffix(1);
+  if (t.empty()) return {};
+  int k = 0;
+  bool whole = t.size() <= 3;
+  for (const char c : t) {
+    whole = whole && c >= '0' && c <= '9';
+    if (whole) k = k * 10 + (c - '0');
+  }
+  if (!whole || k < 1 || k > most)
+    return {std::nullopt,
+            std::string(name) + " KE-k: k HARUS BILANGAN BULAT 1 SAMPAI " + std::to_string(most) + "  !!!"};
+  return {k, {}};
 }
 
 std::string StatisticsStep(std::string_view field, std::string_view shown) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/display_format.h"
+#include "engine/exact_decimal.h"
 #include "engine/real.h"
 #include "screens/screen_outcome.h"
 
@@ -21,6 +25,34 @@ namespace matematika {
 std::string CountText(Real v, const Separators& separators);
 std::string ValueText(Real v, int decimals, const Separators& separators);
 std::string MeasureText(Real v, const Separators& separators);
+
+// The same from exact values, correctly rounded whatever the magnitude.
+std::string CountText(std::size_t n, const Separators& separators);
+std::string ValueText(const Exact& v, int decimals, const Separators& separators);
+std::string MeasureText(const Exact& v, const Separators& separators);
+std::string CellText(const Exact& v, int decimals, const Separators& separators);
+std::string PercentText(const Exact& fraction, const Separators& separators);
+std::string ModesText(const std::vector<Exact>& modes, int decimals, const Separators& separators);
+// units / 10^scale with `decimals` decimals, no padding; `grouped` puts the
+// thousands separator in.
+std::string UnitsText(const mpz_class& units, long scale, int decimals, bool grouped,
+                      const Separators& separators);
+// Sorted data in the data field's form (as ValuesText).
+std::string ValuesText(const std::vector<mpz_class>& units, long scale, int decimals,
+                       const Separators& separators);
+
+// A k field of desil (most 9) or persentil (most 99): nothing when it is
+// empty, the k when it is a whole number from 1 to `most`, else a message
+// naming the measure ("DESIL KE-k: k HARUS BILANGAN BULAT 1 SAMPAI 9  !!!").
+struct KField {
+  std::optional<int> k;
+  std::string message;
+};
+KField ReadK(std::string_view text, int most, const char* name);
+
+// Separators as UTF-8, for texts that are UTF-8 (the worked steps of the
+// statistics screens and their messages).
+Separators Utf8Separators(const Separators& separators);
 
 // A table cell: the same formats without the padding.
 std::string CellText(Real v, int decimals, const Separators& separators);
@@ -66,6 +98,16 @@ using TableRows = std::vector<std::vector<std::string>>;
 struct StatisticsOutcome : ScreenOutcome {
   bool writesTable = false;
   TableRows rows;
+  // The input was refused: every result field, the table and the picture are
+  // emptied, so nothing on the screen pairs the new input with old results.
+  bool rejected = false;
 };
+
+// A refused input: empties `fields` and the table, keeps `message`.
+void RejectInput(StatisticsOutcome& out, std::span<const char* const> fields, std::string message);
+
+// The message for an arithmetic fault of a statistics press, in the screens'
+// own style, instead of the general error box.
+inline constexpr const char* kTooLargeMessage = "HASIL TERLALU BESAR UNTUK DIHITUNG  !!!";
 
 }  // namespace matematika

@@ -45,6 +45,10 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"save", {"[form, path] or [form, path, format]", "saves the picture as png, svg or pdf"}},
       {"print", {"[form, path]", "prints the screen into a PDF file"}},
       {"names", {"form", "what a screen reader says for each control, in Tab order"}},
+      {"openData", {"[form, path] or [form, path, column]", "opens a data file on a statistics screen"}},
+      {"pasteCells",
+       {"[form, control, text] or [form, control, text, column]",
+        "pastes spreadsheet cells into a data field"}},
   };
   return help;
 }

@@ -1,13 +1,19 @@
 // The two statistics screens driven as a user drives them: the menu command,
 // typing or pasting data, Enter and OK, then the result fields, the table, the
 // picture and the boxes; BATAL, SELESAI, and a decimal-comma regional setting.
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QRadioButton>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 #include "app/help_window.h"
 #include "app/result_table.h"
+#include "app/screen_report.h"
 #include "app/text_area.h"
 #include "app/text_bridge.h"
 #include "engine/data_text.h"
@@ -16,6 +22,7 @@
 #include "plot/raster.h"
 #include "screens/FDATATUNGGAL.h"
 #include "screens/FDISTRIBUSI.h"
+#include "screens/statistics_form.h"
 #include "tests/support/window_test.h"
 
 namespace matematika::testing {
@@ -89,7 +96,7 @@ TEST_F(StatisticsWindow, SingleDataFromTheMenuToSelesai) {
   EXPECT_EQ(Rows()[3], (std::vector<std::string>{"7", "2", "5", Shown("28.57")}));
   const SingleDataStats stats = DescribeSingleData({6, 7, 8, 5, 9, 7, 4});
   EXPECT_EQ(Black("TDATATUNGGAL"), Expected([&](plot::Canvas& c, const plot::LabelText& label) {
-              plot::DrawFrequencyChart(c, stats.frequencies, 0, label);
+              plot::DrawFrequencyChart(c, stats.Chart(), 0, label);
             }));
   // The driver reports the multi-line fields and the table.
   const QJsonObject dump = Dump("TDATATUNGGAL");
@@ -123,13 +130,20 @@ TEST_F(StatisticsWindow, SingleDataMessages) {
   EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
   const Pixels before = Black("TDATATUNGGAL");
 
-  // A value that is not a number: named with its position; nothing changes.
+  EXPECT_FALSE(before.empty());
+
+  // A value that is not a number: named with its position; the data stay,
+  // the old results go, and the copied results pair nothing old with it.
   Set("EDDATA", "1 2 3 4 5 6 tujuh 8");
   EXPECT_EQ(Press("TDATATUNGGAL", "BTOK"),
             std::vector<Box>{MessageBox("DATA KE-7 ( tujuh ) BUKAN BILANGAN  !!!")});
   EXPECT_EQ(Area("EDDATA"), "1 2 3 4 5 6 tujuh 8");
-  EXPECT_EQ(Text("EDRATA"), Result("3.7500"));
-  EXPECT_EQ(Black("TDATATUNGGAL"), before);
+  EXPECT_EQ(Text("EDRATA"), "");
+  EXPECT_EQ(Area("EDURUT"), "");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Black("TDATATUNGGAL").empty());
+  const QString copied = ReportText(GatherReport(form()));
+  EXPECT_FALSE(copied.contains(QStringLiteral("3.7500"))) << copied.toStdString();
 
   Set("EDDATA", "   ");
   EXPECT_EQ(Press("TDATATUNGGAL", "BTOK"), std::vector<Box>{MessageBox(kNoDataMessage)});
@@ -199,13 +213,14 @@ TEST_F(StatisticsWindow, DistributionOfRawDataThenABadClassThenBatal) {
   EXPECT_EQ(Text("EDPANJANG"), Result("10"));
   EXPECT_EQ(Text("EDMEDIAN"), Result("51.5000"));
 
-  // Classes that overlap: the message names them; nothing changes.
+  // Classes that overlap: the message names them; the results go.
   Set("EDKELAS", "31 40 2\n40 50 3");
   EXPECT_TRUE(Checked("RBKELAS"));
   EXPECT_EQ(Press("TDISTRIBUSI", "BTOK"),
             std::vector<Box>{MessageBox("KELAS KE-2 BERTUMPANG TINDIH DENGAN KELAS KE-1  !!!")});
-  EXPECT_EQ(Text("EDK"), Result("6"));
-  EXPECT_EQ(Rows().size(), 7u);
+  EXPECT_EQ(Text("EDK"), "");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Black("TDISTRIBUSI").empty());
 
   Click("BTBATAL");
   EXPECT_TRUE(Checked("RBDATA"));
@@ -217,6 +232,112 @@ TEST_F(StatisticsWindow, DistributionOfRawDataThenABadClassThenBatal) {
 
   Click("BTSELESAI");
   EXPECT_FALSE(form().isVisible());
+}
+
+// A file opened by "BUKA DATA…": a CSV with a header and two columns takes
+// the column named; a decimal-comma file reads as typed; each bad file names
+// itself and its line, and the field keeps what it had.
+TEST_F(StatisticsWindow, DataFromFilesAndFromASpreadsheet) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  const QString folder = QDir::tempPath() + QStringLiteral("/statistik-") + QString::number(getpid());
+  QDir().mkpath(folder);
+  const auto write = [&](const char* name, const QByteArray& bytes) {
+    QFile file(folder + u'/' + QString::fromLatin1(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+  };
+  auto& screen = dynamic_cast<StatisticsForm&>(form());
+  SetColumnChooser([](const QStringList& names) { return static_cast<int>(names.indexOf("berat")); });
+  screen.OpenDataFile(write("kelas.csv", "nama,tinggi,berat\nAni,150,45.5\nBudi,160,50\n"));
+  SetColumnChooser(nullptr);
+  EXPECT_TRUE(session.TakeBoxes().empty());
+  EXPECT_EQ(Area("EDDATA"), Shown("45.5") + "\n50");
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  EXPECT_EQ(Text("EDRATA"), Result("47.7500"));
+
+  SetColumnChooser([](const QStringList&) { return 0; });
+  screen.OpenDataFile(write("koma.csv", "nilai;bobot\n7,5;1\n8,25;2\n"));
+  SetColumnChooser(nullptr);
+  EXPECT_EQ(Area("EDDATA"), Shown("7.5") + "\n" + Shown("8.25"));
+
+  const std::string kept = Area("EDDATA");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* message;
+  } bad[] = {
+      {"gambar.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10),
+       "BERKAS gambar.png: BUKAN BERKAS TEKS (ADA KARAKTER BINER)  !!!"},
+      {"kosong.csv", "", "BERKAS kosong.csv KOSONG  !!!"},
+      {"nama.csv", "nama\nAni\nBudi\n", "BERKAS nama.csv: KOLOM nama TIDAK BERISI BILANGAN  !!!"},
+      {"rusak.csv", "nilai\n1\n2\nx\n", "BERKAS rusak.csv BARIS 4: ( x ) BUKAN BILANGAN  !!!"},
+  };
+  for (const auto& b : bad) {
+    screen.OpenDataFile(write(b.name, b.bytes));
+    EXPECT_EQ(session.TakeBoxes(), std::vector<Box>{MessageBox(b.message)}) << b.name;
+    EXPECT_EQ(Area("EDDATA"), kept) << b.name;
+  }
+  // Two gigabytes are refused from the file's size, before it is read.
+  {
+    QFile huge(folder + QStringLiteral("/besar.csv"));
+    huge.open(QIODevice::WriteOnly);
+    huge.resize(2LL * 1024 * 1024 * 1024);
+  }
+  screen.OpenDataFile(folder + QStringLiteral("/besar.csv"));
+  EXPECT_EQ(session.TakeBoxes(),
+            std::vector<Box>{MessageBox("BERKAS besar.csv TERLALU BESAR (PALING BESAR 256 MB)  !!!")});
+  EXPECT_EQ(Area("EDDATA"), kept);
+  QDir(folder).removeRecursively();
+
+  // Cells copied from a spreadsheet: a header and two columns.
+  SetColumnChooser([](const QStringList& names) { return static_cast<int>(names.indexOf("nilai")); });
+  screen.PasteCells(*form().findChild<TextArea*>("EDDATA"), QStringLiteral("no\tnilai\n1\t60\n2\t80\n"));
+  SetColumnChooser(nullptr);
+  EXPECT_EQ(Area("EDDATA"), "60\n80");
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  EXPECT_EQ(Text("EDRATA"), Result("70.0000"));
+}
+
+// The picture buttons switch the picture like HISTOGRAM and OGIVE do.
+TEST_F(StatisticsWindow, PicturesSwitch) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  Set("EDDATA", "1 2 3 4 5 6 7 8 30 100");
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  const Pixels bars = Black("TDATATUNGGAL");
+  std::set<Pixels> seen{bars};
+  for (const char* button : {"BTKOTAK", "BTBATANGDAUN", "BTLINGKARAN"}) {
+    EXPECT_TRUE(Press("TDATATUNGGAL", button).empty()) << button;
+    EXPECT_FALSE(Black("TDATATUNGGAL").empty()) << button;
+    EXPECT_TRUE(seen.insert(Black("TDATATUNGGAL")).second) << button;
+  }
+  EXPECT_EQ(Text("EDPENCILAN"), "30; 100");
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTBATANG").empty());
+  EXPECT_EQ(Black("TDATATUNGGAL"), bars);
+
+  OpenScreen("TDISTRIBUSI", "DISTRIBUSIFREKUENSI1");
+  Set("EDKELAS", "150-154 4\n155 – 159 7\n160 164 9");
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTOK").empty());
+  EXPECT_EQ(Text("EDN"), Result("20"));
+  const Pixels histogram = Black("TDISTRIBUSI");
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTLINGKARAN").empty());
+  EXPECT_NE(Black("TDISTRIBUSI"), histogram);
+  EXPECT_FALSE(Black("TDISTRIBUSI").empty());
+}
+
+// A long press cancelled by "BATAL": nothing is applied. (Two hundred
+// thousand values: laying out a million in the data field takes a minute.)
+TEST_F(StatisticsWindow, CancellingALongPress) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  Set("EDDATA", "1 2 3");
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  std::string text;
+  for (int i = 0; i < 200'000; ++i) text += std::to_string(i % 977) + '\n';
+  form().findChild<TextArea*>("EDDATA")->setPlainText(QString::fromStdString(text));
+  session.Click("TDATATUNGGAL", "BTOK", {.when = PressCancel::When::AtStart});
+  ASSERT_TRUE(session.lastPress());
+  EXPECT_TRUE(session.lastPress()->cancelled);
+  EXPECT_EQ(Text("EDRATA"), Result("2.0000"));
 }
 
 // Each screen's help page names it, so F1 finds the page.

@@ -26,7 +26,7 @@ TEST(ReadDataText, SeparatorsAndDecimalSeparators) {
   for (const auto& c : cases) {
     const DataText data = ReadDataText(c.text, c.decimalSeparator);
     EXPECT_EQ(data.message, "") << c.text;
-    EXPECT_EQ(data.values, c.values) << c.text;
+    EXPECT_EQ(data.Values(), c.values) << c.text;
     EXPECT_EQ(data.decimals, c.decimals) << c.text;
   }
 }
@@ -45,7 +45,10 @@ TEST(ReadDataText, NamesTheFirstValueThatIsNotANumber) {
       {"7 e5", ".", "DATA KE-2 ( e5 ) BUKAN BILANGAN  !!!"},
       {"7 1e", ".", "DATA KE-2 ( 1e ) BUKAN BILANGAN  !!!"},
       {"7 x^2", ".", "DATA KE-2 ( x^2 ) BUKAN BILANGAN  !!!"},
-      {"1e99999", ".", "DATA KE-1 ( 1e99999 ) BUKAN BILANGAN  !!!"},  // beyond the extended range
+      {"1e99999", ".", "DATA KE-1 ( 1e99999 ) DI LUAR JANGKAUAN  !!!"},  // beyond the exact range
+      {"2 1e-1000", ".", "DATA KE-2 ( 1e-1000 ) DI LUAR JANGKAUAN  !!!"},
+      {"4 \xEF\xBC\x91\xEF\xBC\x92", ".",
+       "DATA KE-2 ( \xEF\xBC\x91\xEF\xBC\x92 ) BUKAN BILANGAN  !!!"},  // full-width digits, as typed
       {"1 123456789012345678901234567890x", ".", "DATA KE-2 ( 12345678901234567890... ) BUKAN BILANGAN  !!!"},
       {"", ".", kNoDataMessage},
       {" ;\n, ", ".", kNoDataMessage},
@@ -53,18 +56,18 @@ TEST(ReadDataText, NamesTheFirstValueThatIsNotANumber) {
   for (const auto& c : cases) {
     const DataText data = ReadDataText(c.text, c.decimalSeparator);
     EXPECT_EQ(data.message, c.message) << c.text;
-    EXPECT_TRUE(data.values.empty()) << c.text;
+    EXPECT_TRUE(data.units.empty()) << c.text;
   }
 }
 
 TEST(ReadDataText, RefusesMoreThanAMillionValues) {
   std::string text;
   for (std::size_t i = 0; i < kMaxDataValues; ++i) text += "7 ";
-  EXPECT_EQ(ReadDataText(text, ".").values.size(), kMaxDataValues);
+  EXPECT_EQ(ReadDataText(text, ".").units.size(), kMaxDataValues);
   text += "7";
   const DataText data = ReadDataText(text, ".");
   EXPECT_EQ(data.message, kTooManyValuesMessage);
-  EXPECT_TRUE(data.values.empty());
+  EXPECT_TRUE(data.units.empty());
 }
 
 TEST(ReadClassText, OneClassALine) {

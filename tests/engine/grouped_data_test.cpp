@@ -12,9 +12,12 @@ namespace {
 
 std::string Shown(Real v) { return FormatDisplay("%1.4f", v, Separators{}); }
 
-std::vector<std::string> Shown(const std::vector<Real>& values) {
+std::string Shown(const Exact& v) { return FormatExact(v, 4, false, Separators{}); }
+std::string Shown(const GroupedLocated& at) { return Shown(at.value); }
+
+std::vector<std::string> Shown(const std::vector<Exact>& values) {
   std::vector<std::string> texts;
-  for (const Real v : values) texts.push_back(Shown(v));
+  for (const Exact& v : values) texts.push_back(Shown(v));
   return texts;
 }
 
@@ -114,7 +117,7 @@ TEST(DescribeGroupedData, TextbookTables) {
     EXPECT_EQ(Shown(s.modes), c.modes);
     ASSERT_TRUE(s.hasSpread);
     EXPECT_EQ(Shown(s.q1), c.q1);
-    EXPECT_EQ(s.q2, s.median);
+    EXPECT_EQ(s.q2.value, s.median);
     EXPECT_EQ(Shown(s.q3), c.q3);
     EXPECT_EQ(Shown(s.meanDeviation), c.meanDeviation);
     EXPECT_EQ(Shown(s.populationVariance), c.populationVariance);
@@ -142,8 +145,8 @@ TEST(DescribeGroupedData, Modes) {
 
 TEST(DescribeGroupedData, OneValueHasNoSpread) {
   const GroupedDataStats s = DescribeGroupedData(Typed("10 19 0\n20 29 1\n30 39 0").table);
-  EXPECT_EQ(s.mean, 24.5L);
-  EXPECT_EQ(s.median, 24.5L);
+  EXPECT_EQ(s.mean, Exact(49, 2));
+  EXPECT_EQ(s.median, Exact(49, 2));
   EXPECT_EQ(s.medianClass, 1u);
   EXPECT_FALSE(s.hasSpread);
 }

@@ -54,8 +54,8 @@ TEST(Chart, FrequencyBarsSideBySide) {
   Raster r(400, 300);
   DrawOgives(r, BuildClassTable(ReadClassText("1 5 3\n6 10 4", ".")).table, Label);
   const SingleDataStats stats = DescribeSingleData({2, 5, 5, 5, 7});
-  const ChartFrame f = DrawFrequencyChart(r, stats.frequencies, 0, Label);
-  ASSERT_EQ(stats.frequencies.size(), 3u);
+  const ChartFrame f = DrawFrequencyChart(r, stats.Chart(), 0, Label);
+  ASSERT_EQ(stats.Chart().size(), 3u);
   EXPECT_EQ(f.yMax, 3);
   EXPECT_TRUE(Black(r, f.left, f.bottom));
   EXPECT_TRUE(Black(r, f.left, f.top));
@@ -76,10 +76,10 @@ TEST(Chart, ManyValuesStandOnANumberLine) {
   for (int i = 0; i < 20000; ++i) data.push_back(i % 1000 == 0 ? 500 : i % 997);
   const SingleDataStats stats = DescribeSingleData(data);
   Raster r(560, 340);
-  const ChartFrame f = DrawFrequencyChart(r, stats.frequencies, 0, Label);
+  const ChartFrame f = DrawFrequencyChart(r, stats.Chart(), 0, Label);
   EXPECT_LT(f.xMin, 0);
   EXPECT_GT(f.xMax, 996);
-  const long long most = static_cast<long long>(stats.frequencies[500].count);
+  const long long most = static_cast<long long>(stats.Chart()[500].count);
   EXPECT_EQ(f.yMax, 40);  // 40 at 500: a step of 5
   EXPECT_TRUE(Black(r, f.Column(500), f.Row(static_cast<Real>(most))));
   EXPECT_FALSE(Black(r, f.Column(500), f.Row(static_cast<Real>(most)) - 1));

@@ -40,6 +40,12 @@ TEST(SingleDataStatistics, WritesEveryResultInOrder) {
       {"EDRAGAMS", Field("2,9524")},
       {"EDSBS", Field("1,7182")},
       {"EDURUT", "4 5 6 7 7 8 9"},
+      {"EDSK", Field("1,5000")},
+      {"EDDESIL", ""},  // no k typed
+      {"EDPERSENTIL", ""},
+      {"EDPAGARDALAM", "0,5000; 12,5000"},
+      {"EDPAGARLUAR", "-4,0000; 17,0000"},
+      {"EDPENCILAN", kNoMode},
   };
   EXPECT_EQ(Texts(out), expected);
   ASSERT_TRUE(out.writesTable);
@@ -51,6 +57,45 @@ TEST(SingleDataStatistics, WritesEveryResultInOrder) {
                                  {"9", "1", "7", "14,29"}}));
   ASSERT_EQ(out.chart.size(), 6u);
   EXPECT_EQ(out.chart[3].count, 2u);
+  const std::string steps = out.steps.Text();
+  for (const char* line : {"x̄ = Σx / n = 46 / 7 = 6,5714", "Letak Q1 = 1·(n + 1)/4 = 1·8/4 = 2",
+                           "  Q1 = x2 = 5,0000", "Simpangan kuartil Qd = ½(Q3 − Q1) = ½·3,0000 = 1,5000",
+                           "Ragam populasi σ² = Σ(x − x̄)² / n = 17,7143 / 7 = 2,5306",
+                           "Simpangan baku populasi σ = √σ² = √2,5306 = 1,5908"})
+    EXPECT_NE(steps.find(line), std::string::npos) << line << "\n" << steps;
+  EXPECT_EQ(out.stemAndLeaf, (std::vector<std::string>{"Kunci: 0 | 4 berarti 4", "0 | 4 5 6 7 7 8 9"}));
+}
+
+// Deciles and percentiles by their k, the interpolation in the steps, and a
+// bad k refused like bad data.
+TEST(SingleDataStatistics, DecileAndPercentileByK) {
+  const SingleDataOutcome out = SingleDataStatistics(
+      {{"EDDATA", "2 4 6 8 10 12"}, {"EDKDESIL", "7"}, {"EDKPERSENTIL", "50"}}, Separators{});
+  EXPECT_EQ(Texts(out).at("EDDESIL"), Field("9.8000"));      // position 4.9: 8 + 0.9·(10 - 8)
+  EXPECT_EQ(Texts(out).at("EDPERSENTIL"), Field("7.0000"));  // position 3.5, the median
+  EXPECT_NE(out.steps.Text().find("  D7 = x4 + 0.90·(x5 − x4) = 8 + 0.90·(10 − 8) = 9.8000"),
+            std::string::npos)
+      << out.steps.Text();
+  const SingleDataOutcome bad = SingleDataStatistics({{"EDDATA", "1 2"}, {"EDKDESIL", "10"}}, Separators{});
+  EXPECT_EQ(bad.message, "DESIL KE-k: k HARUS BILANGAN BULAT 1 SAMPAI 9  !!!");
+  EXPECT_TRUE(bad.rejected);
+}
+
+// Exact for values of 15 to 30 significant digits: every shown digit is the
+// correctly rounded exact result (checked by hand with fractions).
+TEST(SingleDataStatistics, ExactDigitsForLongValues) {
+  const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", "0 123456789.01"}}, Separators{});
+  // Population variance (123456789.01/2)^2 = 152415787526596567801/40000
+  // = 3810394688164914.195025 exactly.
+  EXPECT_EQ(Texts(out).at("EDRAGAM"), "3,810,394,688,164,914.1950");
+  const SingleDataOutcome long30 = SingleDataStatistics(
+      {{"EDDATA", "123456789012345678901234567890 123456789012345678901234567891"}}, Separators{});
+  EXPECT_EQ(Texts(long30).at("EDRATA"), "123,456,789,012,345,678,901,234,567,890.5000");
+  EXPECT_EQ(Texts(long30).at("EDRAGAM"), Field("0.2500"));
+  EXPECT_EQ(Texts(long30).at("EDSB"), Field("0.5000"));
+  const SingleDataOutcome big = SingleDataStatistics({{"EDDATA", "1e300 2e300"}}, Separators{});
+  EXPECT_FALSE(big.message || big.fault);
+  EXPECT_EQ(Texts(big).at("EDRATA").substr(0, 10), "1,500,000,");
 }
 
 // Values keep the data's precision; the field of sorted data can be read
@@ -75,11 +120,13 @@ TEST(SingleDataStatistics, DecimalsSeparatorsAndSortedData) {
   EXPECT_EQ(Texts(twelve).at("EDURUT"), "1 2 3 4 5 6 7 8 9 10\n11 12");
 }
 
-TEST(SingleDataStatistics, BadDataWritesNothing) {
+// A refused input empties every result field, the table and the picture.
+TEST(SingleDataStatistics, BadDataClearsTheResults) {
   for (const char* data : {"1 2 3 4 5 6 tujuh 8", "", "  ;  "}) {
     const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", data}}, Separators{});
-    EXPECT_TRUE(out.texts.empty()) << data;
-    EXPECT_FALSE(out.writesTable) << data;
+    ASSERT_EQ(out.texts.size(), std::size(kSingleDataFields)) << data;
+    for (const auto& [name, text] : out.texts) EXPECT_EQ(text, "") << name;
+    EXPECT_TRUE(out.writesTable && out.rows.empty() && out.rejected) << data;
     EXPECT_TRUE(out.chart.empty()) << data;
   }
   EXPECT_EQ(SingleDataStatistics({{"EDDATA", "1 2 3 4 5 6 tujuh 8"}}, Separators{}).message,

@@ -19,8 +19,9 @@ using testing::Texts;
 constexpr const char* kScores = "31 40 2\n41 50 3\n51 60 5\n61 70 14\n71 80 24\n81 90 20\n91 100 12";
 
 TEST(GroupedDataStatistics, TypedClasses) {
-  const GroupedDataOutcome out = GroupedDataStatistics({{"EDKELAS", kScores}, {"EDDATA", "bukan data"}},
-                                                       ClassSource::TypedClasses, kIndonesian);
+  const GroupedDataOutcome out = GroupedDataStatistics(
+      {{"EDKELAS", kScores}, {"EDDATA", "bukan data"}, {"EDKDESIL", "4"}, {"EDKPERSENTIL", "90"}},
+      ClassSource::TypedClasses, kIndonesian);
   EXPECT_FALSE(out.message || out.fault);
   std::vector<std::string> order;
   for (const auto& [name, text] : out.texts) order.push_back(name);
@@ -43,8 +44,25 @@ TEST(GroupedDataStatistics, TypedClasses) {
       {"EDSB", Field("14,1813")},
       {"EDRAGAMS", Field("203,6551")},
       {"EDSBS", Field("14,2708")},
+      {"EDSK", Field("9,4286")},
+      // D4 at 4·80/10 = 32 in 71-80: 70,5 + ((32 - 24)/24)·10; P90 at 72 in
+      // 91-100: 90,5 + ((72 - 68)/12)·10.
+      {"EDDESIL", Field("73,8333")},
+      {"EDPERSENTIL", Field("93,8333")},
   };
   EXPECT_EQ(Texts(out), expected);
+  // The steps put the numbers into the formulas, and list nothing that does
+  // not apply to typed classes.
+  const std::string steps = out.steps.Text();
+  for (const char* line : {"x̄ = Σf·x / n = 6.070,0000 / 80 = 75,8750",
+                           "Letak Q1 = 1·n/4 = 1·80/4 = 20 → kelas 61–70: L = 60,5, F = 10, f = 14, c = 10",
+                           "  Q1 = L + ((1·n/4 − F)/f)·c = 60,5 + ((20 − 10)/14)·10 = 67,6429",
+                           "Kelas modus kelas 71–80: L = 70,5, d1 = 24 − 14 = 10, d2 = 24 − 20 = 4, c = 10",
+                           "  Mo = L + (d1/(d1 + d2))·c = 70,5 + (10/(10 + 4))·10 = 77,6429",
+                           "Ragam populasi σ² = Σf·(x − x̄)² / n = 16.088,7500 / 80 = 201,1094"})
+    EXPECT_NE(steps.find(line), std::string::npos) << line << "\n" << steps;
+  EXPECT_EQ(steps.find("kosong"), std::string::npos);
+  EXPECT_EQ(steps.find("Sturges"), std::string::npos);
   ASSERT_EQ(out.rows.size(), 8u);
   EXPECT_EQ(out.rows[0],
             (std::vector<std::string>{"31", "40", "30,5", "40,5", "35,5", "2", "2", "80", "2,50"}));
@@ -81,7 +99,8 @@ TEST(GroupedDataStatistics, RawDataBySturges) {
             (std::vector<std::string>{"70", "79", "69,5", "79,5", "74,5", "3", "20", "3", "15,00"}));
 }
 
-TEST(GroupedDataStatistics, BadInputWritesNothing) {
+// A refused input empties every result field, the table and the picture.
+TEST(GroupedDataStatistics, BadInputClearsTheResults) {
   struct Case {
     const char* data;
     const char* classes;
@@ -94,13 +113,16 @@ TEST(GroupedDataStatistics, BadInputWritesNothing) {
        "KELAS KE-2 BERTUMPANG TINDIH DENGAN KELAS KE-1  !!!"},
       {"1 2 3", "31 40 2\n41 50 3,5", ClassSource::TypedClasses,
        "KELAS KE-2: FREKUENSI HARUS BILANGAN BULAT  !!!"},
+      {"1 2 3", "31 40 2\n41 50 1e2000", ClassSource::TypedClasses,
+       "KELAS KE-2: ( 1e2000 ) DI LUAR JANGKAUAN  !!!"},
   };
   for (const auto& c : cases) {
     const GroupedDataOutcome out =
         GroupedDataStatistics({{"EDDATA", c.data}, {"EDKELAS", c.classes}}, c.source, kIndonesian);
     EXPECT_EQ(out.message, c.message);
-    EXPECT_TRUE(out.texts.empty());
-    EXPECT_FALSE(out.writesTable);
+    ASSERT_EQ(out.texts.size(), std::size(kGroupedDataFields));
+    for (const auto& [name, text] : out.texts) EXPECT_EQ(text, "") << name;
+    EXPECT_TRUE(out.writesTable && out.rows.empty() && out.rejected);
     EXPECT_FALSE(out.chart);
   }
 }

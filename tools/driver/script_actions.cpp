@@ -5,10 +5,12 @@
 #include <QMenuBar>
 #include <initializer_list>
 
+#include "app/text_area.h"
 #include "app/text_bridge.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
 #include "engine/sample_sum.h"
+#include "screens/statistics_form.h"
 #include "tools/driver/export_actions.h"
 #include "tools/driver/script.h"
 
@@ -244,6 +246,36 @@ QJsonObject SumAction(Session&, const QJsonValue& argument) {
   }
 }
 
+// [form, path] or [form, path, column]: "BUKA DATA…" on a statistics screen
+// without its dialogs; a file with several columns of numbers takes the
+// column named (by its header, or "KOLOM n"), else the first.
+QJsonObject OpenDataAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 2, 3, "[form, path] or [form, path, column]");
+  auto* form = dynamic_cast<StatisticsForm*>(&session.form(a[0]));
+  if (!form) throw DriverError(a[0].toStdString() + " cannot open data");
+  const QString column = a.size() == 3 ? a[2] : QString();
+  SetColumnChooser([column](const QStringList& names) { return std::max<int>(0, names.indexOf(column)); });
+  form->OpenDataFile(a[1]);
+  SetColumnChooser(nullptr);
+  Session::Settle();
+  return {};
+}
+
+// [form, control, text] or [form, control, text, column]: cells copied from
+// a spreadsheet pasted into a statistics screen's data field.
+QJsonObject PasteCellsAction(Session& session, const QJsonValue& argument) {
+  const QStringList a = Strings(argument, 3, 4, "[form, control, text] or [form, control, text, column]");
+  auto* form = dynamic_cast<StatisticsForm*>(&session.form(a[0]));
+  auto* area = form ? form->findChild<TextArea*>(a[1]) : nullptr;
+  if (!area) throw DriverError(a[0].toStdString() + " has no data field " + a[1].toStdString());
+  const QString column = a.size() == 4 ? a[3] : QString();
+  SetColumnChooser([column](const QStringList& names) { return std::max<int>(0, names.indexOf(column)); });
+  form->PasteCells(*area, a[2]);
+  SetColumnChooser(nullptr);
+  Session::Settle();
+  return {};
+}
+
 }  // namespace
 
 QStringList Strings(const QJsonValue& argument, qsizetype min, qsizetype max, const char* shape) {
@@ -260,11 +292,17 @@ QStringList Strings(const QJsonValue& argument, qsizetype min, qsizetype max, co
 
 const std::map<QString, ScriptAction>& ScriptActions() {
   static const std::map<QString, ScriptAction> actions = {
-      {"menu", MenuAction},         {"type", TypeAction},   {"set", SetAction},     {"key", KeyAction},
-      {"focus", FocusAction},       {"click", ClickAction}, {"close", CloseAction}, {"dump", DumpAction},
-      {"grab", GrabAction},         {"eval", EvalAction},   {"sum", SumAction},     {"help", HelpAction},
-      {"helpPage", HelpPageAction}, {"list", ListAction},   {"delay", DelayAction}, {"steps", StepsAction},
-      {"copy", CopyAction},         {"save", SaveAction},   {"print", PrintAction}, {"names", NamesAction},
+      {"menu", MenuAction},         {"type", TypeAction},
+      {"set", SetAction},           {"key", KeyAction},
+      {"focus", FocusAction},       {"click", ClickAction},
+      {"close", CloseAction},       {"dump", DumpAction},
+      {"grab", GrabAction},         {"eval", EvalAction},
+      {"sum", SumAction},           {"help", HelpAction},
+      {"helpPage", HelpPageAction}, {"list", ListAction},
+      {"delay", DelayAction},       {"steps", StepsAction},
+      {"copy", CopyAction},         {"save", SaveAction},
+      {"print", PrintAction},       {"names", NamesAction},
+      {"openData", OpenDataAction}, {"pasteCells", PasteCellsAction},
   };
   return actions;
 }
