@@ -142,8 +142,9 @@ void Form::BringToFront() {
   emit broughtToFront();
 }
 
-void Form::SetSteps(const QString& steps) {
+void Form::SetSteps(const QString& steps, const QString& detail) {
   steps_ = steps;
+  stepsDetail_ = detail;
   emit stepsChanged();
 }
 

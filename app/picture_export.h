@@ -33,11 +33,19 @@ QPainterPath BlackOutline(const QImage& image);
 // scaled to the target (which should keep the picture's proportions).
 void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target);
 
-// Writes the picture to `path` in `format`. The file is written beside its
+// The room a caption line takes above a picture, in the picture's pixels.
+inline constexpr int kCaptionHeight = 22;
+
+// Draws `caption` as one line into `box` (the room above a picture).
+void DrawCaption(QPainter& painter, const QString& caption, const QRectF& box);
+
+// Writes the picture to `path` in `format`; SVG and PDF carry `caption`
+// (when not empty) as a line above the picture, PNG the picture's pixels
+// only. The file is written beside its
 // final place and renamed into it only when all of it was written, so a
 // failure leaves the old file, or none, and no partial one. Returns the
 // system's reason when it fails.
 std::optional<QString> SavePicture(const QImage& image, const QString& path, PictureFormat format,
-                                   const QString& title);
+                                   const QString& title, const QString& caption = QString());
 
 }  // namespace matematika

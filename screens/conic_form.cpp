@@ -204,6 +204,7 @@ void ConicForm::FormCreate() {
 
 void ConicForm::Button2Click() {
   plot::ClearPicture(*GAMBAR);
+  GAMBAR->SetCaption(QString());
   FormCreate();
 }
 
@@ -214,6 +215,12 @@ void ConicForm::OKClick() {
   const conic::ConicOutcome outcome = Compute(texts, UserSeparators());
   conic::DrawOutcome(*GAMBAR, outcome);
   GAMBAR->update();
+  // The caption names every curve drawn since the picture was cleared.
+  if (!outcome.equation.empty() && !outcome.curves.empty()) {
+    const QString drawn = FromEngineText(outcome.equation);
+    GAMBAR->SetCaption(GAMBAR->caption().isEmpty() ? drawn
+                                                   : GAMBAR->caption() + QStringLiteral(";  ") + drawn);
+  }
   ApplyOutcome(*this, outcome);
 }
 

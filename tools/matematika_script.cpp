@@ -43,7 +43,10 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"copy",
        {"form or [form, \"GAMBAR\"]", "copies all results (answers the text) or the picture (its size)"}},
       {"save", {"[form, path] or [form, path, format]", "saves the picture as png, svg or pdf"}},
-      {"print", {"[form, path]", "prints the screen into a PDF file"}},
+      {"print",
+       {"[form, path(, {\"langkah\": B})]", "prints the screen into a PDF file, with or without the steps"}},
+      {"rincian", {"true or false", "the steps window's \"tampilkan rincian\"; answers the steps shown"}},
+      {"copySteps", {"form", "\"Salin langkah\": answers the steps copied"}},
   };
   return help;
 }
