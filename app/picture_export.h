@@ -34,7 +34,7 @@ QPainterPath BlackOutline(const QImage& image);
 void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target);
 
 // The room a caption line takes above a picture, in the picture's pixels.
-inline constexpr int kCaptionHeight = 22;
+inline constexpr int kCaptionHeight = 24;  // 18 points at 96 to the inch
 
 // Draws `caption` as one line into `box` (the room above a picture).
 void DrawCaption(QPainter& painter, const QString& caption, const QRectF& box);
