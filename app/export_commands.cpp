@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QToolBar>
 
 #include "app/form.h"
 #include "app/message_service.h"
@@ -21,6 +24,7 @@
 #include "app/result_table.h"
 #include "app/screen_print.h"
 #include "app/screen_report.h"
+#include "app/steps_window.h"
 #include "app/undo_limit.h"
 
 namespace matematika {
@@ -69,6 +73,32 @@ class QtDialogs : public ExportDialogs {
                      [&render](QPrinter* target) { render(*target); });
     preview.exec();
   }
+
+  void PrintOfferingSteps(QWidget* parent, const QString& title, bool& includeSteps,
+                          const std::function<void(QPrinter&)>& render) override {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("Cetak"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&render](QPrinter* target) { render(*target); });
+    // The check box sits in the preview's tool bar; the preview follows it.
+    auto* steps = new QCheckBox(QStringLiteral("Sertakan langkah perhitungan"));
+    steps->setObjectName(QStringLiteral("sertakanlangkah"));
+    steps->setChecked(includeSteps);
+    if (auto* bar = preview.findChild<QToolBar*>()) {
+      bar->addSeparator();
+      bar->addWidget(steps);
+    } else {
+      steps->setParent(&preview);
+    }
+    auto* view = preview.findChild<QPrintPreviewWidget*>();
+    QObject::connect(steps, &QCheckBox::toggled, &preview, [&includeSteps, view](bool on) {
+      includeSteps = on;
+      if (view) view->updatePreview();
+    });
+    preview.exec();
+  }
 };
 
 ExportDialogs* installedDialogs = nullptr;
@@ -113,9 +143,12 @@ ExportCommands::ExportCommands(Form& screen)
   copyResults_ = MakeAction(kCopyResultsAction, QStringLiteral("Salin semua hasil"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Qt::WindowShortcut,
                             &ExportCommands::CopyResults);
+  copySteps_ = MakeAction(kCopyStepsAction, QStringLiteral("Salin langkah"), QKeySequence(),
+                          Qt::WindowShortcut, &ExportCommands::CopySteps);
   print_ = MakeAction(kPrintAction, QStringLiteral("Cetak…"), QKeySequence::Print, Qt::WindowShortcut,
                       &ExportCommands::Print);
   screen.addAction(copyResults_);
+  screen.addAction(copySteps_);
   screen.addAction(print_);
 
   if (picture_) {
@@ -153,6 +186,14 @@ QAction* ExportCommands::MakeAction(const char* name, const QString& text, const
 
 void ExportCommands::CopyResults() { QApplication::clipboard()->setText(ReportText(GatherReport(screen_))); }
 
+void ExportCommands::CopySteps() {
+  QApplication::clipboard()->setText(StepsTextOf(&screen_, screen_.stepsShown().detail));
+}
+
+QString ExportCommands::StepsToPrint(bool withSteps) const {
+  return withSteps ? StepsTextOf(&screen_, screen_.stepsShown().detail) : QString();
+}
+
 void ExportCommands::CopyPicture() {
   if (picture_) QApplication::clipboard()->setImage(picture_->image());
 }
@@ -168,7 +209,8 @@ void ExportCommands::SavePictureAs() {
 
 void ExportCommands::SavePictureTo(const QString& path, PictureFormat format) {
   if (!picture_) return;
-  if (const auto failure = SavePicture(picture_->image(), path, format, screen_.titleText().simplified())) {
+  if (const auto failure = SavePicture(picture_->image(), path, format, screen_.titleText().simplified(),
+                                       picture_->caption())) {
     Messages().Message(FailureBoxText(QStringLiteral("GAMBAR TIDAK DAPAT DISIMPAN !!!"), *failure));
     return;
   }
@@ -176,16 +218,19 @@ void ExportCommands::SavePictureTo(const QString& path, PictureFormat format) {
 }
 
 void ExportCommands::Print() {
-  ExportDialogsInUse().Print(&screen_, screen_.titleText().simplified(), [this](QPrinter& printer) {
-    PrintScreen(screen_, printer);
-    if (printer.printerState() == QPrinter::Error) {
-      Messages().Message(QStringLiteral("HALAMAN TIDAK DAPAT DICETAK !!!"));
-    }
-  });
+  bool withSteps = screen_.stepsShown().windowOpen;
+  ExportDialogsInUse().PrintOfferingSteps(
+      &screen_, screen_.titleText().simplified(), withSteps, [this, &withSteps](QPrinter& printer) {
+        PrintScreen(screen_, printer, StepsToPrint(withSteps));
+        if (printer.printerState() == QPrinter::Error) {
+          Messages().Message(QStringLiteral("HALAMAN TIDAK DAPAT DICETAK !!!"));
+        }
+      });
 }
 
-void ExportCommands::PrintToPdf(const QString& path) {
-  if (const auto failure = PrintScreenToPdf(screen_, path)) {
+void ExportCommands::PrintToPdf(const QString& path, std::optional<bool> withSteps) {
+  const QString steps = StepsToPrint(withSteps.value_or(screen_.stepsShown().windowOpen));
+  if (const auto failure = PrintScreenToPdf(screen_, path, steps)) {
     Messages().Message(FailureBoxText(QStringLiteral("HALAMAN TIDAK DAPAT DICETAK KE FILE !!!"), *failure));
   }
 }
@@ -201,6 +246,7 @@ QMenu* ExportCommands::FieldMenu(QWidget* field) const {
   }
   if (!menu->isEmpty()) menu->addSeparator();
   menu->addAction(copyResults_);
+  menu->addAction(copySteps_);
   menu->addAction(print_);
   return menu;
 }

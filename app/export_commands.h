@@ -29,6 +29,7 @@ inline constexpr const char* kCopyResultsAction = "SALINSEMUAHASIL";
 inline constexpr const char* kCopyPictureAction = "SALINGAMBAR";
 inline constexpr const char* kSavePictureAction = "SIMPANGAMBAR";
 inline constexpr const char* kPrintAction = "CETAK";
+inline constexpr const char* kCopyStepsAction = "SALINLANGKAH";
 
 // How the commands ask the user: with Qt's dialogs in the program, answered
 // without a dialog under the window tests.
@@ -45,6 +46,14 @@ class ExportDialogs {
   // The print dialog with its preview; `render` draws the pages on the
   // printer chosen. Cancelling prints nothing.
   virtual void Print(QWidget* parent, const QString& title, const std::function<void(QPrinter&)>& render) = 0;
+  // The same dialog with the check box "Sertakan langkah perhitungan", which
+  // starts as `includeSteps` is and sets it; `render` reads it. Without an
+  // override, the plain dialog with the steps as `includeSteps` starts.
+  virtual void PrintOfferingSteps(QWidget* parent, const QString& title, bool& includeSteps,
+                                  const std::function<void(QPrinter&)>& render) {
+    (void)includeSteps;
+    Print(parent, title, render);
+  }
 };
 
 // The dialogs in use: Qt's unless others were installed.
@@ -64,18 +73,24 @@ class ExportCommands : public QObject {
   Picture* picture() const { return picture_; }
 
   void CopyResults();
+  // "Salin langkah": the worked steps as the steps window shows them, the
+  // program's detail included when the window shows it.
+  void CopySteps();
   void CopyPicture();
   // Asks where, then saves.
   void SavePictureAs();
   // Saves the picture; a failure shows a box naming the file and the reason.
   void SavePictureTo(const QString& path, PictureFormat format);
-  // The print dialog with its preview.
+  // The print dialog with its preview, offering to add the worked steps
+  // (offered ticked while the steps window is open).
   void Print();
-  // Prints into a PDF file; a failure shows a box naming the file and the reason.
-  void PrintToPdf(const QString& path);
+  // Prints into a PDF file; a failure shows a box naming the file and the
+  // reason. The worked steps are added when `withSteps` says so, and by
+  // default while the steps window is open.
+  void PrintToPdf(const QString& path, std::optional<bool> withSteps = std::nullopt);
 
   // A field's context menu: its own entries (a line field's paste routed as
-  // its keys route it), then "Salin semua hasil" and "Cetak…". The caller
+  // its keys route it), then "Salin semua hasil", "Salin langkah" and "Cetak…". The caller
   // owns it.
   QMenu* FieldMenu(QWidget* field) const;
 
@@ -89,7 +104,11 @@ class ExportCommands : public QObject {
 
   Form& screen_;
   Picture* picture_;
+  // The steps to print: none unless asked for.
+  QString StepsToPrint(bool withSteps) const;
+
   QAction* copyResults_;
+  QAction* copySteps_;
   QAction* print_;
 };
 

@@ -234,8 +234,9 @@ bool Form::FitWithin(const QSize& room) {
   return true;
 }
 
-void Form::SetSteps(const QString& steps) {
+void Form::SetSteps(const QString& steps, const QString& detail) {
   steps_ = steps;
+  stepsDetail_ = detail;
   emit stepsChanged();
 }
 

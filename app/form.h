@@ -69,9 +69,21 @@ class Form : public QWidget {
   quint64 frontStamp() const { return frontStamp_; }
 
   // The worked steps of the screen's last computation, as the window
-  // "LANGKAH PERHITUNGAN" shows them; empty before the first.
+  // "LANGKAH PERHITUNGAN" shows them; empty before the first. `steps` is the
+  // mathematics, `stepsDetail` the program's own detail of the same run,
+  // shown on request (empty where the screen keeps none).
   const QString& steps() const { return steps_; }
-  void SetSteps(const QString& steps);
+  const QString& stepsDetail() const { return stepsDetail_; }
+  void SetSteps(const QString& steps, const QString& detail = QString());
+
+  // How the steps window shows this screen's steps, as the learning aids
+  // tell it: whether the window is open, and whether it shows the detail.
+  struct StepsShown {
+    bool windowOpen = false;
+    bool detail = false;
+  };
+  StepsShown stepsShown() const { return stepsShown_ ? stepsShown_() : StepsShown{}; }
+  void SetStepsShownQuery(std::function<StepsShown()> query) { stepsShown_ = std::move(query); }
 
  signals:
   void stepsChanged();
@@ -111,6 +123,8 @@ class Form : public QWidget {
   QString className_;
   quint64 frontStamp_ = 0;
   QString steps_;
+  QString stepsDetail_;
+  std::function<StepsShown()> stepsShown_;
   QLabel* titleLabel_ = nullptr;
   QScrollArea* scrollArea_ = nullptr;
   std::vector<ReportEntry> report_;

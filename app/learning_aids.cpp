@@ -56,6 +56,9 @@ void LearningAids::InstallKeys(Form& screen) {
   // The open steps window follows the screen in front and its every press of
   // OK; a steps window not created yet has never opened.
   if (!IsShellScreen(screen)) {
+    screen.SetStepsShownQuery([this] {
+      return Form::StepsShown{steps_ && steps_->isVisible(), steps_ && steps_->detailShown()};
+    });
     const auto follow = [this, &screen] {
       if (steps_) steps_->Follow(&screen);
     };

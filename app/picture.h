@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -25,11 +26,18 @@ class Picture : public QWidget, public plot::Canvas {
   // Black pixels as (column, row), sorted by column then row.
   std::vector<std::pair<int, int>> BlackPixels() const;
 
+  // What the picture shows, in one line (the formula of a graph, the
+  // equation of a conic), written above it when it is saved as SVG or PDF or
+  // printed; empty for none. The pixels never carry it.
+  const QString& caption() const { return caption_; }
+  void SetCaption(const QString& caption) { caption_ = caption; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage image_;
+  QString caption_;
 };
 
 // What a picture on `surface` shows, as a screen reader says it: `what` (the

@@ -20,30 +20,47 @@ constexpr int kPixelsPerInch = 96;
 
 bool IsBlack(QRgb pixel) { return (pixel & 0x00ffffffu) == 0; }
 
-void WriteSvg(QIODevice& file, const QImage& image, const QString& title) {
+// The drawing's size: the picture, and the caption's line above it.
+QSize DrawingSize(const QImage& image, const QString& caption) {
+  return image.size() + QSize(0, caption.isEmpty() ? 0 : kCaptionHeight);
+}
+
+// The caption's line, then the picture under it.
+void DrawCaptioned(QPainter& painter, const QImage& image, const QString& caption) {
+  const int top = caption.isEmpty() ? 0 : kCaptionHeight;
+  if (top > 0) {
+    painter.fillRect(QRectF(0, 0, image.width(), top), Qt::white);
+    DrawCaption(painter, caption, QRectF(0, 0, image.width(), top));
+  }
+  DrawPicture(painter, image, QRectF(QPointF(0, top), image.size()));
+}
+
+void WriteSvg(QIODevice& file, const QImage& image, const QString& title, const QString& caption) {
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
-  svg.setSize(image.size());
-  svg.setViewBox(QRect(QPoint(0, 0), image.size()));
+  const QSize size = DrawingSize(image, caption);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(kPixelsPerInch);
   svg.setTitle(title);
   svg.setDescription(QCoreApplication::applicationName());
   QPainter painter(&svg);
-  DrawPicture(painter, image, QRectF(QPointF(0, 0), image.size()));
+  DrawCaptioned(painter, image, caption);
 }
 
-std::optional<QString> WritePdf(QIODevice& file, const QImage& image, const QString& title) {
+std::optional<QString> WritePdf(QIODevice& file, const QImage& image, const QString& title,
+                                const QString& caption) {
   QPdfWriter pdf(&file);
   pdf.setResolution(kPixelsPerInch);
   pdf.setTitle(title);
   pdf.setCreator(QCoreApplication::applicationName());
-  const QSizeF points = QSizeF(image.size()) * 72.0 / kPixelsPerInch;
+  const QSizeF points = QSizeF(DrawingSize(image, caption)) * 72.0 / kPixelsPerInch;
   const QPageSize page(points, QPageSize::Point, QString(), QPageSize::ExactMatch);
   pdf.setPageLayout(QPageLayout(
       page, points.width() > points.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
   QPainter painter;
   if (!painter.begin(&pdf)) return file.errorString();
-  DrawPicture(painter, image, QRectF(QPointF(0, 0), image.size()));
+  DrawCaptioned(painter, image, caption);
   // The PDF writer reports nothing itself: a painter that could not end
   // wrote no whole document.
   if (!painter.end()) return QStringLiteral("PDF tidak selesai ditulis");
@@ -127,8 +144,19 @@ void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target) {
   painter.restore();
 }
 
+void DrawCaption(QPainter& painter, const QString& caption, const QRectF& box) {
+  painter.save();
+  QFont font = painter.font();
+  font.setPixelSize(14);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   painter.fontMetrics().elidedText(caption, Qt::ElideRight, int(box.width()) - 8));
+  painter.restore();
+}
+
 std::optional<WriteFailure> SavePicture(const QImage& image, const QString& path, PictureFormat format,
-                                        const QString& title) {
+                                        const QString& title, const QString& caption) {
   return WriteWholeFile(path, [&](QIODevice& out) -> std::optional<QString> {
     switch (format) {
       case PictureFormat::Png: {
@@ -137,10 +165,10 @@ std::optional<WriteFailure> SavePicture(const QImage& image, const QString& path
         return std::nullopt;
       }
       case PictureFormat::Svg:
-        WriteSvg(out, image, title);
+        WriteSvg(out, image, title, caption);
         return std::nullopt;
       case PictureFormat::Pdf:
-        return WritePdf(out, image, title);
+        return WritePdf(out, image, title, caption);
     }
     return std::nullopt;
   });

@@ -35,9 +35,17 @@ QPainterPath BlackOutline(const QImage& image);
 // scaled to the target (which should keep the picture's proportions).
 void DrawPicture(QPainter& painter, const QImage& image, const QRectF& target);
 
-// Writes the picture to `path` in `format` through WriteWholeFile: a failure
-// leaves the old file, or none, and no partial one, and says why.
+// The room a caption line takes above a picture, in the picture's pixels.
+inline constexpr int kCaptionHeight = 24;  // 18 points at 96 to the inch
+
+// Draws `caption` as one line into `box` (the room above a picture).
+void DrawCaption(QPainter& painter, const QString& caption, const QRectF& box);
+
+// Writes the picture to `path` in `format` through WriteWholeFile; SVG and
+// PDF carry `caption` (when not empty) as a line above the picture, PNG the
+// picture's pixels only. A failure leaves the old file, or none, and no
+// partial one, and says why.
 std::optional<WriteFailure> SavePicture(const QImage& image, const QString& path, PictureFormat format,
-                                        const QString& title);
+                                        const QString& title, const QString& caption = QString());
 
 }  // namespace matematika

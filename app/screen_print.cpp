@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -103,16 +104,43 @@ class PageWriter {
     }
   }
 
-  void Picture(const QImage& image, const QSizeF& size) {
+  void Picture(const QImage& image, const QSizeF& size, const QString& caption) {
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignHCenter);
     block.setTopMargin(12);
+    if (!caption.isEmpty()) {
+      // The caption's line, kept on the picture's page.
+      QTextBlockFormat above = block;
+      above.setBottomMargin(4);
+      NextBlock(above);
+      cursor_.insertText(caption);
+      block.setTopMargin(0);
+    }
     NextBlock(block);
     QTextCharFormat object;
     object.setObjectType(kPictureObject);
     object.setProperty(kPictureImage, image);
     object.setProperty(kPictureSize, size);
     cursor_.insertText(QString(QChar::ObjectReplacementCharacter), object);
+  }
+
+  // The worked steps under their heading, one block a line, in the fixed
+  // font the steps window shows them in, so that their columns line up.
+  void Steps(const QString& steps) {
+    QTextBlockFormat heading;
+    heading.setTopMargin(16);
+    heading.setBottomMargin(4);
+    heading.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    NextBlock(heading);
+    cursor_.insertText(QStringLiteral("LANGKAH PERHITUNGAN"), Bold());
+    QTextCharFormat fixed;
+    fixed.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    fixed.setFontPointSize(9);
+    for (const QString& line : steps.split(u'\n')) {
+      NextBlock();
+      cursor_.insertText(line, fixed);
+    }
+    values_ = nullptr;
   }
 
  private:
@@ -177,7 +205,7 @@ QSizeF PictureSize(const QSize& pixels, const QSizeF& page) {
 
 }  // namespace
 
-QTextDocument* ScreenDocument(const Form& form, const QPagedPaintDevice& device) {
+QTextDocument* ScreenDocument(const Form& form, const QPagedPaintDevice& device, const QString& steps) {
   auto* document = new QTextDocument;
   document->setMetaInformation(QTextDocument::DocumentTitle, form.titleText().simplified());
   document->documentLayout()->registerHandler(kPictureObject, new PictureObject(document));
@@ -192,24 +220,25 @@ QTextDocument* ScreenDocument(const Form& form, const QPagedPaintDevice& device)
   for (const ReportLine& line : report.lines) writer.Write(line);
   if (const auto* picture = form.findChild<Picture*>(QStringLiteral("GAMBAR"))) {
     const QSizeF room = page - QSizeF(2, 2);  // the frame's
-    writer.Picture(picture->image(), PictureSize(picture->image().size(), room));
+    writer.Picture(picture->image(), PictureSize(picture->image().size(), room), picture->caption());
   }
+  if (!steps.isEmpty()) writer.Steps(steps);
   return document;
 }
 
-void PrintScreen(const Form& form, QPagedPaintDevice& device) {
-  std::unique_ptr<QTextDocument> document(ScreenDocument(form, device));
+void PrintScreen(const Form& form, QPagedPaintDevice& device, const QString& steps) {
+  std::unique_ptr<QTextDocument> document(ScreenDocument(form, device, steps));
   document->print(&device);
 }
 
-std::optional<WriteFailure> PrintScreenToPdf(const Form& form, const QString& path) {
-  return WriteWholeFile(path, [&form](QIODevice& out) -> std::optional<QString> {
+std::optional<WriteFailure> PrintScreenToPdf(const Form& form, const QString& path, const QString& steps) {
+  return WriteWholeFile(path, [&form, &steps](QIODevice& out) -> std::optional<QString> {
     QPdfWriter pdf(&out);
     pdf.setTitle(form.titleText().simplified());
     pdf.setCreator(QCoreApplication::applicationName());
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));
-    PrintScreen(form, pdf);
+    PrintScreen(form, pdf, steps);
     return std::nullopt;
   });
 }

@@ -20,8 +20,13 @@ StepsWindow::StepsWindow() : QWidget(nullptr) {
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text_->setPlainText(QString::fromLatin1(kNoStepsText));
 
+  detail_ = new QCheckBox(QStringLiteral("tampilkan rincian"), this);
+  detail_->setObjectName(QStringLiteral("rincian"));
+  connect(detail_, &QCheckBox::toggled, this, [this] { Show(screen_); });
+
   auto* column = new QVBoxLayout(this);
   column->addWidget(text_);
+  column->addWidget(detail_);
   resize(720, 480);
 
   // Escape closes the window, as it closes a dialog.
@@ -46,14 +51,18 @@ void StepsWindow::Follow(const Form* screen) {
 
 void StepsWindow::Show(const Form* screen) {
   screen_ = screen;
-  const QString steps = StepsText(screen);
+  const QString steps = StepsTextOf(screen, detail_->isChecked());
   // The same steps again (the screen only came to the front) keep where the reader is.
   if (steps != text_->toPlainText()) text_->setPlainText(steps);
 }
 
-QString StepsWindow::StepsText(const Form* screen) {
+QString StepsWindow::StepsText(const Form* screen) { return StepsTextOf(screen, false); }
+
+QString StepsTextOf(const Form* screen, bool withDetail) {
   if (screen == nullptr || screen->steps().isEmpty()) return QString::fromLatin1(kNoStepsText);
-  return screen->steps();
+  if (!withDetail || screen->stepsDetail().isEmpty()) return screen->steps();
+  return screen->steps() + QStringLiteral("\n\n") + QString::fromLatin1(kDetailHeading) + u'\n' +
+         screen->stepsDetail();
 }
 
 }  // namespace matematika

@@ -599,7 +599,7 @@ Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUni
         tracer->Fail();
       }
     }
-    if (steps != nullptr && steps->writing() && source.find('x') != kNone) {
+    if (steps != nullptr && source.find('x') != kNone) {
       const bool zero =
           source.find("x^") != kNone && ActionForXBeforePower(x, settings) == PowerXAction::Zero;
       steps->XPutIn(x, g, zero);

@@ -23,6 +23,14 @@ class FormulaSteps {
  public:
   explicit FormulaSteps(StepLog* log) : log_(log) {}
 
+  // From now on each step taken is also written into `math` as a pupil
+  // writes it ("2 × 1.5708 = 3.1416"), its numbers rounded to `decimals`,
+  // the digits of the screen's result field; nullptr stops it.
+  void SetMathematics(StepLog* math, int decimals) {
+    math_ = math;
+    decimals_ = decimals;
+  }
+
   // The formula text at the start of a run: the formula in parentheses.
   void Wrapped(std::string_view text, AngleUnit unit);
   // The innermost group as the formula text holds it.
@@ -63,6 +71,11 @@ class FormulaSteps {
   // The run stopped with a message box, for `reason`.
   void Stopped(std::string_view reason);
 
+  // The step that faulted or stopped the run as the mathematics writes it,
+  // kept also without a mathematics log; empty while none did.
+  const std::string& mathFailure() const { return mathFailure_; }
+  // Whether an "x" before "^" was put in as "0" in this run.
+  bool xZeroedBeforePower() const { return xZeroed_; }
   // The step that faulted or stopped the run, in one line; empty while none did.
   const std::string& failure() const { return failure_; }
   // Whether the steps are written down (else only the failure is kept): the
@@ -74,8 +87,22 @@ class FormulaSteps {
   // Notes for operands that ParseNumber reads only in part.
   void OperandNotes(std::string_view a, std::string_view b = {});
   void Fail(std::string step, FaultKind kind);
+  void AddMath(std::string line);
+  // The failing step's line, kept and written.
+  void FailMath(std::string line);
+  // An operand as the mathematics shows it: its value rounded, or the text
+  // quoted where ParseNumber reads it only in part.
+  std::string MathOperandOf(std::string_view text) const;
+  // The value of a number text written back, rounded.
+  std::string MathValueOf(std::string_view number) const;
+  // The readings of operands read only in part, each once, in plain words.
+  void MathNotes(std::string_view a, std::string_view b = {});
 
   StepLog* log_;
+  StepLog* math_ = nullptr;
+  bool xZeroed_ = false;
+  std::string mathFailure_;
+  int decimals_ = 4;
   AngleUnit unit_ = AngleUnit::Radian;
   std::string failure_;
 };

@@ -1,5 +1,6 @@
 #include "engine/step_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -105,6 +106,59 @@ std::string OperandText(Value v, const Separators& separators) {
 std::string StepOperand(double v, const Separators& separators) { return OperandText(v, separators); }
 
 std::string StepOperand(Real v, const Separators& separators) { return OperandText(v, separators); }
+
+std::string MathNumber(Real v, int decimals, const Separators& separators) {
+  if (std::isnan(v) || std::isinf(v)) return PlainNumber(v);
+  if (v == 0) return "0";
+  const Real magnitude = std::fabs(v);
+  Real unit = 1;
+  for (int i = 0; i < decimals; ++i) unit /= 10;
+  std::string text;
+  if (magnitude >= 1e11L || magnitude < unit / 2) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, decimals).ptr;
+    std::string mantissa(buffer, std::find(buffer, end, 'e'));
+    if (mantissa.find('.') != std::string::npos) {
+      mantissa.erase(mantissa.find_last_not_of('0') + 1);
+      if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    const char* e = std::find(buffer, end, 'e');
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    char sign = exponent < 0 ? '-' : '+';
+    std::string digits = std::to_string(std::abs(exponent));
+    if (digits.size() < 2) digits.insert(0, "0");
+    text = mantissa + "E" + sign + digits;
+  } else {
+    text = TrimmedNumberText(FixedText(v, 0, decimals));
+  }
+  std::string shown;
+  for (const char c : text) {
+    if (c == '.') {
+      shown += separators.decimal;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+std::string MathOperand(Real v, int decimals, const Separators& separators) {
+  const std::string text = MathNumber(v, decimals, separators);
+  return text.front() == '-' ? "(" + text + ")" : text;
+}
+
+std::string PowerOfTenText(Real v, const Separators& separators, int decimals) {
+  if (v != 0 && std::isfinite(v)) {
+    const Real magnitude = std::fabs(v);
+    const int exponent = static_cast<int>(std::lround(std::log10(magnitude)));
+    const Real power = std::pow(10.0L, static_cast<Real>(exponent));
+    if (std::fabs(magnitude - power) <= power * 1e-9L)
+      return std::string(v < 0 ? "-" : "") + "10^" + std::to_string(exponent);
+  }
+  return MathNumber(v, decimals, separators);
+}
 
 bool ReadWhole(std::string_view text) { return text.empty() || ParseNumberAt(text).failurePosition == 0; }
 

@@ -29,6 +29,18 @@ std::string StepNumber(Real v, const Separators& separators);
 std::string StepOperand(double v, const Separators& separators);
 std::string StepOperand(Real v, const Separators& separators);
 
+// A value in the mathematics of the steps, with no more decimals than the
+// screen's result field shows: rounded to `decimals` as FixedText rounds,
+// trailing zeros dropped, the given decimal separator and no thousands
+// separator. From 10^11 on, and for values that round to 0 without being 0,
+// the exponent form with as many decimals ("1.2346E+30", "1E-05").
+std::string MathNumber(Real v, int decimals, const Separators& separators);
+// The same as an operand: a negative value in parentheses ("2 × (-3)").
+std::string MathOperand(Real v, int decimals, const Separators& separators);
+// A power of ten as a pupil writes it: "10^-13", "-10^2"; other values as
+// MathNumber with `decimals`.
+std::string PowerOfTenText(Real v, const Separators& separators, int decimals = 4);
+
 // How ParseNumber reads a field's text, as the program takes it without a
 // word: "«3» dibaca sebagai 3", "«1,5» dibaca sebagai 1: gunakan titik
 // desimal", "«nan» dibaca sebagai 0: bukan bilangan", and for texts read only

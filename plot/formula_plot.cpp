@@ -21,14 +21,29 @@ struct SampleValue {
   bool failed = false;
 };
 
-// One sample; when it fails and `why` is not null, `why` says what stopped it.
-SampleValue EvaluateSample(std::string_view formula, std::string_view xText, std::string* why) {
+// What the mathematics says of a failed sample: its failing step and
+// whether its x before "^" was put in as 0.
+struct FailureNote {
+  std::string step;
+  bool xZeroed = false;
+};
+
+// One sample; when it fails and `why` is not null, `why` says what stopped
+// it, and `note` (when not null) the same as the mathematics writes it.
+SampleValue EvaluateSample(std::string_view formula, std::string_view xText, std::string* why,
+                           FailureNote* note = nullptr) {
   // A sample that cannot be evaluated lies on the axis and the plot goes on,
   // whatever stopped it: a plot never reports an error of a single sample.
   try {
     FormulaSteps steps(nullptr);
+    steps.SetMathematics(nullptr, 2);
     const Evaluation run = RunFormula(formula, xText, AngleUnit::Radian, GraphSettings(), nullptr,
                                       why != nullptr ? &steps : nullptr);
+    if ((run.stopped || run.fault) && note != nullptr) {
+      note->xZeroed = steps.xZeroedBeforePower();
+      note->step = steps.mathFailure();
+      if (note->step.empty() && run.fault) note->step = FaultExplanation(*run.fault);
+    }
     if (run.stopped || run.fault) {
       if (why != nullptr) {
         if (run.stopped) {
@@ -71,22 +86,46 @@ FormulaPlot ComputeFormulaPlot(int width, int height, std::string_view formula, 
   }
   plot.rows.reserve(2 * static_cast<size_t>(cx) + 1);
   std::string xText;
+  bool lastFailed = false;
+  bool lastSkipped = false;
   for (long long px = -cx; px <= cx; ++px) {
     if (CancelRequested(control)) {
       plot.rows.clear();
       plot.cancelled = true;
       return plot;
     }
-    xText = SampleXText(SampleX(px, span, width));
+    const double x = SampleX(px, span, width);
+    xText = SampleXText(x);
     std::string why;
-    const SampleValue sample = EvaluateSample(formula, xText, plot.failed == 0 ? &why : nullptr);
+    // The first sample of a run of failures says why; the others are only counted.
+    FailureNote note;
+    const SampleValue sample = EvaluateSample(
+        formula, xText, plot.failed == 0 || !lastFailed ? &why : nullptr, lastFailed ? nullptr : &note);
     if (sample.failed && plot.failed++ == 0) plot.firstFailure = "x = " + xText + ": " + why;
     const std::optional<long long> row = CurveRow(sample.y, rowFactor, cy);
-    if (!sample.failed && row && *row >= 0 && *row < height && cx + px < width) {
+    const bool inside = row && *row >= 0 && *row < height && cx + px < width;
+    if (!sample.failed && inside) {
       if (plot.visible == 0 || sample.y < plot.lowestVisible) plot.lowestVisible = sample.y;
       if (plot.visible == 0 || sample.y > plot.highestVisible) plot.highestVisible = sample.y;
       ++plot.visible;
     }
+    if (sample.failed || !inside) {
+      const bool outside = !sample.failed;
+      if (plot.skipped.empty() || plot.skipped.back().outside != outside || !lastSkipped) {
+        FormulaPlot::Skipped run;
+        run.fromX = x;
+        run.outside = outside;
+        if (!outside) {
+          run.why = note.step;
+          run.xZeroed = note.xZeroed;
+        }
+        plot.skipped.push_back(std::move(run));
+      }
+      plot.skipped.back().toX = x;
+      ++plot.skipped.back().columns;
+    }
+    lastFailed = sample.failed;
+    lastSkipped = sample.failed || !inside;
     plot.rows.push_back(row);
     if (control != nullptr) control->done.fetch_add(1, std::memory_order_relaxed);
   }

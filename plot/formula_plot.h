@@ -41,6 +41,17 @@ struct FormulaPlot {
   int visible = 0;           // samples that did not fail and whose point lies inside the picture
   double lowestVisible = 0;  // their least and greatest y
   double highestVisible = 0;
+  // The columns left out of the picture, as runs of neighbouring columns
+  // that were left out for the same kind of reason: failed samples (put on
+  // the axis) and points outside the picture.
+  struct Skipped {
+    double fromX = 0, toX = 0;  // the first and the last sample's x
+    int columns = 0;
+    bool outside = false;  // the point lies outside the picture (else the sample failed)
+    bool xZeroed = false;  // the first failure's x before "^" was put in as 0
+    std::string why;       // the first failure's failing step, as the mathematics writes it
+  };
+  std::vector<Skipped> skipped;
 };
 
 // Evaluates `formula` at x = px * (span / W) for px = -cx ... +cx of a

@@ -13,8 +13,8 @@ conic::ConicOutcome HyperbolaIData(const FieldTexts& fields, const Separators& s
     const conic::CentredConic h = conic::ReadCentredConic(fields);
     const auto [a, b, p, q] = h;
     out.Step("a dan b diambil nilai mutlaknya: a = " + out.N(a) + ", b = " + out.N(b));
-    out.Step("Persamaan kurva: (X - " + out.Operand(p) + ")^2 / " + out.N(a) + "^2 - (Y - " + out.Operand(q) +
-             ")^2 / " + out.N(b) + "^2 = 1");
+    out.Equation(out.Shifted("X", p) + "^2 / " + out.N(a) + "^2 - " + out.Shifted("Y", q) + "^2 / " +
+                 out.N(b) + "^2 = 1");
     const Real aa = Mul(a, a);
     const Real bb = Mul(b, b);
     const double c = ToDouble(Sqrt(std::fabs(Add(aa, bb))));
@@ -24,13 +24,13 @@ conic::ConicOutcome HyperbolaIData(const FieldTexts& fields, const Separators& s
     const auto radicand = [=](Real x) { return Add(-bb, Mul(Mul(Div(bb, aa), Sub(x, p)), Sub(x, p))); };
     out.Draw({[=](Real x) { return Add(q, Sqrt(radicand(x))); },
               [=](Real x) { return Sub(q, Sqrt(radicand(x))); }});
-    out.Step("Kurva digambar: y = q +/- akar(R), R = -b*b + ((b*b / (a*a)) * (x - p)) * (x - p)");
-    out.Step("  = " + out.N(q) + " +/- akar(-" + out.N(bb) + " + ((" + out.N(bb) + " / " + out.N(aa) +
-             ") * (x - " + out.Operand(p) + ")) * (x - " + out.Operand(p) + "))");
+    out.Detail("Kurva digambar: y = q +/- akar(R), R = -b*b + ((b*b / (a*a)) * (x - p)) * (x - p)");
+    out.Detail("  = " + out.Full(q) + " +/- akar(-" + out.Full(bb) + " + ((" + out.Full(bb) + " / " +
+               out.Full(aa) + ") * (x - " + out.FullOperand(p) + ")) * (x - " + out.FullOperand(p) + "))");
     // Asymptotes y = (+-b / a) * (x - p) + q.
     out.Draw({[=](Real x) { return Add(Mul(Div(b, a), Sub(x, p)), q); },
               [=](Real x) { return Add(Mul(Div(-b, a), Sub(x, p)), q); }});
-    out.Step("Asimptot digambar: y = (b / a) * (x - p) + q dan y = (-b / a) * (x - p) + q");
+    out.Detail("Asimptot digambar: y = (b / a) * (x - p) + q dan y = (-b / a) * (x - p) + q");
 
     conic::HyperbolaData(out, conic::TransverseAxis::Horizontal, h, c, {b, a}, {"b", "a"});
   });

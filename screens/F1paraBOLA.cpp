@@ -9,24 +9,23 @@ conic::ConicOutcome ParabolaIData(const FieldTexts& fields, const Separators& se
     conic::Recorder out(outcome, separators);
     out.Inputs(fields, {{"a", "EDA"}, {"b", "EDB"}, {"p", "EDP"}});
     const auto [a, b, p] = conic::ReadThreeNumbers(fields);
-    out.Step("Persamaan kurva: (Y - " + out.Operand(b) + ")^2 = 4 * " + out.Operand(p) + " * (X - " +
-             out.Operand(a) + ")");
+    out.Equation(out.Shifted("Y", b) + "^2 = 4 \xd7 " + out.Operand(p) + " \xd7 " + out.Shifted("X", a));
 
     // R = (x - a) * (4 * p); y = b +- sqrt(R). Behind the vertex R < 0.
     const auto radicand = [=](Real x) { return Mul(Sub(x, a), Mul(4, p)); };
     out.Draw({[=](Real x) { return Add(b, Sqrt(radicand(x))); },
               [=](Real x) { return Sub(b, Sqrt(radicand(x))); }});
-    out.Step("Kurva digambar: y = b +/- akar((x - a) * (4 * p)) = " + out.N(b) + " +/- akar((x - " +
-             out.Operand(a) + ") * " + out.Operand(Mul(4, p)) + ")");
+    out.Detail("Kurva digambar: y = b +/- akar((x - a) * (4 * p)) = " + out.Full(b) + " +/- akar((x - " +
+               out.FullOperand(a) + ") * " + out.FullOperand(Mul(4, p)) + ")");
 
     out.Write("EDF1Y", b, "Focus Y", "b");
-    out.Write("EDF1X", Add(a, p), "Focus X", "a + p = " + out.N(a) + " + " + out.Operand(p));
+    out.Write("EDF1X", Add(a, p), "Focus X", "a + p = " + out.Operand(a) + " + " + out.Operand(p));
     out.Write("EDP1X", a, "Titik puncak X", "a");
     out.Write("EDP1Y", b, "Titik puncak Y", "b");
     const double directrix = ToDouble(Sub(a, p));
     out.DrawGuide({conic::GuideDirection::Vertical, directrix});
-    out.Step("Direktris digambar: x = a - p");
-    out.Write("EDDIREK1", directrix, "Direktris X", "a - p = " + out.N(a) + " - " + out.Operand(p));
+    out.Detail("Direktris digambar: x = a - p");
+    out.Write("EDDIREK1", directrix, "Direktris X", "a - p = " + out.Operand(a) + " - " + out.Operand(p));
   });
 }
 

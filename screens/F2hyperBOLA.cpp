@@ -13,8 +13,8 @@ conic::ConicOutcome HyperbolaIIData(const FieldTexts& fields, const Separators& 
     const conic::CentredConic h = conic::ReadCentredConic(fields);
     const auto [a, b, p, q] = h;
     out.Step("a dan b diambil nilai mutlaknya: a = " + out.N(a) + ", b = " + out.N(b));
-    out.Step("Persamaan kurva: (Y - " + out.Operand(q) + ")^2 / " + out.N(a) + "^2 - (X - " + out.Operand(p) +
-             ")^2 / " + out.N(b) + "^2 = 1");
+    out.Equation(out.Shifted("Y", q) + "^2 / " + out.N(a) + "^2 - " + out.Shifted("X", p) + "^2 / " +
+                 out.N(b) + "^2 = 1");
     const Real aa = Mul(a, a);
     const Real bb = Mul(b, b);
     const double c = ToDouble(Sqrt(std::fabs(Add(aa, bb))));
@@ -24,13 +24,13 @@ conic::ConicOutcome HyperbolaIIData(const FieldTexts& fields, const Separators& 
     const auto radicand = [=](Real x) { return Add(aa, Mul(Mul(Div(aa, bb), Sub(x, p)), Sub(x, p))); };
     out.Draw({[=](Real x) { return Add(q, Sqrt(radicand(x))); },
               [=](Real x) { return Sub(q, Sqrt(radicand(x))); }});
-    out.Step("Kurva digambar: y = q +/- akar(R), R = a*a + ((a*a / (b*b)) * (x - p)) * (x - p)");
-    out.Step("  = " + out.N(q) + " +/- akar(" + out.N(aa) + " + ((" + out.N(aa) + " / " + out.N(bb) +
-             ") * (x - " + out.Operand(p) + ")) * (x - " + out.Operand(p) + "))");
+    out.Detail("Kurva digambar: y = q +/- akar(R), R = a*a + ((a*a / (b*b)) * (x - p)) * (x - p)");
+    out.Detail("  = " + out.Full(q) + " +/- akar(" + out.Full(aa) + " + ((" + out.Full(aa) + " / " +
+               out.Full(bb) + ") * (x - " + out.FullOperand(p) + ")) * (x - " + out.FullOperand(p) + "))");
     // Asymptotes y = (+-a / b) * (x - p) + q.
     out.Draw({[=](Real x) { return Add(Mul(Div(a, b), Sub(x, p)), q); },
               [=](Real x) { return Add(Mul(Div(-a, b), Sub(x, p)), q); }});
-    out.Step("Asimptot digambar: y = (a / b) * (x - p) + q dan y = (-a / b) * (x - p) + q");
+    out.Detail("Asimptot digambar: y = (a / b) * (x - p) + q dan y = (-a / b) * (x - p) + q");
 
     conic::HyperbolaData(out, conic::TransverseAxis::Vertical, h, c, {a, b}, {"a", "b"});
   });

@@ -9,22 +9,22 @@ conic::ConicOutcome ParabolaIIData(const FieldTexts& fields, const Separators& s
     conic::Recorder out(outcome, separators);
     out.Inputs(fields, {{"a", "EDA"}, {"b", "EDB"}, {"p", "EDP"}});
     const auto [a, b, p] = conic::ReadThreeNumbers(fields);
-    out.Step("Persamaan kurva: (X - " + out.Operand(a) + ")^2 = 4 * " + out.Operand(p) + " * (Y - " +
-             out.Operand(b) + ")");
+    out.Equation(out.Shifted("X", a) + "^2 = 4 \xd7 " + out.Operand(p) + " \xd7 " + out.Shifted("Y", b));
 
     // y = ((x - a) * (x - a)) / (4 * p) + b: one branch, a point in every column.
     out.Draw({[=](Real x) { return Add(Div(Mul(Sub(x, a), Sub(x, a)), Mul(4, p)), b); }});
-    out.Step("Kurva digambar: y = ((x - a) * (x - a)) / (4 * p) + b = ((x - " + out.Operand(a) + ") * (x - " +
-             out.Operand(a) + ")) / " + out.Operand(Mul(4, p)) + " + " + out.Operand(b));
+    out.Detail("Kurva digambar: y = ((x - a) * (x - a)) / (4 * p) + b = ((x - " + out.FullOperand(a) +
+               ") * (x - " + out.FullOperand(a) + ")) / " + out.FullOperand(Mul(4, p)) + " + " +
+               out.FullOperand(b));
 
-    out.Write("EDF1Y", Add(b, p), "Focus Y", "b + p = " + out.N(b) + " + " + out.Operand(p));
+    out.Write("EDF1Y", Add(b, p), "Focus Y", "b + p = " + out.Operand(b) + " + " + out.Operand(p));
     out.Write("EDF1X", a, "Focus X", "a");
     out.Write("EDP1X", a, "Titik puncak X", "a");
     out.Write("EDP1Y", b, "Titik puncak Y", "b");
     const double directrix = ToDouble(Sub(b, p));
-    out.Write("EDDIREK1", directrix, "Direktris Y", "b - p = " + out.N(b) + " - " + out.Operand(p));
+    out.Write("EDDIREK1", directrix, "Direktris Y", "b - p = " + out.Operand(b) + " - " + out.Operand(p));
     out.DrawGuide({conic::GuideDirection::Horizontal, directrix});
-    out.Step("Direktris digambar: y = b - p");
+    out.Detail("Direktris digambar: y = b - p");
     out.Write("EDSUMBU", a, "Sumbu parabola X", "a");
   });
 }

@@ -14,10 +14,10 @@ conic::ConicOutcome SphereData(const FieldTexts& fields, const Separators& separ
     const auto radicand = [=](Real x) { return Sub(Mul(r, r), Mul(Sub(x, a), Sub(x, a))); };
     out.Draw({[=](Real x) { return Add(b, Sqrt(radicand(x))); },
               [=](Real x) { return Sub(b, Sqrt(radicand(x))); }});
-    out.Step("Kurva digambar: y = b +/- akar(r * r - (x - a) * (x - a)) = " + out.N(b) + " +/- akar(" +
-             out.N(Mul(r, r)) + " - (x - " + out.Operand(a) + ") * (x - " + out.Operand(a) + "))");
-    out.Step("Persamaan kurva: (X - " + out.Operand(a) + ")^2 + (Y - " + out.Operand(b) +
-             ")^2 = " + out.Operand(r) + "^2");
+    out.Detail("Kurva digambar: y = b +/- akar(r * r - (x - a) * (x - a)) = " + out.Full(b) + " +/- akar(" +
+               out.Full(Mul(r, r)) + " - (x - " + out.FullOperand(a) + ") * (x - " + out.FullOperand(a) +
+               "))");
+    out.Equation(out.Shifted("X", a) + "^2 + " + out.Shifted("Y", b) + "^2 = " + out.Operand(r) + "^2");
   });
 }
 

@@ -25,12 +25,12 @@ conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& sepa
     const auto radicand = [=](Real x) { return Sub(bb, Mul(Mul(Div(bb, aa), Sub(x, p)), Sub(x, p))); };
     const conic::Curve ellipse{[=](Real x) { return Add(q, Sqrt(radicand(x))); },
                                [=](Real x) { return Sub(q, Sqrt(radicand(x))); }};
-    out.Step("Persamaan kurva: (X - " + out.Operand(p) + ")^2 / " + out.N(a) + "^2 + (Y - " + out.Operand(q) +
-             ")^2 / " + out.N(b) + "^2 = 1");
-    out.Step(
+    out.Equation(out.Shifted("X", p) + "^2 / " + out.N(a) + "^2 + " + out.Shifted("Y", q) + "^2 / " +
+                 out.N(b) + "^2 = 1");
+    out.Detail(
         "Kurva digambar: y = q + akar(R) dan y = q - akar(R), R = b*b - ((b*b / (a*a)) * (x - p)) * (x - p)");
-    out.Step("  = " + out.N(q) + " +/- akar(" + out.N(bb) + " - ((" + out.N(bb) + " / " + out.N(aa) +
-             ") * (x - " + out.Operand(p) + ")) * (x - " + out.Operand(p) + "))");
+    out.Detail("  = " + out.Full(q) + " +/- akar(" + out.Full(bb) + " - ((" + out.Full(bb) + " / " +
+               out.Full(aa) + ") * (x - " + out.FullOperand(p) + ")) * (x - " + out.FullOperand(p) + "))");
 
     if (a > b) {  // major axis horizontal: directrices x = p +- d
       out.Step("a > b: sumbu mayor mendatar");
@@ -43,15 +43,15 @@ conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& sepa
       out.Step("d = |a / e| = " + out.N(d) + " (jarak direktris dari pusat)");
       out.DrawGuide({conic::GuideDirection::Vertical, Add(p, d)});
       out.DrawGuide({conic::GuideDirection::Vertical, Sub(p, d)});
-      out.Step("Direktris digambar: x = p + d dan x = p - d");
-      out.Write("EDMAYOR", Mul(2, a), "Sumbu mayor", "2 * a = 2 * " + out.N(a));
-      out.Write("EDMINOR", Mul(2, b), "Sumbu minor", "2 * b = 2 * " + out.N(b));
+      out.Detail("Direktris digambar: x = p + d dan x = p - d");
+      out.Write("EDMAYOR", Mul(2, a), "Sumbu mayor", "2 * a = 2 * " + out.Operand(a));
+      out.Write("EDMINOR", Mul(2, b), "Sumbu minor", "2 * b = 2 * " + out.Operand(b));
       out.Write("EDEX", e, "Eksentrisitas", "e");
-      out.Write("EDDIREK1", Add(p, d), "Direktris X", "p + d = " + out.N(p) + " + " + out.N(d));
-      out.Write("EDDIREK2", Sub(p, d), "Direktris X", "p - d = " + out.N(p) + " - " + out.N(d));
-      out.Write("EDF1X", Add(p, c), "Focus1 X", "p + c = " + out.N(p) + " + " + out.N(c));
+      out.Write("EDDIREK1", Add(p, d), "Direktris X", "p + d = " + out.Operand(p) + " + " + out.Operand(d));
+      out.Write("EDDIREK2", Sub(p, d), "Direktris X", "p - d = " + out.Operand(p) + " - " + out.Operand(d));
+      out.Write("EDF1X", Add(p, c), "Focus1 X", "p + c = " + out.Operand(p) + " + " + out.Operand(c));
       out.Write("EDF1Y", q, "Focus1 Y", "q");
-      out.Write("EDF2X", Sub(p, c), "Focus2 X", "p - c = " + out.N(p) + " - " + out.N(c));
+      out.Write("EDF2X", Sub(p, c), "Focus2 X", "p - c = " + out.Operand(p) + " - " + out.Operand(c));
       out.Write("EDF2Y", q, "Focus2 Y", "q");
     } else {  // major axis vertical: directrices y = q +- d
       out.Step("a < b: sumbu mayor tegak");
@@ -62,18 +62,18 @@ conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& sepa
       out.Step("e = c / b = " + out.N(c) + " / " + out.N(b) + " = " + out.N(e));
       const double d = ToDouble(std::fabs(Div(b, e)));
       out.Step("d = |b / e| = " + out.N(d) + " (jarak direktris dari pusat)");
-      out.Write("EDMAYOR", Mul(2, b), "Sumbu mayor", "2 * b = 2 * " + out.N(b));
-      out.Write("EDMINOR", Mul(2, a), "Sumbu minor", "2 * a = 2 * " + out.N(a));
+      out.Write("EDMAYOR", Mul(2, b), "Sumbu mayor", "2 * b = 2 * " + out.Operand(b));
+      out.Write("EDMINOR", Mul(2, a), "Sumbu minor", "2 * a = 2 * " + out.Operand(a));
       out.Write("EDEX", e, "Eksentrisitas", "e");
-      out.Write("DIREKTRIS1", Add(q, d), "Direktris Y", "q + d = " + out.N(q) + " + " + out.N(d));
-      out.Write("DIREKTRIS2", Sub(q, d), "Direktris Y", "q - d = " + out.N(q) + " - " + out.N(d));
+      out.Write("DIREKTRIS1", Add(q, d), "Direktris Y", "q + d = " + out.Operand(q) + " + " + out.Operand(d));
+      out.Write("DIREKTRIS2", Sub(q, d), "Direktris Y", "q - d = " + out.Operand(q) + " - " + out.Operand(d));
       out.DrawGuide({conic::GuideDirection::Horizontal, Add(q, d), plot::GuideUnit::Height});
       out.DrawGuide({conic::GuideDirection::Horizontal, Sub(q, d), plot::GuideUnit::Height});
-      out.Step("Direktris digambar: y = q + d dan y = q - d");
+      out.Detail("Direktris digambar: y = q + d dan y = q - d");
       out.Write("EDF1X", p, "Focus1 X", "p");
-      out.Write("EDF1Y", Add(q, c), "Focus1 Y", "q + c = " + out.N(q) + " + " + out.N(c));
+      out.Write("EDF1Y", Add(q, c), "Focus1 Y", "q + c = " + out.Operand(q) + " + " + out.Operand(c));
       out.Write("EDF2X", p, "Focus2 X", "p");
-      out.Write("EDF2Y", Sub(q, c), "Focus2 Y", "q - c = " + out.N(q) + " - " + out.N(c));
+      out.Write("EDF2Y", Sub(q, c), "Focus2 Y", "q - c = " + out.Operand(q) + " - " + out.Operand(c));
     }
   });
 }

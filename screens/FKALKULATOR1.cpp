@@ -36,18 +36,47 @@ QLabel* Label(const char* caption, QWidget* parent) {
 
 ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
-    StepLog& steps = outcome.steps;
+    StepLog& math = outcome.steps;
+    StepLog& steps = outcome.detail;
     FormulaSteps formulaSteps(&steps);
-    steps.Add("Masukan:");
-    steps.Add(InputLine("Nilai x", TextOf(fields, "EDX")));
-    steps.Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
-    steps.Add(std::string("  satuan sudut: ") + (unit == AngleUnit::Degree ? "derajat" : "radian"));
+    const std::string_view formula = TextOf(fields, "EDFUNGSI");
+    const std::string unitName = unit == AngleUnit::Degree ? "derajat" : "radian";
+    for (StepLog* log : {&math, &steps}) {
+      log->Add("Masukan:");
+      log->Add(InputLine("Nilai x", TextOf(fields, "EDX")));
+      log->Add(InputLine("F(x)", formula));
+      log->Add("  satuan sudut: " + unitName);
+    }
     steps.Add("Reduksi nilai x: pi diganti, lalu hanya perkalian dan pembagian (lebar 30, 20 desimal):");
     const std::string x = PreEvaluateX(TextOf(fields, "EDX"), 30, 20, &formulaSteps);
     steps.Add("  teks x = " + Quoted(x) + " (dimasukkan ke rumus apa adanya)");
+
+    // The x the run puts in, as the mathematics writes it.
+    const bool xWhole = ReadWhole(x);
+    const std::string xShown = xWhole ? MathOperand(ParseNumber(x), 4, Separators{}) : x;
+    const std::string typed = std::string(TextOf(fields, "EDX"));
+    if (xWhole && StripSpaces(typed) != MathNumber(ParseNumber(x), 4, Separators{})) {
+      math.Add("x = " + StripSpaces(typed) + " = " + MathNumber(ParseNumber(x), 4, Separators{}));
+    } else {
+      math.Add("x = " + (xWhole ? MathNumber(ParseNumber(x), 4, Separators{}) : Quoted(x)));
+    }
+    if (!xWhole) math.Add("  (" + ReadingOf(x) + ")");
+    std::string putIn;
+    for (const char c : formula) {
+      if (c == 'x' || c == 'X') {
+        putIn += xShown;
+      } else {
+        putIn += c;
+      }
+    }
+    math.Add("x dimasukkan ke rumus: F(" + xShown + ") = " + putIn);
+    math.Add("Dihitung menurut urutan: fungsi, pangkat, kali dan bagi, lalu tambah dan kurang");
+    math.Add("(setiap bilangan ditulis dengan paling banyak 4 desimal):");
+    formulaSteps.SetMathematics(&math, 4);
+
     steps.Add("Perhitungan F(x) dengan menulis ulang teks rumus:");
-    std::optional<Evaluation> run = EvaluateUnlessCancelled(TextOf(fields, "EDFUNGSI"), x, unit,
-                                                            CalculatorSettings(), control, &formulaSteps);
+    std::optional<Evaluation> run =
+        EvaluateUnlessCancelled(formula, x, unit, CalculatorSettings(), control, &formulaSteps);
     if (!run) return;
     if (run->stopped) {
       outcome.message = std::move(run->message);
@@ -59,15 +88,18 @@ ScreenOutcome FunctionValue(const FieldTexts& fields, AngleUnit unit, const RunC
     std::string result;
     if (v > kBound) {
       steps.Add("  lebih dari 10^11: ditulis \"tak hingga\"");
+      math.Add("F(x) lebih dari 10^11: ditulis tak hingga");
       result = "tak hingga";
     } else if (v < -kBound) {
       steps.Add("  kurang dari -10^11: ditulis \"- tak hingga\"");
+      math.Add("F(x) kurang dari -10^11: ditulis - tak hingga");
       result = "- tak hingga";
     } else {
       steps.Add("  ditulis dengan 4 desimal, rata kanan dalam 20 karakter");
       result = FixedText(v, 20, 4);
     }
     steps.Add(ResultLine("Nilai  F(x)", result));
+    math.Add(ResultLine("Nilai  F(x)", result));
     outcome.texts.emplace_back("edhasil1", std::move(result));
   });
 }

@@ -30,16 +30,29 @@ constexpr Real kInfinite = 1e7L;
 
 ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
-    StepLog& steps = outcome.steps;
+    StepLog& steps = outcome.detail;
+    StepLog& math = outcome.steps;
     const std::string_view formula = TextOf(fields, "EDFUNGSI");
-    steps.Add("Masukan:");
-    steps.Add(InputLine("Limit F(x)", formula));
-    steps.Add(InputLine("x --->", TextOf(fields, "EDX")));
+    for (StepLog* log : {&math, &steps}) {
+      log->Add("Masukan:");
+      log->Add(InputLine("Limit F(x)", formula));
+      log->Add(InputLine("x --->", TextOf(fields, "EDX")));
+    }
     steps.Add("Reduksi nilai a: pi diganti, lalu hanya perkalian dan pembagian (lebar 20, 30 desimal):");
     FormulaSteps reduction(&steps);
     std::string x = PreEvaluateX(TextOf(fields, "EDX"), 20, 30, &reduction);
     steps.Add("  teks a = " + Quoted(x));
     const auto& settings = LimitSettings();
+    const auto number = [&](Real v) { return MathNumber(v, 4, separators); };
+    math.Add("Limit didekati dengan nilai F di dekat a = " + number(ParseNumber(x)) + ":");
+    if (!ReadWhole(x)) math.Add("  (" + ReadingOf(x) + ")");
+    math.Add("setiap percobaan maju h dari titik sebelumnya (mula-mula a); h dikali 10 bila gagal.");
+    math.Add("  h            F(x + h)");
+    const auto row = [&](Real h, const std::string& value) {
+      std::string cell = PowerOfTenText(h, separators);
+      if (cell.size() < 12) cell.resize(12, ' ');
+      math.Add("  " + cell + " " + value);
+    };
 
     steps.Add("Percobaan: x = titik sebelumnya + h (mula-mula titik a); h mulai 0.0000000000001,");
     steps.Add("  dikali 10 setiap percobaan gagal, dan pada percobaan ke-13 ke kiri:");
@@ -58,15 +71,19 @@ ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators,
         evaluation = std::move(*run);
         if (evaluation.stopped) {
           steps.Add(attempt + "berhenti, " + why.failure());
+          row(step, "tidak dapat dihitung, perhitungan berhenti");
         } else {
           steps.Add(attempt + "F(x) = " + PlainNumber(ParseNumber(evaluation.text)) + ", berhasil");
+          row(step, number(ParseNumber(evaluation.text)));
         }
         break;
       } catch (const ArithmeticFault& fault) {
-        steps.Add(attempt + "gagal, " +
-                  (why.failure().empty() ? FaultExplanation(fault.kind()) : why.failure()));
+        const std::string reason = why.failure().empty() ? FaultExplanation(fault.kind()) : why.failure();
+        steps.Add(attempt + "gagal, " + reason);
+        row(step, "gagal: " + FaultExplanation(fault.kind()));
         if (failures + 1 >= kAttemptsAllowed) {
           steps.Add("Ketiga belas percobaan gagal.");
+          math.Add("Berhenti: ketiga belas percobaan gagal, limit tidak ditemukan.");
           outcome.message = kLimitNotFoundMessage;
           return;
         }
@@ -75,11 +92,15 @@ ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators,
       }
     }
     if (evaluation.stopped) {
+      math.Add("Berhenti: rumus tidak dapat dihitung di titik itu.");
       outcome.message = std::move(evaluation.message);
       return;
     }
 
     const Real v = ParseNumber(evaluation.text);
+    math.Add("Berhenti: percobaan pertama yang dapat dihitung memberi nilai limit.");
+    if (v >= kInfinite) math.Add("  F(x + h) = 10^7 atau lebih: limitnya + tak hingga");
+    if (v <= -kInfinite) math.Add("  F(x + h) = -10^7 atau kurang: limitnya - tak hingga");
     steps.Add("Hasil percobaan itu " + ReadingOf(evaluation.text));
     std::string result;
     if (v >= kInfinite) {
@@ -93,6 +114,7 @@ ScreenOutcome LimitValue(const FieldTexts& fields, const Separators& separators,
       result = FormatDisplay("%10.4f", v, separators);
     }
     steps.Add(ResultLine("Nilai limit F(x)", result));
+    math.Add(ResultLine("Nilai limit F(x)", result));
     outcome.texts.emplace_back("edhasil1", std::move(result));
   });
 }

@@ -31,7 +31,7 @@ FieldTexts ReadFields(const Form& form, std::initializer_list<std::string_view> 
 
 void ApplySteps(Form& form, const ScreenOutcome& outcome) {
   const std::string steps = StepsText(outcome);
-  if (!steps.empty()) form.SetSteps(FromEngineText(steps));
+  if (!steps.empty()) form.SetSteps(FromEngineText(steps), FromEngineText(DetailText(outcome)));
 }
 
 void ApplyOutcome(Form& form, const ScreenOutcome& outcome) {

@@ -16,19 +16,42 @@ void Recorder::Write(std::string_view field, Real value) {
 
 void Recorder::Write(std::string_view field, Real value, std::string_view label, std::string_view formula) {
   Write(field, value);
-  Step("  " + std::string(label) + " = " + std::string(formula) + " = " + outcome_.texts.back().second);
+  const std::string& shown = outcome_.texts.back().second;
+  Step("  " + std::string(label) + " = " + std::string(formula) + " = " + shown);
+  Detail("  " + std::string(label) + " = " + Full(value) + ", dua desimal (format %3.2f) = " + shown);
 }
 
 void Recorder::Step(std::string line) { outcome_.steps.Add(std::move(line)); }
 
-std::string Recorder::N(Real v) const { return StepNumber(v, separators_); }
+void Recorder::Detail(std::string line) { outcome_.detail.Add(std::move(line)); }
 
-std::string Recorder::Operand(Real v) const { return StepOperand(v, separators_); }
+void Recorder::Equation(std::string equation) {
+  Step("Persamaan kurva: " + equation);
+  outcome_.equation = std::move(equation);
+}
+
+std::string Recorder::N(Real v) const { return MathNumber(v, 2, separators_); }
+
+std::string Recorder::Operand(Real v) const { return MathOperand(v, 2, separators_); }
+
+std::string Recorder::Shifted(const char* variable, Real centre) const {
+  if (N(centre) == "0") return variable;
+  const std::string magnitude = N(std::fabs(centre));
+  return "(" + std::string(variable) + (centre < 0 ? " + " : " - ") + magnitude + ")";
+}
+
+std::string Recorder::Full(Real v) const { return StepNumber(v, separators_); }
+
+std::string Recorder::FullOperand(Real v) const { return StepOperand(v, separators_); }
 
 void Recorder::Inputs(const FieldTexts& fields,
                       std::initializer_list<std::pair<std::string_view, std::string_view>> named) {
   Step("Masukan:");
-  for (const auto& [name, field] : named) Step(ReadDoubleLine(name, TextOf(fields, field)));
+  Detail("Masukan:");
+  for (const auto& [name, field] : named) {
+    Step(ReadDoubleLine(name, TextOf(fields, field)));
+    Detail(ReadDoubleLine(name, TextOf(fields, field)));
+  }
 }
 
 void Recorder::Empty(std::string_view field) {
@@ -89,7 +112,7 @@ void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, do
   const Real across = horizontal ? h.q : h.p;
   const char* alongName = horizontal ? "p" : "q";
   const char* acrossName = horizontal ? "q" : "p";
-  const std::string alongText = out.N(along);
+  const std::string alongText = out.Operand(along);
   const auto writePoint = [&](const char* name, std::string_view xField, std::string_view yField,
                               Real alongValue, const std::string& formula) {
     const std::string acrossFormula = std::string(acrossName) + " = " + out.N(across);
@@ -101,7 +124,7 @@ void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, do
   };
   const auto plusMinus = [&](const char* sign, const char* term, Real value) {
     return std::string(alongName) + ' ' + sign + ' ' + term + " = " + alongText + ' ' + sign + ' ' +
-           out.N(value);
+           out.Operand(value);
   };
 
   const Real directrix1 = Add(along, d);
@@ -128,11 +151,11 @@ void HyperbolaData(Recorder& out, TransverseAxis axis, const CentredConic& h, do
   out.Write("ASIMP1", s1, "Asimptot L1, kemiringan", std::string(rise) + " / " + run + " = " + ratio);
   out.Write("ASIMP2", s2, "Asimptot L2, kemiringan", std::string("-") + rise + " / " + run + " = -" + ratio);
   out.Write("EDCAS1", i1, "Asimptot L1, titik potong sumbu Y",
-            "(-" + std::string(rise) + " / " + run + ") * p + q = " + out.N(s2) + " * " + out.N(h.p) + " + " +
-                out.N(h.q));
+            "(-" + std::string(rise) + " / " + run + ") * p + q = " + out.Operand(s2) + " * " +
+                out.Operand(h.p) + " + " + out.Operand(h.q));
   out.Write("EDCAS2", i2, "Asimptot L2, titik potong sumbu Y",
-            "(" + std::string(rise) + " / " + run + ") * p + q = " + out.N(s1) + " * " + out.N(h.p) + " + " +
-                out.N(h.q));
+            "(" + std::string(rise) + " / " + run + ") * p + q = " + out.Operand(s1) + " * " +
+                out.Operand(h.p) + " + " + out.Operand(h.q));
 }
 
 }  // namespace matematika::conic

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct Guide {
 struct ConicOutcome : ScreenOutcome {
   std::vector<Curve> curves;
   std::vector<Guide> guides;
+  std::string equation;  // the curve's equation, the picture's caption
 };
 
 // Writes the record of an OK press into `outcome`; results are written with
@@ -55,12 +57,23 @@ class Recorder {
   void Draw(Curve curve);
   void DrawGuide(Guide guide);
 
-  // A line of the worked steps.
+  // A line of the worked steps' mathematics.
   void Step(std::string line);
-  // A value as the steps show it (the user's decimal separator), and the same
-  // in parentheses when it is negative, as an operand in a formula.
+  // A line of the program's detail.
+  void Detail(std::string line);
+  // "Persamaan kurva: equation", which the picture also takes as its caption.
+  void Equation(std::string equation);
+  // A value as the mathematics shows it, with the data fields' two decimals
+  // (the user's decimal separator), and the same in parentheses when it is
+  // negative, as an operand in a formula.
   std::string N(Real v) const;
   std::string Operand(Real v) const;
+  // "(X - 2)", "(X + 2)" or "X": the variable less a centre coordinate, as a
+  // pupil writes it.
+  std::string Shifted(const char* variable, Real centre) const;
+  // The same values with every digit, for the program's detail.
+  std::string Full(Real v) const;
+  std::string FullOperand(Real v) const;
   // How each of the named number fields was read.
   void Inputs(const FieldTexts& fields,
               std::initializer_list<std::pair<std::string_view, std::string_view>> named);

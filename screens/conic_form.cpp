@@ -206,6 +206,7 @@ void ConicForm::FormCreate() {
 
 void ConicForm::Button2Click() {
   plot::ClearPicture(*GAMBAR);
+  GAMBAR->SetCaption(QString());
   FormCreate();
 }
 
@@ -224,6 +225,12 @@ void ConicForm::OKClick() {
   }
   GAMBAR->setAccessibleDescription(PictureDescription(
       SpokenLabel(titleText()) + QStringLiteral(": ") + data.join(QStringLiteral(", ")), surface_));
+  // The caption names every curve drawn since the picture was cleared.
+  if (!outcome.equation.empty() && !outcome.curves.empty()) {
+    const QString drawn = FromEngineText(outcome.equation);
+    GAMBAR->SetCaption(GAMBAR->caption().isEmpty() ? drawn
+                                                   : GAMBAR->caption() + QStringLiteral(";  ") + drawn);
+  }
   ApplyOutcome(*this, outcome);
 }
 

@@ -93,14 +93,63 @@ void GraphForm::FormCreate() {
   GAMBAR->setAccessibleDescription(PictureDescription(QStringLiteral("Sumbu X dan Y"), surface_));
 }
 
+namespace {
+
+// The plot as a pupil reads it, from the plot's own record: how many columns
+// were drawn, and which x were left out and why, in words. Numbers show two
+// decimals.
+void WritePlotMathematics(StepLog& math, const plot::Surface& surface, const plot::FormulaPlot& plot,
+                          const Separators& separators) {
+  const auto number = [&](double v) { return MathNumber(v, 2, separators); };
+  const auto cx = plot.centre.cx;
+  const size_t columns = plot.rows.size();
+  math.Add("Satu titik (x, F(x)) tiap kolom gambar: " + std::to_string(columns) + " kolom, x dari " +
+           number(plot::SampleX(-cx, surface.scale.span, surface.width)) + " sampai " +
+           number(plot::SampleX(cx, surface.scale.span, surface.width)) + ".");
+  math.Add("Titik yang tampak di gambar: " + std::to_string(plot.visible) + " dari " +
+           std::to_string(columns) + " kolom.");
+  if (plot.skipped.empty()) {
+    math.Add("Tidak ada x yang dilewati.");
+  } else {
+    math.Add("x yang tidak tampak di gambar:");
+  }
+  for (const plot::FormulaPlot::Skipped& run : plot.skipped) {
+    std::string line = "  x " +
+                       (run.columns == 1 ? "= " + number(run.fromX)
+                                         : "dari " + number(run.fromX) + " sampai " + number(run.toX)) +
+                       " (" + std::to_string(run.columns) + " kolom): ";
+    if (run.outside) {
+      line += "nilai di luar gambar tidak digambar";
+    } else {
+      if (run.xZeroed) line += "x negatif diganti 0 sebelum dipangkatkan; ";
+      line += "F(x) tidak dapat dihitung";
+      if (!run.why.empty()) line += " (" + run.why + ")";
+      line += ", titiknya diletakkan pada sumbu X";
+    }
+    math.Add(line);
+  }
+  if (plot.visible == 0) {
+    math.Add("Nilai y yang tampak: tidak ada");
+  } else {
+    math.Add("Nilai y yang tampak: dari " + number(plot.lowestVisible) + " sampai " +
+             number(plot.highestVisible));
+  }
+}
+
+}  // namespace
+
 ScreenOutcome PlotSteps(std::string_view formula, const plot::Surface& surface, const plot::FormulaPlot& plot,
                         const Separators& separators) {
   ScreenOutcome outcome;
-  StepLog& steps = outcome.steps;
+  StepLog& steps = outcome.detail;
+  StepLog& math = outcome.steps;
   const auto n = [&](double v) { return StepNumber(v, separators); };
   const auto [cx, cy] = plot.centre;
-  steps.Add("Masukan:");
-  steps.Add(InputLine("F(x)", formula));
+  for (StepLog* log : {&math, &steps}) {
+    log->Add("Masukan:");
+    log->Add(InputLine("F(x)", formula));
+  }
+  WritePlotMathematics(math, surface, plot, separators);
   steps.Add("Satu sampel tiap kolom piksel: x dari " +
             n(plot::SampleX(-cx, surface.scale.span, surface.width)) + " sampai " +
             n(plot::SampleX(cx, surface.scale.span, surface.width)) + ", " +
@@ -135,6 +184,10 @@ void GraphForm::JALANKANClick() {
         plot::DrawFormulaPlot(*GAMBAR, plot);
         GAMBAR->setAccessibleDescription(
             PictureDescription(QStringLiteral("Grafik F(x) = ") + QString::fromStdString(formula), surface_));
+        // The caption names every formula drawn since the picture was cleared.
+        const QString drawn = QStringLiteral("F(x) = ") + FromEngineText(formula);
+        GAMBAR->SetCaption(GAMBAR->caption().isEmpty() ? drawn
+                                                       : GAMBAR->caption() + QStringLiteral(";  ") + drawn);
         const ScreenOutcome steps = PlotSteps(formula, surface_, plot, UserSeparators());
         ApplySteps(*this, steps);
         ShowMessage(*steps.message);
@@ -143,6 +196,7 @@ void GraphForm::JALANKANClick() {
 
 void GraphForm::Button1Click() {
   plot::ClearPicture(*GAMBAR);
+  GAMBAR->SetCaption(QString());
   FormCreate();
 }
 

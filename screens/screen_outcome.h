@@ -33,9 +33,14 @@ struct ScreenOutcome {
   // The field whose text is not a whole number, when that is the error: the
   // box quotes the field as the user typed it, `error` as the engine read it.
   std::optional<std::string> notWholeNumber;
-  // How the result was reached, in the order the computation went; a press
-  // that records none leaves the screen's earlier steps in place.
+  // How the result was reached, in the order the computation went: the
+  // mathematics a pupil writes down; a press that records none leaves the
+  // screen's earlier steps in place.
   StepLog steps;
+  // The program's own detail of the same run (number-text widths, display
+  // formats, long digit strings, the rewriting of the formula text), shown
+  // on request after the mathematics; a screen that keeps none leaves it empty.
+  StepLog detail;
 };
 
 // Field texts by control name; a name that is absent reads as the empty text.

@@ -31,9 +31,12 @@ StepWriters StepWritersFor(ScreenOutcome& outcome, const Separators& separators)
           }};
 }
 
-std::string StepsText(const ScreenOutcome& outcome) {
-  if (outcome.steps.empty()) return {};
-  std::string text = outcome.steps.Text();
+namespace {
+
+// The lines of `log`, then the text of the box the press ended with.
+std::string WithBox(const StepLog& log, const ScreenOutcome& outcome) {
+  if (log.empty()) return {};
+  std::string text = log.Text();
   const auto addBox = [&](std::string_view heading, std::string_view box) {
     text += '\n';
     text += heading;
@@ -55,5 +58,11 @@ std::string StepsText(const ScreenOutcome& outcome) {
   }
   return text;
 }
+
+}  // namespace
+
+std::string StepsText(const ScreenOutcome& outcome) { return WithBox(outcome.steps, outcome); }
+
+std::string DetailText(const ScreenOutcome& outcome) { return WithBox(outcome.detail, outcome); }
 
 }  // namespace matematika

@@ -38,5 +38,8 @@ StepWriters StepWritersFor(ScreenOutcome& outcome, const Separators& separators)
 // recorded, then the text of the box the press ended with (its message, or
 // the general error box's text); empty when the press recorded no steps.
 std::string StepsText(const ScreenOutcome& outcome);
+// The program's detail of the outcome in the same form: its lines, then the
+// box's text; empty when the press recorded no detail.
+std::string DetailText(const ScreenOutcome& outcome);
 
 }  // namespace matematika

@@ -62,7 +62,9 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, co
         }
         evaluation = std::move(*run);
       } catch (const ArithmeticFault& fault) {
-        note(line + "gagal, " + (why.failure().empty() ? FaultExplanation(fault.kind()) : why.failure()));
+        const std::string reason = why.failure().empty() ? FaultExplanation(fault.kind()) : why.failure();
+        samples.attempts.push_back({step, true, FaultExplanation(fault.kind()), 0});
+        note(line + "gagal, " + reason);
         if (count > kLastAllowed) {
           note("Enam percobaan gagal.");
           samples.stopped = true;
@@ -74,6 +76,7 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, co
         continue;
       }
       if (evaluation.stopped) {
+        samples.attempts.push_back({step, true, "tidak dapat dihitung, perhitungan berhenti", 0});
         note(line + "berhenti, " + why.failure());
         samples.stopped = true;
         samples.message = std::move(evaluation.message);
@@ -81,6 +84,7 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, co
       }
       sample->xText = x;
       sample->value = ToDouble(ParseNumber(evaluation.text));
+      samples.attempts.push_back({step, false, {}, sample->value});
       note(line + "F(x) = " + PlainNumber(ParseNumber(evaluation.text)) + " (titik sampel " +
            (sample == &samples.first ? "1" : "2") + ")");
       break;
@@ -89,21 +93,62 @@ SlopeSamples TwoPointSlope(std::string_view x0Text, std::string_view formula, co
   return samples;
 }
 
+namespace {
+
+// The mathematics of the tangent, written from the run's own samples and
+// values, every number with the digits of the fields (three decimals, the
+// vertical line's X four) and the program's small steps as powers of ten.
+class TangentMath {
+ public:
+  TangentMath(StepLog& math, const Separators& separators) : math_(math), separators_(separators) {}
+
+  std::string Number(Real v, int decimals = 3) const { return MathNumber(v, decimals, separators_); }
+  std::string Operand(Real v, int decimals = 3) const { return MathOperand(v, decimals, separators_); }
+  std::string Power(Real v) const { return PowerOfTenText(v, separators_, 3); }
+
+  void Attempts(const SlopeSamples& samples) {
+    math_.Add("Dua titik sampel dekat x0, masing-masing maju h dari titik sebelumnya:");
+    int sample = 1;
+    for (const SlopeAttempt& attempt : samples.attempts) {
+      const std::string point = "x" + std::to_string(sample) + " = x" + std::to_string(sample - 1) + " + h";
+      if (attempt.failed) {
+        math_.Add("  h = " + Power(attempt.step) + ": F di titik itu gagal, " + attempt.why);
+      } else {
+        math_.Add("  h = " + Power(attempt.step) + ": " + point + ", F(x" + std::to_string(sample) +
+                  ") = " + Number(attempt.value));
+        ++sample;
+      }
+    }
+  }
+
+  StepLog& math_;
+  const Separators& separators_;
+};
+
+}  // namespace
+
 ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators, const RunControl* control) {
   return RecordOutcome([&](ScreenOutcome& outcome) {
-    StepLog& steps = outcome.steps;
+    StepLog& steps = outcome.detail;
+    StepLog& math = outcome.steps;
+    TangentMath t(math, separators);
     for (const char* result : {"EDA", "EDB", "EDC", "edhasil"}) outcome.texts.emplace_back(result, " ");
-    steps.Add("Masukan:");
-    steps.Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
-    steps.Add(InputLine("x", TextOf(fields, "EDX")));
+    for (StepLog* log : {&math, &steps}) {
+      log->Add("Masukan:");
+      log->Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
+      log->Add(InputLine("x", TextOf(fields, "EDX")));
+    }
     steps.Add("Reduksi nilai x: pi diganti, lalu hanya perkalian dan pembagian (lebar 20, 30 desimal):");
     FormulaSteps reduction(&steps);
     const std::string x0 = PreEvaluateX(TextOf(fields, "EDX"), 20, 30, &reduction);
     steps.Add("  teks x0 = " + Quoted(x0) + " (" + ReadingOf(x0) + ")");
+    math.Add("Titik singgung: x0 = " + t.Number(ParseNumber(x0)));
+    if (!ReadWhole(x0)) math.Add("  (" + ReadingOf(x0) + ")");
     steps.Add("Percobaan: x = titik sebelumnya + h (15 desimal); h mulai 0.00000000000001, dikali 10");
     steps.Add("  setiap percobaan gagal, dari percobaan ke-4 ke kiri; dua titik sampel:");
     SlopeSamples samples = TwoPointSlope(x0, TextOf(fields, "EDFUNGSI"), control, &steps);
     if (samples.cancelled) return;
+    t.Attempts(samples);
     if (samples.stopped) {
       outcome.message = std::move(samples.message);
       return;
@@ -118,6 +163,10 @@ ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators
     // Equal points (|x0| from about 16000 on) make 0/0 here.
     steps.Add("m = (f2 - f1) / (x2 - x1) + " + n(kGradientBias) + " = (" + n(f2) + " - " + n(f1) + ") / (" +
               n(x2) + " - " + n(x1) + ") + " + n(kGradientBias));
+    math.Add("Gradien, hasil bagi selisih dengan h = x2 - x1 = " + t.Power(Sub(x2, x1)) + ", ditambah " +
+             t.Power(kGradientBias) + " oleh program:");
+    math.Add("  m = (F(x2) - F(x1)) / h + " + t.Power(kGradientBias) + " = " + t.Number(Sub(f2, f1)) + " / " +
+             t.Power(Sub(x2, x1)) + " + " + t.Power(kGradientBias));
     const Real m = Add(Div(Sub(f2, f1), Sub(x2, x1)), kGradientBias);
     steps.Add("  = " + n(m));
     steps.Add("b = f1 - m * x1 + " + n(kInterceptBias) + " = " + n(f1) + " - " + n(m) + " * " + n(x1) +
@@ -130,7 +179,11 @@ ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators
       steps.Add("|m| >= 100: garis singgung tegak, X = x1 " + std::string(x1 > 0 ? "+ " : "- ") +
                 n(kVerticalOffset) + " = " + n(c));
       const std::string shown = FormatDisplay("%10.4f", c, separators);
+      math.Add("  m = " + t.Number(m) + ": |m| >= 100, garis singgung dianggap tegak");
+      math.Add("Garis tegak: x = x1 " + std::string(x1 > 0 ? "+ " : "- ") + t.Power(kVerticalOffset) + " = " +
+               StripSpaces(shown));
       steps.Add(ResultLine("X", shown));
+      math.Add(ResultLine("X", shown));
       outcome.texts.emplace_back("EDC", shown);
     } else {
       const std::string gradient = FormatDisplay("%10.3f", m, separators);
@@ -139,8 +192,17 @@ ScreenOutcome TangentLine(const FieldTexts& fields, const Separators& separators
       // A negative intercept stands in parentheses, as the steps write every
       // negative operand: "Y = 1.998 X + (-0.998)".
       const std::string b0 = StripSpaces(intercept);
-      steps.Add("  Y = " + StripSpaces(gradient) + " X + " + (b0.front() == '-' ? "(" + b0 + ")" : b0));
+      const std::string m0 = StripSpaces(gradient);
+      const std::string line = "Y = " + m0 + " X + " + (b0.front() == '-' ? "(" + b0 + ")" : b0);
+      steps.Add("  " + line);
+      math.Add("  m = " + m0);
+      math.Add("Garis y = m x + c melalui (x1, F(x1)): c = F(x1) - m x1, ditambah " +
+               t.Power(kInterceptBias) + " oleh program:");
+      math.Add("  c = " + t.Number(f1) + " - " + (m0.front() == '-' ? "(" + m0 + ")" : m0) + " \xd7 " +
+               t.Operand(x1) + " + " + t.Power(kInterceptBias) + " = " + b0);
+      math.Add("Persamaan garis singgung: " + line);
       steps.Add(ResultLine("Gradien [ F'(Xo) ]", gradient));
+      math.Add(ResultLine("Gradien [ F'(Xo) ]", gradient));
       outcome.texts.emplace_back("EDA", gradient);
       outcome.texts.emplace_back("EDB", intercept);
       outcome.texts.emplace_back("edhasil", gradient);

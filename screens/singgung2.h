@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/form.h"
 #include "engine/display_format.h"
@@ -20,11 +21,21 @@ struct SlopeSample {
   double value = 0;
 };
 
+// One attempt at a sample: the step h it moved by, and the value it gave or
+// why it failed.
+struct SlopeAttempt {
+  Real step = 0;
+  bool failed = false;
+  std::string why;
+  Real value = 0;
+};
+
 struct SlopeSamples {
   bool stopped = false;    // six attempts faulted: the message is due
   bool cancelled = false;  // the control ended the attempts: no samples
   std::string message;
   SlopeSample first, second;
+  std::vector<SlopeAttempt> attempts;  // in the order they were made
 };
 
 // The two samples at x0 + h and x0 + 2h, h = 10^-14, from the reduced x text.

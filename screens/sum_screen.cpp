@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <cmath>
 
 #include "app/text_bridge.h"
 #include "engine/step_text.h"
@@ -23,6 +24,36 @@ void AddSamples(StepLog& steps, const std::vector<SampleTrace::Sample>& samples,
   }
 }
 
+// The sum as a pupil writes it, from the run's own trace: the number of
+// samples, the first and the last point, the sum, and how far such a sum may
+// lie from the integral for this formula. Points show three decimals (the
+// grid of 0.001), values the result field's two.
+void WriteSumMathematics(StepLog& math, const SampleTrace& trace, const SampleSumOutcome& sum, bool absolute,
+                         const Separators& separators) {
+  const auto point = [&](const std::string& x) { return MathNumber(ParseNumber(x), 3, separators); };
+  // Values with the field's two decimals; one that rounds to 0 is written 0.
+  const auto value = [&](double v) {
+    return std::fabs(v) < 0.005 ? std::string("0") : MathNumber(v, 2, separators);
+  };
+  const std::string dx = StepNumber(0.001, separators);
+  math.Add("  banyak sampel n = " + std::to_string(sum.samples));
+  if (trace.first.empty()) return;
+  const SampleTrace::Sample& first = trace.first.front();
+  const SampleTrace::Sample& last = trace.last.empty() ? trace.first.back() : trace.last.back();
+  math.Add("  sampel pertama x1 = " + point(first.xText) + ", F(x1) = " + value(first.value));
+  math.Add("  sampel terakhir xn = " + point(last.xText) + ", F(xn) = " + value(last.value) +
+           " (sampel berhenti sebelum melewati batas atas)");
+  const std::string terms = value(trace.termsSum);
+  math.Add(std::string(absolute ? "  jumlah |F(xi) \xd7 dx| = " : "  jumlah F(xi) \xd7 dx = ") + terms);
+  math.Add(std::string("  lalu ditambah dx = ") + dx + " oleh program: " + (absolute ? "L = " : "I = ") +
+           value(sum.sum));
+  // The left and the right sum of the same points differ by (F(xn) - F(x1)) dx,
+  // the last point's right neighbour taken as F(xn).
+  const double spread = std::fabs(last.value - first.value) * 0.001;
+  math.Add("Ini hampiran integral: untuk rumus ini jumlah kiri dan jumlah kanan berselisih sekitar");
+  math.Add("  |F(xn) - F(x1)| \xd7 dx = " + MathNumber(spread, 3, separators) + ".");
+}
+
 }  // namespace
 
 ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separators& separators,
@@ -32,13 +63,16 @@ ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separ
   const std::string term = absolute ? "|" + step + " * F(x)|" : step + " * F(x)";
   SampleTrace trace;
   ScreenOutcome outcome = RecordOutcome([&](ScreenOutcome& out) {
-    StepLog& steps = out.steps;
+    StepLog& steps = out.detail;
+    StepLog& math = out.steps;
     const std::string_view lower = TextOf(fields, "EDX");
     const std::string_view upper = TextOf(fields, "EDX1");
-    steps.Add("Masukan:");
-    steps.Add(InputLine("Dari X", lower));
-    steps.Add(InputLine("Sampai X", upper));
-    steps.Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
+    for (StepLog* log : {&math, &steps}) {
+      log->Add("Masukan:");
+      log->Add(InputLine("Dari X", lower));
+      log->Add(InputLine("Sampai X", upper));
+      log->Add(InputLine("F(x)", TextOf(fields, "EDFUNGSI")));
+    }
     const std::string upperText = ReplacePi(upper);
     const std::string lowerText = ReplacePi(lower);
     steps.Add("Batas atas (pi diganti): " + ReadingOfDouble(upperText));
@@ -47,6 +81,14 @@ ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separ
     steps.Add("Langkah " + step + ": sampel di x, x + " + step +
               ", ... selama x <= batas atas (teks x dengan 10 desimal);");
     steps.Add("  setiap sampel menambah " + term + " pada jumlah.");
+    for (const auto& [name, text] :
+         {std::pair{"Batas bawah", lowerText}, std::pair{"Batas atas", upperText}}) {
+      if (!ReadWhole(text)) math.Add("  " + std::string(name) + ": " + ReadingOfDouble(text));
+    }
+    math.Add(std::string(absolute ? "Luas" : "Integral") + " didekati dengan jumlah Riemann kiri, " +
+             "dx = " + step + ":");
+    math.Add(absolute ? "  L = jumlah |F(xi) \xd7 dx| (i = 1 sampai n) + dx"
+                      : "  I = jumlah F(xi) \xd7 dx (i = 1 sampai n) + dx");
     const SampleSumOutcome sum =
         SampleSum(lower, upper, TextOf(fields, "EDFUNGSI"), mode, {}, control, &trace);
     if (sum.cancelled) return;
@@ -54,8 +96,11 @@ ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separ
       if (trace.ended) {
         steps.Add("Sampel ke-" + std::to_string(trace.ended->index + 1) + ", x = " + trace.ended->xText +
                   ": perhitungan F(x) berhenti.");
+        math.Add("  F(x) di x = " + MathNumber(ParseNumber(trace.ended->xText), 3, separators) +
+                 " (sampel ke-" + std::to_string(trace.ended->index + 1) + ") tidak dapat dihitung.");
       } else {
         steps.Add("Lebih dari 10000000 sampel: interval terlalu panjang.");
+        math.Add("  Lebih dari 10000000 sampel: interval terlalu panjang.");
       }
       out.message = sum.message;
       return;
@@ -73,12 +118,17 @@ ScreenOutcome AreaOrIntegral(const FieldTexts& fields, SumMode mode, const Separ
     const std::string shown = FormatDisplay("%8.2n", sum.sum, separators);
     steps.Add("  dua desimal (format %8.2n):");
     steps.Add(ResultLine(absolute ? "LUAS" : "Nilai integral", shown));
+    WriteSumMathematics(math, trace, sum, absolute, separators);
+    math.Add(ResultLine(absolute ? "LUAS" : "Nilai integral", shown));
     out.texts.emplace_back("EDHASIL", shown);
   });
   // A fault in a sample ends the run there; the steps say which sample.
   if (outcome.fault && trace.ended) {
-    outcome.steps.Add("Sampel ke-" + std::to_string(trace.ended->index + 1) + ", x = " + trace.ended->xText +
-                      ": gagal, " + FaultExplanation(*outcome.fault));
+    outcome.steps.Add("  F(x) di x = " + MathNumber(ParseNumber(trace.ended->xText), 3, separators) +
+                      " (sampel ke-" + std::to_string(trace.ended->index + 1) + "): gagal, " +
+                      FaultExplanation(*outcome.fault));
+    outcome.detail.Add("Sampel ke-" + std::to_string(trace.ended->index + 1) + ", x = " + trace.ended->xText +
+                       ": gagal, " + FaultExplanation(*outcome.fault));
   }
   return outcome;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -282,28 +283,38 @@ TEST_F(ExportWindow, SavedPicturesAreThePictureInEachFormat) {
   EXPECT_TRUE(Act("save", graph, In("graph.png"))["boxes"].toArray().isEmpty());
   EXPECT_EQ(Rgb(QImage(In("graph.png"))), shown);
 
-  // The format named overrides the name's suffix.
+  // The format named overrides the name's suffix. SVG and PDF carry the
+  // formula as a caption line above the picture, which is drawn exactly
+  // under it; PNG is the picture alone.
+  constexpr int kCaption = 24;
+  const QRect below(QPoint(0, kCaption), shown.size());
   EXPECT_TRUE(Act("save", QJsonArray{graph, In("graph.drawing"), "svg"})["boxes"].toArray().isEmpty());
   QSvgRenderer svg(In("graph.drawing"));
   ASSERT_TRUE(svg.isValid());
-  EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), shown.size()));
-  QImage drawn(shown.size(), QImage::Format_RGB32);
+  EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), shown.size() + QSize(0, kCaption)));
+  QImage drawn(shown.size() + QSize(0, kCaption), QImage::Format_RGB32);
   drawn.fill(Qt::red);
   {
     QPainter painter(&drawn);
     svg.render(&painter);
   }
-  EXPECT_EQ(drawn, shown);
+  EXPECT_EQ(drawn.copy(below), shown);
+  EXPECT_FALSE(Dark(drawn.copy(0, 0, shown.width(), kCaption)).empty());
+  QFile svgFile(In("graph.drawing"));
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  EXPECT_THAT(QString::fromUtf8(svgFile.readAll()).toStdString(), ::testing::HasSubstr("F(x) = sin(x)"));
 
-  // 440 pixels at 96 to the inch are 330 points; drawn again at 96 to the
-  // inch, the page is the picture (each pixel more than half covered is dark).
+  // 440 pixels at 96 to the inch are 330 points, the caption 18 more;
+  // drawn again at 96 to the inch, the page under the caption is the picture
+  // (each pixel more than half covered is dark).
   EXPECT_TRUE(Act("save", graph, In("graph.pdf"))["boxes"].toArray().isEmpty());
-  EXPECT_THAT(Poppler("pdfinfo", In("graph.pdf")), ::testing::HasSubstr("330 x 330 pts"));
+  EXPECT_THAT(Poppler("pdfinfo", In("graph.pdf")), ::testing::HasSubstr("330 x 348 pts"));
+  EXPECT_EQ(PdfText(In("graph.pdf")), "F(x) = sin(x)");
   QProcess render;
   render.start(QStringLiteral("pdftoppm"),
                {"-r", "96", "-png", "-singlefile", In("graph.pdf"), In("rendered")});
   ASSERT_TRUE(render.waitForFinished(30000) && render.exitCode() == 0);
-  EXPECT_EQ(Dark(QImage(In("rendered.png"))), Dark(shown));
+  EXPECT_EQ(Dark(QImage(In("rendered.png")).copy(below)), Dark(shown));
 
   const QJsonObject copied = Act("copy", QJsonArray{graph, "GAMBAR"});
   EXPECT_EQ(copied["image"].toArray(), (QJsonArray{440, 440}));
@@ -338,6 +349,40 @@ TEST_F(ExportWindow, AFailedSaveNamesTheFileAndTheReasonAndLeavesNothing) {
   }
 }
 
+// "Cetak…" adds the worked steps when asked, and by default while the steps
+// window is open; the page reads them back as the window shows them.
+TEST_F(ExportWindow, PrintedPagesCarryTheStepsWhenAsked) {
+  Work(kCalculator);
+  const QString form = QString::fromLatin1(kCalculator.form);
+  EXPECT_TRUE(Act("print", form, In("plain.pdf"))["boxes"].toArray().isEmpty());
+  EXPECT_THAT(PdfText(In("plain.pdf")), ::testing::Not(::testing::HasSubstr("LANGKAH PERHITUNGAN")));
+
+  EXPECT_TRUE(Act("print", QJsonArray{form, In("asked.pdf"), QJsonObject{{"langkah", true}}})["boxes"]
+                  .toArray()
+                  .isEmpty());
+  const std::string asked = PdfText(In("asked.pdf"));
+  EXPECT_THAT(asked, ::testing::HasSubstr("LANGKAH PERHITUNGAN Masukan:"));
+  EXPECT_THAT(asked, ::testing::HasSubstr("x dimasukkan ke rumus: F(2) = 2*2+1"));
+  EXPECT_THAT(asked, ::testing::HasSubstr(QString::fromUtf8("2 × 2 = 4").toStdString()));
+  EXPECT_THAT(asked, ::testing::EndsWith("Nilai F(x) = 5.0000"));
+
+  // The steps window open: the steps are in by default, the detail too
+  // while the window shows it; asked not to, they stay out.
+  const QString steps = session.Steps(form);
+  EXPECT_TRUE(Act("print", form, In("open.pdf"))["boxes"].toArray().isEmpty());
+  EXPECT_EQ(PdfText(In("open.pdf")), asked);
+  EXPECT_EQ(asked.substr(asked.find("Masukan:")), steps.simplified().toStdString());
+  Act("rincian", true);
+  EXPECT_TRUE(Act("print", form, In("detail.pdf"))["boxes"].toArray().isEmpty());
+  EXPECT_THAT(PdfText(In("detail.pdf")), ::testing::HasSubstr("RINCIAN PERHITUNGAN PROGRAM"));
+  EXPECT_TRUE(Act("print", QJsonArray{form, In("without.pdf"), QJsonObject{{"langkah", false}}})["boxes"]
+                  .toArray()
+                  .isEmpty());
+  EXPECT_EQ(PdfText(In("without.pdf")), PdfText(In("plain.pdf")));
+  EXPECT_EQ(Act("print", QJsonArray{form, In("x.pdf"), QJsonObject{{"langkah", "ya"}}})["error"].toString(),
+            R"(expected [form, path] or [form, path, {"langkah": B}])");
+}
+
 TEST_F(ExportWindow, KeysMenusAndDialogsReachTheCommands) {
   Open("SKALASATUSATUAN1");
   const QString graph = QStringLiteral("TSATUAN");
@@ -352,8 +397,8 @@ TEST_F(ExportWindow, KeysMenusAndDialogsReachTheCommands) {
   const std::unique_ptr<QMenu> fieldMenu(ExportCommands::Of(session.form(graph))->FieldMenu(&formula));
   QStringList entries;
   for (const QAction* action : fieldMenu->actions()) entries << action->text();
-  ASSERT_GT(entries.size(), 3);
-  EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{"Salin semua hasil", "Cetak…"}));
+  ASSERT_GT(entries.size(), 4);
+  EXPECT_EQ(entries.mid(entries.size() - 3), (QStringList{"Salin semua hasil", "Salin langkah", "Cetak…"}));
 
   // Ctrl+C copies what the focus holds: the field's text, or the picture.
   session.Set(graph, "EDFUNGSI", "cos(x)");

@@ -55,10 +55,15 @@ TEST(Tangent, Results) {
 }
 
 // The line's step puts a negative intercept in parentheses, as the steps
-// write every negative operand.
+// write every negative operand, in the program's detail and in the
+// mathematics alike.
 TEST(Tangent, TheLineStepWritesANegativeInterceptInParentheses) {
-  EXPECT_NE(Tangent("x*x", "1").steps.Text().find("  Y = 1.998 X + (-0.998)\n"), std::string::npos);
-  EXPECT_NE(Tangent("x", "1").steps.Text().find("  Y = 0.999 X + 0.001\n"), std::string::npos);
+  const ScreenOutcome square = Tangent("x*x", "1");
+  EXPECT_NE(square.detail.Text().find("  Y = 1.998 X + (-0.998)\n"), std::string::npos);
+  EXPECT_NE(square.steps.Text().find("Persamaan garis singgung: Y = 1.998 X + (-0.998)\n"),
+            std::string::npos);
+  EXPECT_NE(square.steps.Text().find("  c = 1 - 1.998 \xd7 1 + 10^-4 = -0.998\n"), std::string::npos);
+  EXPECT_NE(Tangent("x", "1").detail.Text().find("  Y = 0.999 X + 0.001\n"), std::string::npos);
 }
 
 TEST(Tangent, SixFailedAttemptsShowTheMessage) {

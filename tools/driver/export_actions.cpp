@@ -47,6 +47,12 @@ QJsonObject CopyAction(Session& session, const QJsonValue& argument) {
   return {{"image", QJsonArray{image.width(), image.height()}}};
 }
 
+QJsonObject CopyStepsAction(Session& session, const QJsonValue& argument) {
+  if (!argument.isString()) throw DriverError("expected a form");
+  Trigger(CommandsOf(session, argument.toString()), kCopyStepsAction);
+  return {{"text", QApplication::clipboard()->text()}};
+}
+
 QJsonObject SaveAction(Session& session, const QJsonValue& argument) {
   const QStringList a = Strings(argument, 2, 3, "[form, path] or [form, path, format]");
   const std::optional<PictureFormat> format =
@@ -58,8 +64,19 @@ QJsonObject SaveAction(Session& session, const QJsonValue& argument) {
 }
 
 QJsonObject PrintAction(Session& session, const QJsonValue& argument) {
-  const QStringList a = Strings(argument, 2, "[form, path]");
-  CommandsOf(session, a[0]).PrintToPdf(a[1]);
+  // A third element {"langkah": true or false} asks for the worked steps or
+  // leaves them out; without it they are added while the steps window is open.
+  constexpr const char* kShape = R"([form, path] or [form, path, {"langkah": B}])";
+  const QJsonArray array = argument.toArray();
+  std::optional<bool> withSteps;
+  if (argument.isArray() && array.size() == 3) {
+    const QJsonObject options = array[2].toObject();
+    if (options.size() != 1 || !options.value("langkah").isBool())
+      throw DriverError(std::string("expected ") + kShape);
+    withSteps = options.value("langkah").toBool();
+  }
+  const QStringList a = Strings(withSteps ? QJsonArray{array[0], array[1]} : argument, 2, kShape);
+  CommandsOf(session, a[0]).PrintToPdf(a[1], withSteps);
   Session::Settle();
   return {};
 }

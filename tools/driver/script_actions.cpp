@@ -200,6 +200,15 @@ QJsonObject StepsAction(Session& session, const QJsonValue& argument) {
   return {{"steps", session.Steps(String(argument, "a form"))}};
 }
 
+// Sets the steps window's check box "tampilkan rincian" and returns the text
+// the window then shows.
+QJsonObject StepsDetailAction(Session& session, const QJsonValue& argument) {
+  if (!argument.isBool()) throw DriverError("expected true or false");
+  StepsWindow& window = session.shell().aids().steps();
+  window.SetDetailShown(argument.toBool());
+  return {{"steps", window.text()}};
+}
+
 // Which help page shows; the argument is not used.
 QJsonObject HelpPageAction(Session& session, const QJsonValue&) { return session.DumpHelp(); }
 
@@ -292,17 +301,31 @@ QStringList Strings(const QJsonValue& argument, qsizetype min, qsizetype max, co
 
 const std::map<QString, ScriptAction>& ScriptActions() {
   static const std::map<QString, ScriptAction> actions = {
-      {"menu", MenuAction},         {"type", TypeAction},
-      {"set", SetAction},           {"key", KeyAction},
-      {"focus", FocusAction},       {"click", ClickAction},
-      {"close", CloseAction},       {"dump", DumpAction},
-      {"grab", GrabAction},         {"eval", EvalAction},
-      {"sum", SumAction},           {"help", HelpAction},
-      {"helpPage", HelpPageAction}, {"list", ListAction},
-      {"delay", DelayAction},       {"steps", StepsAction},
-      {"copy", CopyAction},         {"save", SaveAction},
-      {"print", PrintAction},       {"names", NamesAction},
-      {"openData", OpenDataAction}, {"pasteCells", PasteCellsAction},
+      {"menu", MenuAction},
+      {"type", TypeAction},
+      {"set", SetAction},
+      {"key", KeyAction},
+      {"focus", FocusAction},
+      {"click", ClickAction},
+      {"close", CloseAction},
+      {"dump", DumpAction},
+      {"grab", GrabAction},
+      {"eval", EvalAction},
+      {"sum", SumAction},
+      {"help", HelpAction},
+      {"helpPage", HelpPageAction},
+      {"list", ListAction},
+      {"delay", DelayAction},
+      {"steps", StepsAction},
+      {"copy", CopyAction},
+      {"save", SaveAction},
+      {"print", PrintAction},
+      {"names", NamesAction},
+      {"openData", OpenDataAction},
+      {"pasteCells", PasteCellsAction},
+      // The steps window's check box "tampilkan rincian", and "Salin langkah".
+      {"rincian", StepsDetailAction},
+      {"copySteps", CopyStepsAction},
   };
   return actions;
 }
