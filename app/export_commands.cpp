@@ -65,38 +65,41 @@ class QtDialogs : public ExportDialogs {
   }
 
   void Print(QWidget* parent, const QString& title, const std::function<void(QPrinter&)>& render) override {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Cetak"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&render](QPrinter* target) { render(*target); });
-    preview.exec();
+    Preview(parent, title, render, [](QPrintPreviewDialog&) {});
   }
 
   void PrintOfferingSteps(QWidget* parent, const QString& title, bool& includeSteps,
                           const std::function<void(QPrinter&)>& render) override {
+    Preview(parent, title, render, [&includeSteps](QPrintPreviewDialog& preview) {
+      // The check box sits in the preview's tool bar; the preview follows it.
+      auto* steps = new QCheckBox(QStringLiteral("Sertakan langkah perhitungan"));
+      steps->setObjectName(QStringLiteral("sertakanlangkah"));
+      steps->setChecked(includeSteps);
+      if (auto* bar = preview.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addWidget(steps);
+      } else {
+        steps->setParent(&preview);
+      }
+      auto* view = preview.findChild<QPrintPreviewWidget*>();
+      QObject::connect(steps, &QCheckBox::toggled, &preview, [&includeSteps, view](bool on) {
+        includeSteps = on;
+        if (view) view->updatePreview();
+      });
+    });
+  }
+
+ private:
+  // Qt's print preview of `render`, titled "Cetak"; `extend` adds to it before it shows.
+  static void Preview(QWidget* parent, const QString& title, const std::function<void(QPrinter&)>& render,
+                      const std::function<void(QPrintPreviewDialog&)>& extend) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Cetak"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&render](QPrinter* target) { render(*target); });
-    // The check box sits in the preview's tool bar; the preview follows it.
-    auto* steps = new QCheckBox(QStringLiteral("Sertakan langkah perhitungan"));
-    steps->setObjectName(QStringLiteral("sertakanlangkah"));
-    steps->setChecked(includeSteps);
-    if (auto* bar = preview.findChild<QToolBar*>()) {
-      bar->addSeparator();
-      bar->addWidget(steps);
-    } else {
-      steps->setParent(&preview);
-    }
-    auto* view = preview.findChild<QPrintPreviewWidget*>();
-    QObject::connect(steps, &QCheckBox::toggled, &preview, [&includeSteps, view](bool on) {
-      includeSteps = on;
-      if (view) view->updatePreview();
-    });
+    extend(preview);
     preview.exec();
   }
 };
