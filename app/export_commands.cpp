@@ -64,6 +64,14 @@ class QtDialogs : public ExportDialogs {
     return SaveChoice{dialog.selectedFiles().front(), kFileTypes[index].format};
   }
 
+  std::optional<QString> AskOpenPath(QWidget* parent) override {
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QStringLiteral("BUKA DATA"), QString(),
+                                     QStringLiteral("Data (*.csv *.txt *.tsv);;Semua berkas (*)"));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+  }
+
   void Print(QWidget* parent, const QString& title, const std::function<void(QPrinter&)>& render) override {
     Preview(parent, title, render, [](QPrintPreviewDialog&) {});
   }

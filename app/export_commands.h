@@ -43,6 +43,9 @@ class ExportDialogs {
   // The file to save a picture in, offered `suggested` first (the dialog asks
   // before replacing a file); nothing when cancelled.
   virtual std::optional<SaveChoice> AskSavePath(QWidget* parent, const QString& suggested) = 0;
+  // The data file to open (the statistics screens' "BUKA DATA…"); nothing
+  // when cancelled.
+  virtual std::optional<QString> AskOpenPath(QWidget* parent) = 0;
   // The print dialog with its preview; `render` draws the pages on the
   // printer chosen. Cancelling prints nothing.
   virtual void Print(QWidget* parent, const QString& title, const std::function<void(QPrinter&)>& render) = 0;

@@ -1,7 +1,6 @@
 #include "screens/statistics_form.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -12,6 +11,7 @@
 #include <QVariant>
 #include <cstdlib>
 
+#include "app/export_commands.h"
 #include "app/message_service.h"
 #include "app/text_bridge.h"
 #include "engine/data_file.h"
@@ -185,10 +185,7 @@ void StatisticsForm::PasteCells(TextArea& area, const QString& text) {
 QPushButton* StatisticsForm::MakeOpenButton(std::function<OpenTarget()> target) {
   openTarget_ = std::move(target);
   QPushButton* open = MakeButton(QStringLiteral("BTBUKA"), QStringLiteral("BUKA DATA…"), [this] {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("BUKA DATA"), QString(),
-                                     QStringLiteral("Data (*.csv *.txt *.tsv);;Semua berkas (*)"));
-    if (!path.isEmpty()) OpenDataFile(path);
+    if (const auto path = ExportDialogsInUse().AskOpenPath(this)) OpenDataFile(*path);
   });
   auto* shortcut = new QShortcut(QKeySequence::Open, this);
   connect(shortcut, &QShortcut::activated, open, &QPushButton::click);

@@ -137,6 +137,11 @@ std::optional<ExportDialogs::SaveChoice> DialogRecorder::AskSavePath(QWidget*, c
   return SaveChoice{path, PictureFormat::Png};
 }
 
+std::optional<QString> DialogRecorder::AskOpenPath(QWidget*) {
+  shown_.push_back(QStringLiteral("open"));
+  return std::nullopt;
+}
+
 void DialogRecorder::Print(QWidget*, const QString& title, const std::function<void(QPrinter&)>& render) {
   shown_.push_back(QStringLiteral("print ") + title);
   if (prints_.empty()) return;

@@ -68,6 +68,9 @@ class BoxRecorder : public MessageService {
 class DialogRecorder : public ExportDialogs {
  public:
   std::optional<SaveChoice> AskSavePath(QWidget* parent, const QString& suggested) override;
+  // Records "open" and answers as a cancelled dialog: the driver opens files
+  // with its action openData.
+  std::optional<QString> AskOpenPath(QWidget* parent) override;
   void Print(QWidget* parent, const QString& title, const std::function<void(QPrinter&)>& render) override;
 
   void AnswerSave(const QString& path) { saves_.push_back(path); }
