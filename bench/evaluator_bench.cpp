@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/evaluator.h"
-#include "engine/evaluator_literal.h"
+#include "engine/evaluator/evaluator_literal.h"
 #include "engine/evaluator_settings.h"
 
 namespace {

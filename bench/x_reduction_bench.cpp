@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/evaluator_literal.h"
+#include "engine/evaluator/evaluator_literal.h"
 #include "engine/evaluator_settings.h"
 #include "engine/text_ops.h"
 #include "engine/x_reduction.h"

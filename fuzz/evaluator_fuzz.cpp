@@ -14,7 +14,7 @@
 
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
-#include "engine/evaluator_literal.h"
+#include "engine/evaluator/evaluator_literal.h"
 #include "engine/evaluator_settings.h"
 
 namespace {

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the project's include graph and reports the includes that run back up.
 
-A unit is a source file without its extension (engine/evaluator.h and
-engine/evaluator.cpp are one unit). A unit includes another when any of its
+A unit is a source file without its extension (plot/curve.h and
+plot/curve.cpp are one unit). A unit includes another when any of its
 files has #include "that/unit.h". Includes that run back up are those inside a
 cycle of units; folders are checked the same way, a folder being the set of
 units under it (app/, app/press/, engine/, ...).

@@ -1,4 +1,4 @@
-#include "engine/formula_scan.h"
+#include "engine/evaluator/formula_scan.h"
 
 #include <gtest/gtest.h>
 

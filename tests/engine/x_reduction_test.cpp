@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/checked_arithmetic.h"
-#include "engine/evaluator_literal.h"
+#include "engine/evaluator/evaluator_literal.h"
 #include "engine/evaluator_settings.h"
 #include "engine/text_ops.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/evaluator.h"
+#include "engine/evaluator/evaluator_steps.h"
 #include "engine/evaluator_settings.h"
-#include "engine/evaluator_steps.h"
 #include "engine/real.h"
 
 // Plans: the arithmetic of one rewriting run, kept so that the next run of

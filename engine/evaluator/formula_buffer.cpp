@@ -1,4 +1,4 @@
-#include "engine/formula_buffer.h"
+#include "engine/evaluator/formula_buffer.h"
 
 #include <cstring>
 

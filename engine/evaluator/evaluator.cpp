@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "engine/checked_arithmetic.h"
+#include "engine/evaluator/evaluator_steps.h"
+#include "engine/evaluator/formula_buffer.h"
+#include "engine/evaluator/formula_plan.h"
+#include "engine/evaluator/formula_scan.h"
 #include "engine/evaluator_settings.h"
-#include "engine/evaluator_steps.h"
-#include "engine/formula_buffer.h"
-#include "engine/formula_plan.h"
-#include "engine/formula_scan.h"
 #include "engine/formula_steps.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"

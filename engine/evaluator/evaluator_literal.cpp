@@ -1,6 +1,6 @@
-#include "engine/evaluator_literal.h"
+#include "engine/evaluator/evaluator_literal.h"
 
-#include "engine/evaluator_steps.h"
+#include "engine/evaluator/evaluator_steps.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 

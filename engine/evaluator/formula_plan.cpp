@@ -1,4 +1,4 @@
-#include "engine/formula_plan.h"
+#include "engine/evaluator/formula_plan.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/evaluator_steps.h"
+#include "engine/evaluator/evaluator_steps.h"
 
 #include "engine/checked_arithmetic.h"
 #include "engine/number_text.h"

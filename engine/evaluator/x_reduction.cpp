@@ -1,9 +1,9 @@
 #include "engine/x_reduction.h"
 
 #include "engine/checked_arithmetic.h"
+#include "engine/evaluator/evaluator_steps.h"
+#include "engine/evaluator/formula_scan.h"
 #include "engine/evaluator_settings.h"
-#include "engine/evaluator_steps.h"
-#include "engine/formula_scan.h"
 #include "engine/formula_steps.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
