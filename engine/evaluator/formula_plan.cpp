@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/decimal_digits.h"
 #include "engine/number_text.h"
+#include "engine/number_text/digit_bytes.h"
 
 namespace matematika::formula_plan {
 
@@ -30,38 +30,42 @@ bool Balanced(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// An x text that the plain reader leaves: plain when it holds only digits
+// and at most one point, with at least one digit; ParseNumberAt then reads
+// it without failure.
+[[gnu::cold, gnu::noinline]] void ReadOtherXText(XText& t) {
+  int digits = 0;
+  int points = 0;
+  for (const char c : t.digits) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return;
+    }
+  }
+  if (digits == 0 || points > 1) return;
+  const ParsedNumber read = ParseNumberAt(t.digits);
+  t.plain = read.failurePosition == 0;
+  t.magnitude = read.value;
+}
+
+}  // namespace
+
 XText ReadXText(std::string_view x) {
   XText t;
   t.negative = !x.empty() && x.front() == '-';
   t.digits = t.negative ? x.substr(1) : x;
   t.lengthClass = LengthClass(x.size());
-  // Digits with at most one point: up to 19 digits make an exact integer n
-  // and the text's value is n / 10^(digits behind the point), rounded once,
-  // as ParseNumber rounds the exact decimal.
-  std::uint64_t n = 0;
-  int digits = 0;
-  int points = 0;
-  int behindPoint = 0;
-  for (const char c : t.digits) {
-    if (c >= '0' && c <= '9') {
-      n = n * 10 + static_cast<std::uint64_t>(c - '0');
-      ++digits;
-      behindPoint += points;
-    } else if (c == '.') {
-      ++points;
-    } else {
-      return t;
-    }
-  }
-  if (digits == 0) return t;
-  if (digits <= 19 && points <= 1) {
+  // The reader of ParseNumber's plain texts, as rounded as ParseNumber.
+  if (digit_bytes::ReadPlainDigits(t.digits, 0, t.magnitude)) {
     t.plain = true;
-    t.magnitude = behindPoint == 0 ? static_cast<Real>(n) : static_cast<Real>(n) / PowerOfTen(behindPoint);
-    return t;
+  } else {
+    ReadOtherXText(t);
   }
-  const ParsedNumber read = ParseNumberAt(t.digits);
-  t.plain = read.failurePosition == 0;
-  t.magnitude = read.value;
   return t;
 }
 
