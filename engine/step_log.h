@@ -30,10 +30,6 @@ class StepLog {
   bool empty() const { return written_ == 0; }
   // Every line added, the ones left out included.
   size_t written() const { return written_; }
-  // Whether the line added next would be kept in the head, for a caller that
-  // can skip building a line nobody keeps. Lines beyond the head may still
-  // end up in the tail, so past the head everything must be added.
-  bool InHead() const { return head_.size() < headLimit_; }
 
   // The lines kept, in order, with the line about those left out between the
   // head and the tail.

@@ -533,8 +533,10 @@ std::string ReplacementGroup(const EvaluatorSettings& settings) {
 
 namespace {
 
-// One run, its step reports compiled in only when kRecord is true, its
-// reports to the plan's tracer only when kTrace is true.
+// One run. kRecord picks the group reducer whose step reports are compiled
+// in; the run's own reports (the group taken, x put in, each splice) check
+// for a recorder at run time, as they cost nothing next to a round. Its
+// reports to the plan's tracer are compiled in only when kTrace is true.
 template <bool kRecord, bool kTrace>
 Evaluation Run(std::string_view formula, std::string_view x, AngleUnit callerUnit,
                const EvaluatorSettings& settings, const RunControl* control, FormulaSteps* recorder,
