@@ -30,4 +30,26 @@ void BM_ParseNumberPadded(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseNumberPadded);
 
+// A field's few decimals: the digits and the point written as whole words
+// in registers, the path of most texts a screen shows.
+void BM_FixedTextNarrow(benchmark::State& state) {
+  Real v = 1.0L / 3;
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    matematika::AppendFixedText(out, v, 20, 4);
+    benchmark::DoNotOptimize(out.data());
+    v += 1e-3L;
+  }
+}
+BENCHMARK(BM_FixedTextNarrow);
+
+// A text the plain reader leaves to the general one: its digits still read
+// eight at a time, then the exponent.
+void BM_ParseNumberExponent(benchmark::State& state) {
+  const std::string text = "1.2345678901234567E+0040";
+  for (auto _ : state) benchmark::DoNotOptimize(matematika::ParseNumber(text));
+}
+BENCHMARK(BM_ParseNumberExponent);
+
 }  // namespace
