@@ -6,16 +6,19 @@ namespace {
 
 using matematika::Real;
 
-void BM_FixedTextWide(benchmark::State& state) {
+// Number texts of one shape for values that move a little each time.
+void TimeFixedText(benchmark::State& state, int width, int decimals) {
   Real v = 1.0L / 3;
   std::string out;
   for (auto _ : state) {
     out.clear();
-    matematika::AppendFixedText(out, v, 120, 30);
+    matematika::AppendFixedText(out, v, width, decimals);
     benchmark::DoNotOptimize(out.data());
     v += 1e-3L;
   }
 }
+
+void BM_FixedTextWide(benchmark::State& state) { TimeFixedText(state, 120, 30); }
 BENCHMARK(BM_FixedTextWide);
 
 void BM_ParseNumber32(benchmark::State& state) {
@@ -32,16 +35,7 @@ BENCHMARK(BM_ParseNumberPadded);
 
 // A field's few decimals: the digits and the point written as whole words
 // in registers, the path of most texts a screen shows.
-void BM_FixedTextNarrow(benchmark::State& state) {
-  Real v = 1.0L / 3;
-  std::string out;
-  for (auto _ : state) {
-    out.clear();
-    matematika::AppendFixedText(out, v, 20, 4);
-    benchmark::DoNotOptimize(out.data());
-    v += 1e-3L;
-  }
-}
+void BM_FixedTextNarrow(benchmark::State& state) { TimeFixedText(state, 20, 4); }
 BENCHMARK(BM_FixedTextNarrow);
 
 // A text the plain reader leaves to the general one: its digits still read
