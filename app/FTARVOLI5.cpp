@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/fault_guard.h"
+#include "app/base/fault_guard.h"
 #include "app/shell.h"
 #include "app/shell_look.h"
 

@@ -2,7 +2,7 @@
 
 #include <QMenuBar>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 // The main menu: its menu bar "menuutama" opens the calculator screens;
 // "selesai" ends the program, the close box only hides the menu.

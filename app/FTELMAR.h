@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 // The intro screen: the program's main window. "OK" opens the main menu;
 // "SELESAI" and the window's close box end the program.

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/form.h"
-#include "app/learning_aids.h"
+#include "app/aids/learning_aids.h"
 #include "app/screen_registry.h"
+#include "app/widgets/form.h"
 
 // The running program: every screen, in the fixed start-up order, kept until
 // the program ends once created. The intro screen comes first and is the main

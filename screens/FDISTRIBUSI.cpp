@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/background_press.h"
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
+#include "app/press/background_press.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
 #include "engine/single_data.h"

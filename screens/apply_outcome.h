@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/background_press.h"
-#include "app/form.h"
+#include "app/press/background_press.h"
+#include "app/widgets/form.h"
 #include "screens/screen_outcome.h"
 
 namespace matematika {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form.h"
-#include "app/picture.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
 #include "plot/surface.h"
 #include "screens/conic_common.h"
 

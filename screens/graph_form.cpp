@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/background_press.h"
-#include "app/message_service.h"
-#include "app/text_bridge.h"
+#include "app/base/message_service.h"
+#include "app/base/text_bridge.h"
+#include "app/press/background_press.h"
 #include "engine/step_text.h"
 #include "plot/axes.h"
 #include "plot/formula_plot.h"

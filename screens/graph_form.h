@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QString>
 
-#include "app/form.h"
-#include "app/picture.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
 #include "engine/display_format.h"
 #include "plot/formula_plot.h"
 #include "plot/surface.h"

@@ -18,8 +18,8 @@
 #include <mutex>
 #include <vector>
 
-#include "app/background_press.h"
-#include "app/progress_dialog.h"
+#include "app/press/background_press.h"
+#include "app/press/progress_dialog.h"
 #include "app/shell.h"
 #include "engine/evaluation_precision.h"
 #include "tests/support/window_test.h"

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/text_area.h"
-#include "app/undo_limit.h"
+#include "app/widgets/text_area.h"
+#include "app/widgets/undo_limit.h"
 
 namespace matematika::testing {
 

@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/background_press.h"
-#include "app/export_commands.h"
-#include "app/form.h"
-#include "app/message_service.h"
+#include "app/base/message_service.h"
+#include "app/export/export_commands.h"
+#include "app/press/background_press.h"
 #include "app/screen_registry.h"
 #include "app/shell.h"
+#include "app/widgets/form.h"
 
 // The machinery that drives the real program without a display: the scripted
 // driver matematika-script and the window tests both use it. It starts the

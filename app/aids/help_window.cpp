@@ -1,4 +1,4 @@
-#include "app/help_window.h"
+#include "app/aids/help_window.h"
 
 #include <QAction>
 #include <QDir>

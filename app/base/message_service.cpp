@@ -1,10 +1,10 @@
-#include "app/message_service.h"
+#include "app/base/message_service.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 
 namespace matematika {
 

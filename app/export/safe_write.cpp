@@ -1,4 +1,4 @@
-#include "app/safe_write.h"
+#include "app/export/safe_write.h"
 
 #include <QBuffer>
 #include <QDir>

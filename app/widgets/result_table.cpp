@@ -1,9 +1,9 @@
-#include "app/result_table.h"
+#include "app/widgets/result_table.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 
 namespace matematika {
 

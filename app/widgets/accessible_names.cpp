@@ -1,4 +1,4 @@
-#include "app/accessible_names.h"
+#include "app/widgets/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "app/form.h"
-#include "app/picture.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
 
 namespace matematika {
 

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <memory>
 
-#include "app/help_window.h"
-#include "app/steps_window.h"
+#include "app/aids/help_window.h"
+#include "app/aids/steps_window.h"
 
 // The learning aids beside the described screens: the help (F1, "PETUNJUK"),
 // the worked steps (F2, "LANGKAH PERHITUNGAN") and the box "TENTANG", all

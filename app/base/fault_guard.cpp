@@ -1,9 +1,9 @@
-#include "app/fault_guard.h"
+#include "app/base/fault_guard.h"
 
 #include <QCursor>
 #include <QStringDecoder>
 
-#include "app/message_service.h"
+#include "app/base/message_service.h"
 
 namespace matematika {
 

@@ -1,12 +1,12 @@
-#include "app/text_area.h"
+#include "app/widgets/text_area.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "app/text_bridge.h"
-#include "app/undo_limit.h"
+#include "app/base/text_bridge.h"
+#include "app/widgets/undo_limit.h"
 
 namespace matematika {
 

@@ -1,4 +1,4 @@
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "app/picture_export.h"
+#include "app/export/picture_export.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

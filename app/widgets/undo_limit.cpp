@@ -1,4 +1,4 @@
-#include "app/undo_limit.h"
+#include "app/widgets/undo_limit.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/fault_guard.h"
-#include "app/x11_caption.h"
+#include "app/base/fault_guard.h"
+#include "app/widgets/x11_caption.h"
 
 namespace matematika {
 

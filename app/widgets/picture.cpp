@@ -1,4 +1,4 @@
-#include "app/picture.h"
+#include "app/widgets/picture.h"
 
 #include <QLocale>
 #include <QPainter>

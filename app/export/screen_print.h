@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/safe_write.h"
+#include "app/export/safe_write.h"
 
 class QPagedPaintDevice;
 class QTextDocument;

@@ -1,10 +1,10 @@
-#include "app/steps_window.h"
+#include "app/aids/steps_window.h"
 
 #include <QAction>
 #include <QFontDatabase>
 #include <QVBoxLayout>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 namespace matematika {
 

@@ -1,4 +1,4 @@
-#include "app/background_press.h"
+#include "app/press/background_press.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <exception>
 #include <thread>
 
-#include "app/fault_guard.h"
-#include "app/progress_dialog.h"
+#include "app/base/fault_guard.h"
+#include "app/press/progress_dialog.h"
 #include "engine/evaluation_precision.h"
 
 namespace matematika {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/safe_write.h"
+#include "app/export/safe_write.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "app/screen_report.h"
+#include "app/export/screen_report.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-#include "app/edit_field.h"
-#include "app/form.h"
-#include "app/result_table.h"
+#include "app/widgets/edit_field.h"
+#include "app/widgets/form.h"
+#include "app/widgets/result_table.h"
 
 namespace matematika {
 

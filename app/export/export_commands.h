@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/picture_export.h"
+#include "app/export/picture_export.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "app/x11_caption.h"
+#include "app/widgets/x11_caption.h"
 
 #ifdef MATEMATIKA_X11
 #include <xcb/xcb.h>

@@ -1,4 +1,4 @@
-#include "app/export_commands.h"
+#include "app/export/export_commands.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -18,14 +18,14 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
-#include "app/form.h"
-#include "app/message_service.h"
-#include "app/picture.h"
-#include "app/result_table.h"
-#include "app/screen_print.h"
-#include "app/screen_report.h"
-#include "app/steps_window.h"
-#include "app/undo_limit.h"
+#include "app/aids/steps_window.h"
+#include "app/base/message_service.h"
+#include "app/export/screen_print.h"
+#include "app/export/screen_report.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
+#include "app/widgets/result_table.h"
+#include "app/widgets/undo_limit.h"
 
 namespace matematika {
 

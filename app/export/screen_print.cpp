@@ -1,4 +1,4 @@
-#include "app/screen_print.h"
+#include "app/export/screen_print.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/form.h"
-#include "app/picture.h"
-#include "app/picture_export.h"
-#include "app/screen_report.h"
+#include "app/export/picture_export.h"
+#include "app/export/screen_report.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
 
 namespace matematika {
 

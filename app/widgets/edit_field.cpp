@@ -1,4 +1,4 @@
-#include "app/edit_field.h"
+#include "app/widgets/edit_field.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -8,9 +8,9 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
-#include "app/fault_guard.h"
-#include "app/text_bridge.h"
-#include "app/undo_limit.h"
+#include "app/base/fault_guard.h"
+#include "app/base/text_bridge.h"
+#include "app/widgets/undo_limit.h"
 #include "engine/text_ops.h"
 
 namespace matematika {

@@ -1,13 +1,13 @@
-#include "app/learning_aids.h"
+#include "app/aids/learning_aids.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QtGlobal>
 
-#include "app/form.h"
-#include "app/message_service.h"
+#include "app/base/message_service.h"
 #include "app/shell.h"
+#include "app/widgets/form.h"
 
 namespace matematika {
 

@@ -1,4 +1,4 @@
-#include "app/progress_dialog.h"
+#include "app/press/progress_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/message_service.h"
+#include "app/base/message_service.h"
 
 namespace matematika {
 
