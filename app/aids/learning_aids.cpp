@@ -6,8 +6,8 @@
 #include <QtGlobal>
 
 #include "app/base/message_service.h"
-#include "app/shell.h"
 #include "app/widgets/form.h"
+#include "app/widgets/navigation.h"
 
 namespace matematika {
 
@@ -20,7 +20,7 @@ bool IsShellScreen(const Form& form) {
 
 }  // namespace
 
-LearningAids::LearningAids(const Shell& shell) : shell_(shell) {}
+LearningAids::LearningAids(const Navigation& shell) : shell_(shell) {}
 
 LearningAids::~LearningAids() = default;
 

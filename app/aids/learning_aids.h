@@ -13,11 +13,11 @@
 namespace matematika {
 
 class Form;
-class Shell;
+class Navigation;
 
 class LearningAids {
  public:
-  explicit LearningAids(const Shell& shell);
+  explicit LearningAids(const Navigation& shell);
   ~LearningAids();
   LearningAids(const LearningAids&) = delete;
   LearningAids& operator=(const LearningAids&) = delete;
@@ -47,7 +47,7 @@ class LearningAids {
   StepsWindow& steps() const;
 
  private:
-  const Shell& shell_;
+  const Navigation& shell_;
   // Every connection to a screen ends with the aids.
   QObject guard_;
   mutable std::unique_ptr<HelpWindow> help_;

@@ -4,44 +4,13 @@
 #include <QStringList>
 #include <vector>
 
-// A screen's inputs and results in its own reading order, as "Salin semua
-// hasil" copies them and a printed page lists them. Each screen declares its
-// report once, as data: which label goes with which control. The texts are
-// read from the controls when the report is gathered, exactly as shown.
+#include "app/widgets/report_entry.h"
+
+// A screen's report gathered from its controls, exactly as they show, for
+// "Salin semua hasil" and the printed page.
 namespace matematika {
 
 class Form;
-
-// One line or block of a screen's report, by control name.
-struct ReportEntry {
-  enum class Kind {
-    Value,    // a field, multi-line field, label or result table
-    Line,     // a text with fields in it: "Y = {EDA} X + {EDB}"
-    Choice,   // the text of the checked one of some radio buttons
-    Grid,     // a matrix: rows of cells, the black ones left out
-    Heading,  // a group's title above the entries after it
-  };
-  Kind kind;
-  QString label;
-  // Value: the control; Line: the text with {NAME} for each field; Choice: the
-  // buttons; Grid: one list per row; Heading: nothing.
-  std::vector<QStringList> names;
-
-  static ReportEntry Value(const QString& label, const QString& control) {
-    return {Kind::Value, label, {{control}}};
-  }
-  static ReportEntry Line(const QString& label, const QString& text) { return {Kind::Line, label, {{text}}}; }
-  static ReportEntry Choice(const QString& label, const QStringList& buttons) {
-    return {Kind::Choice, label, {buttons}};
-  }
-  static ReportEntry Grid(const QString& label, std::vector<QStringList> rows) {
-    return {Kind::Grid, label, std::move(rows)};
-  }
-  static ReportEntry Heading(const QString& title) { return {Kind::Heading, title, {}}; }
-};
-
-// The cell names prefix + row + column ("A11" ... "A35") of a rows x columns grid.
-std::vector<QStringList> GridNames(const QString& prefix, int rows, int columns);
 
 // A report as gathered: labels without their closing "=" or ":" and with
 // single blanks; values as the fields show them, without the blanks that pad
@@ -66,8 +35,5 @@ ScreenReport GatherReport(const Form& form);
 // block or a multi-line value starts on the line after its "label:", a block
 // as rows of tab-separated cells. Lines end with "\n".
 QString ReportText(const ScreenReport& report);
-
-// "Nilai  F(x)  =" -> "Nilai F(x)".
-QString ReportLabel(const QString& shown);
 
 }  // namespace matematika

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/export/screen_report.h"
 #include "app/widgets/edit_field.h"
+#include "app/widgets/report_entry.h"
 
 // A screen: one top-level window, created once (at start-up, or the first time
 // it is asked for) and kept; shown by its menu command and hidden by "SELESAI"
