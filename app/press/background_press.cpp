@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/base/fault_guard.h"
+#include "app/press/press_controls.h"
 #include "app/press/progress_dialog.h"
 #include "engine/evaluation_precision.h"
 
@@ -18,14 +19,20 @@ namespace matematika {
 
 namespace {
 
+// The program's own controls: nothing but the defaults.
+class PlainControls : public PressControls {
+ public:
+  std::chrono::milliseconds ProgressDelay() const override { return kProgressDelay; }
+  bool InForeground() const override { return false; }
+  PressCancel CancelFor() override { return {}; }
+  void Record(const PressRecord&) override {}
+};
+
+PlainControls plainControls;
+PressControls* installedControls = &plainControls;
+
 // Touched on the UI thread only.
-struct Presses {
-  std::chrono::milliseconds delay = kProgressDelay;
-  PressCancel armed;
-  std::optional<PressRecord> last;
-  bool running = false;
-  bool foreground = false;
-} presses;
+bool pressRunning = false;
 
 // Calls `onHide` when the screen is hidden by the program (its close box,
 // "SELESAI", the end of the program), not when the desktop minimises it.
@@ -53,7 +60,7 @@ class HideWatch : public QObject {
 class Press {
  public:
   Press(QWidget& screen, const std::function<void(RunControl&)>& work)
-      : screen_(screen), work_(work), cancel_(std::exchange(presses.armed, {})) {}
+      : screen_(screen), work_(work), delay_(Presses().ProgressDelay()), cancel_(Presses().CancelFor()) {}
   ~Press() {
     // Only when Run did not get as far as its own join.
     if (worker_.joinable()) {
@@ -78,7 +85,7 @@ class Press {
     StartWorker();
 
     // Without a delay the dialog shows on every press, however short.
-    const bool always = presses.delay <= std::chrono::milliseconds(0);
+    const bool always = delay_ <= std::chrono::milliseconds(0);
     if (!always) WaitBeforeDialog();
     if (!cancelled_ && (always || !finished_.load(std::memory_order_acquire))) WaitWithDialog();
     if (finished_.load(std::memory_order_acquire) && cancel_.when == PressCancel::When::AtEnd)
@@ -91,10 +98,10 @@ class Press {
       dialog_.reset();
       if (wasActive && screen_.isVisible()) screen_.activateWindow();
     }
-    presses.last = PressRecord{.dialogShown = dialogShown_,
-                               .cancelled = cancelled_,
-                               .done = control_.done.load(std::memory_order_relaxed),
-                               .total = control_.total.load(std::memory_order_relaxed)};
+    Presses().Record(PressRecord{.dialogShown = dialogShown_,
+                                 .cancelled = cancelled_,
+                                 .done = control_.done.load(std::memory_order_relaxed),
+                                 .total = control_.total.load(std::memory_order_relaxed)});
     if (cancelled_) return false;
     if (failure_) std::rethrow_exception(failure_);
     return true;
@@ -124,7 +131,7 @@ class Press {
     QTimer delay;
     delay.setSingleShot(true);
     QObject::connect(&delay, &QTimer::timeout, [&due] { due = true; });
-    delay.start(presses.delay);
+    delay.start(delay_);
     while (!Ended() && !due) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
@@ -155,6 +162,7 @@ class Press {
 
   QWidget& screen_;
   const std::function<void(RunControl&)>& work_;
+  const std::chrono::milliseconds delay_;
   const PressCancel cancel_;
   RunControl control_;
   std::thread worker_;
@@ -169,12 +177,12 @@ class Press {
 }  // namespace
 
 bool RunInBackground(QWidget& screen, const std::function<void(RunControl&)>& work) {
-  if (presses.running) return false;
-  presses.running = true;
+  if (pressRunning) return false;
+  pressRunning = true;
   struct Done {
-    ~Done() { presses.running = false; }
+    ~Done() { pressRunning = false; }
   } done;
-  if (presses.foreground) {
+  if (Presses().InForeground()) {
     const BusyCursor busy;
     RunControl control;
     work(control);
@@ -184,16 +192,12 @@ bool RunInBackground(QWidget& screen, const std::function<void(RunControl&)>& wo
   return press.Run();
 }
 
-void SetProgressDelay(std::chrono::milliseconds delay) { presses.delay = delay; }
-std::chrono::milliseconds ProgressDelay() { return presses.delay; }
+bool PressRunning() { return pressRunning; }
 
-void ArmPressCancel(const PressCancel& cancel) { presses.armed = cancel; }
-void DisarmPressCancel() { presses.armed = {}; }
+PressControls& Presses() { return *installedControls; }
 
-std::optional<PressRecord> TakePressRecord() { return std::exchange(presses.last, std::nullopt); }
-
-bool PressRunning() { return presses.running; }
-
-void SetPressesInForeground(bool foreground) { presses.foreground = foreground; }
+void InstallPressControls(PressControls* controls) {
+  installedControls = controls != nullptr ? controls : &plainControls;
+}
 
 }  // namespace matematika

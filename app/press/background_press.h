@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <chrono>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -19,6 +17,8 @@
 // or its fault for the handler's guard. A cancelled press applies nothing and
 // leaves no thread behind: "BATAL", hiding the screen (its close box, the end
 // of the program) and the driver cancel it.
+// The delay, the driver's cancel and the record of a press come from the
+// press controls that the driver and the tests install (press_controls.h).
 namespace matematika {
 
 // Runs `work(control)` on a worker thread and returns once it has ended:
@@ -40,46 +40,7 @@ void RunPress(QWidget& screen, Compute&& compute, Apply&& apply) {
   }
 }
 
-// How long a press runs before the progress dialog shows: 300 ms unless set;
-// 0 shows the dialog on every press, however short.
-inline constexpr std::chrono::milliseconds kProgressDelay{300};
-void SetProgressDelay(std::chrono::milliseconds delay);
-std::chrono::milliseconds ProgressDelay();
-
-// When the driver cancels the next press, as a user's "BATAL" would (through
-// the dialog's button when the dialog shows).
-struct PressCancel {
-  enum class When {
-    Never,
-    AtStart,    // before the computation begins
-    AfterTime,  // `after` from the press's start
-    AtDialog,   // as soon as the progress dialog shows
-    AtEnd,      // the computation has ended, its outcome not yet applied
-  };
-  When when = When::Never;
-  std::chrono::milliseconds after{0};
-};
-// For the next press only; a press that does not come leaves it armed until
-// DisarmPressCancel.
-void ArmPressCancel(const PressCancel& cancel);
-void DisarmPressCancel();
-
-// What one press did.
-struct PressRecord {
-  bool dialogShown = false;  // it still ran after the delay
-  bool cancelled = false;    // nothing was applied
-  std::int64_t done = 0;     // the control's count when the computation ended
-  std::int64_t total = 0;    // 0: the work could not be counted
-};
-// The record of the last press since the last call.
-std::optional<PressRecord> TakePressRecord();
-
 // Whether a press is running (its computation on the worker, or its dialog).
 bool PressRunning();
-
-// Runs every press's computation on the UI thread inside its handler, without
-// dialog or cancel, as the program did before presses went to the background:
-// for the tests that compare both ways.
-void SetPressesInForeground(bool foreground);
 
 }  // namespace matematika

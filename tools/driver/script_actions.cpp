@@ -131,8 +131,8 @@ QJsonObject ClickAction(Session& session, const QJsonValue& argument) {
 }
 
 // How long a press runs before its progress dialog shows, in milliseconds.
-QJsonObject DelayAction(Session&, const QJsonValue& argument) {
-  SetProgressDelay(Milliseconds(argument));
+QJsonObject DelayAction(Session& session, const QJsonValue& argument) {
+  session.presses().SetProgressDelay(Milliseconds(argument));
   return {};
 }
 
