@@ -340,7 +340,7 @@ void TDISTRIBUSI::FormCreate() {
   RBDATA->setChecked(true);
 }
 
-void TDISTRIBUSI::Compute(Picture picture) {
+void TDISTRIBUSI::Compute(PictureKind picture) {
   const ClassSource source = RBKELAS->isChecked() ? ClassSource::TypedClasses : ClassSource::RawData;
   RunPress(
       *this,
@@ -354,9 +354,9 @@ void TDISTRIBUSI::Compute(Picture picture) {
           const plot::LabelText label = [&](Real v, int decimals) {
             return CellText(v, decimals, separators);
           };
-          if (picture == Picture::Ogives) {
+          if (picture == PictureKind::Ogives) {
             plot::DrawOgives(*GAMBAR, *outcome.chart, label);
-          } else if (picture == Picture::Pie) {
+          } else if (picture == PictureKind::Pie) {
             std::vector<plot::PieSlice> slices;
             for (const FrequencyClass& c : outcome.chart->classes)
               slices.push_back(

@@ -96,7 +96,6 @@ class ConicForm : public Form {
 
   // Top of the picture's group: the equation sits above it.
   static constexpr int kEquationTop = 44;
-  int pictureTop() const { return pictureTop_; }
 
   void OKClick();
   void Button2Click();

@@ -19,7 +19,6 @@ class EditField : public QLineEdit {
   EditField(const QString& name, QWidget* parent);
 
   void setForceLowerCase(bool on);
-  bool forceLowerCase() const { return forceLowerCase_; }
 
   // Enter (character 13) gives the focus to `next`; other keys are typed as usual.
   void setEnterTarget(QWidget* next);
