@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/fault_guard.h"
-#include "app/shell.h"
+#include "app/base/fault_guard.h"
 #include "app/shell_look.h"
+#include "app/widgets/navigation.h"
 
 namespace matematika {
 
@@ -61,7 +61,7 @@ const std::vector<Menu>& MenuBar() {
 
 }  // namespace
 
-TPROGUT::TPROGUT(Shell& shell) : Form(QStringLiteral("PROGUT"), QString()), shell_(shell) {
+TPROGUT::TPROGUT(Navigation& shell) : Form(QStringLiteral("PROGUT"), QString()), shell_(shell) {
   PaintShellBackground(this);
 
   menuutama_ = new QMenuBar(this);

@@ -2,25 +2,25 @@
 
 #include <QMenuBar>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 // The main menu: its menu bar "menuutama" opens the calculator screens;
 // "selesai" ends the program, the close box only hides the menu.
 namespace matematika {
 
-class Shell;
+class Navigation;
 
 class TPROGUT : public Form {
   Q_OBJECT
  public:
-  explicit TPROGUT(Shell& shell);
+  explicit TPROGUT(Navigation& shell);
 
   QMenuBar* menuutama() const { return menuutama_; }
 
  private:
   void Button1Click();
 
-  Shell& shell_;
+  Navigation& shell_;
   QMenuBar* menuutama_;
 };
 

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/shell.h"
 #include "app/shell_look.h"
+#include "app/widgets/navigation.h"
 
 namespace matematika {
 
-TFRMKUNCI::TFRMKUNCI(Shell& shell) : Form(QStringLiteral("FRMKUNCI"), QString()), shell_(shell) {
+TFRMKUNCI::TFRMKUNCI(Navigation& shell) : Form(QStringLiteral("FRMKUNCI"), QString()), shell_(shell) {
   PaintShellBackground(this);
 
   auto* column = new QVBoxLayout(this);

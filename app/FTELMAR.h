@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 // The intro screen: the program's main window. "OK" opens the main menu;
 // "SELESAI" and the window's close box end the program.
 namespace matematika {
 
-class Shell;
+class Navigation;
 
 class TFRMKUNCI : public Form {
   Q_OBJECT
  public:
-  explicit TFRMKUNCI(Shell& shell);
+  explicit TFRMKUNCI(Navigation& shell);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -20,7 +20,7 @@ class TFRMKUNCI : public Form {
   void Button2Click();
   void Button1Click();
 
-  Shell& shell_;
+  Navigation& shell_;
 };
 
 }  // namespace matematika

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 // The screens the program creates at start-up, in their fixed order.
 namespace matematika {

@@ -13,9 +13,9 @@
 
 #include "app/FTARVOLI5.h"
 #include "app/FTELMAR.h"
-#include "app/accessible_names.h"
-#include "app/export_commands.h"
-#include "app/message_service.h"
+#include "app/base/message_service.h"
+#include "app/export/export_commands.h"
+#include "app/widgets/accessible_names.h"
 #include "engine/evaluation_precision.h"
 
 namespace matematika {

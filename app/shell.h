@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/form.h"
-#include "app/learning_aids.h"
+#include "app/aids/learning_aids.h"
 #include "app/screen_registry.h"
+#include "app/widgets/form.h"
+#include "app/widgets/navigation.h"
 
 // The running program: every screen, in the fixed start-up order, kept until
 // the program ends once created. The intro screen comes first and is the main
@@ -43,14 +44,14 @@ QIcon ApplicationIcon();
 QRect PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
                     int narrowest);
 
-class Shell {
+class Shell : public Navigation {
  public:
   // Lists the intro screen, the main menu and then `screens` in order;
   // creates the intro screen, the main menu and the screens visible from
   // their creation, in that order, runs each one's FormCreate once, and shows
   // those visible.
   explicit Shell(const std::vector<ScreenEntry>& screens);
-  ~Shell();
+  ~Shell() override;
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
@@ -61,31 +62,31 @@ class Shell {
   // when no screen of the start-up list has that class.
   Form* Find(const QString& className) const;
   // Shows the screen; a screen that does not exist: nothing.
-  void Show(const QString& className);
+  void Show(const QString& className) override;
   // A main-menu command by item name: shows the screen listed for it; a
   // command that no screen lists does nothing.
-  void RunCommand(const QString& command);
+  void RunCommand(const QString& command) override;
 
   // Ends the program: every screen goes, the event loop stops.
-  void EndProgram();
-  bool ended() const { return ended_; }
+  void EndProgram() override;
+  bool ended() const override { return ended_; }
 
   // Where a window opens the first time it is shown: the main menu at the
   // top of the desktop's work area, every other screen (and the help and
   // steps windows) centred on it but below the main menu's menu bar, which it
   // must never hide.
-  void PlaceOnFirstShow(QWidget& window) const;
+  void PlaceOnFirstShow(QWidget& window) const override;
   // Where the steps window opens for `screen`: beside it, right or left,
   // where the work area has room (the window narrowed down to a readable
   // width if need be), and over it only where neither side has room.
-  void PlaceBeside(QWidget& window, const QWidget& screen) const;
+  void PlaceBeside(QWidget& window, const QWidget& screen) const override;
 
   // Keeps `window` above the intro screen, as a dialog stays above its main
   // window: a click on the intro screen, which fills the work area, can then
   // never hide it. Every window but the intro screen is kept so, the screens
   // visible from the start once the main menu has first shown (until then
   // they lie behind the intro screen).
-  void KeepAboveIntro(QWidget& window) const;
+  void KeepAboveIntro(QWidget& window) const override;
   // Whether `window` is kept above the intro screen.
   bool KeptAboveIntro(const QWidget& window) const;
 
@@ -94,7 +95,7 @@ class Shell {
   // The class of every screen in start-up order, none created.
   std::vector<QString> screenClasses() const;
   // The visible screens, front to back.
-  std::vector<Form*> VisibleFrontToBack() const;
+  std::vector<Form*> VisibleFrontToBack() const override;
 
   // The help, the worked steps and the box "TENTANG".
   LearningAids& aids() { return *aids_; }

@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mathematics tutor for secondary-school pu
 # The extended description, wrapped under 80 columns as apt shows it; CPack
 # indents each line and writes an empty one as " .".
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "matematika opens, from one main menu, eighteen small calculator screens\n"
+  "matematika opens, from one main menu, twenty small calculator screens\n"
   "for the topics of the secondary-school syllabus: the value of a function\n"
   "of x, limits, areas and definite integrals, tangent lines, function graphs\n"
   "on a unit and a pi scale, conic sections with their data, matrix products\n"

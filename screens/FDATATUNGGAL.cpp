@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/background_press.h"
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
+#include "app/press/background_press.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
 #include "engine/step_text.h"

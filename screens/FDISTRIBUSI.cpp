@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/background_press.h"
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
+#include "app/press/background_press.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
 #include "engine/single_data.h"
@@ -340,7 +340,7 @@ void TDISTRIBUSI::FormCreate() {
   RBDATA->setChecked(true);
 }
 
-void TDISTRIBUSI::Compute(Picture picture) {
+void TDISTRIBUSI::Compute(PictureKind picture) {
   const ClassSource source = RBKELAS->isChecked() ? ClassSource::TypedClasses : ClassSource::RawData;
   RunPress(
       *this,
@@ -354,9 +354,9 @@ void TDISTRIBUSI::Compute(Picture picture) {
           const plot::LabelText label = [&](Real v, int decimals) {
             return CellText(v, decimals, separators);
           };
-          if (picture == Picture::Ogives) {
+          if (picture == PictureKind::Ogives) {
             plot::DrawOgives(*GAMBAR, *outcome.chart, label);
-          } else if (picture == Picture::Pie) {
+          } else if (picture == PictureKind::Pie) {
             std::vector<plot::PieSlice> slices;
             for (const FrequencyClass& c : outcome.chart->classes)
               slices.push_back(

@@ -63,15 +63,15 @@ class TDISTRIBUSI : public StatisticsForm {
   void FormCreate() override;
 
  private:
-  enum class Picture { Histogram, Ogives, Pie };
+  enum class PictureKind { Histogram, Ogives, Pie };
 
   // OK and "HISTOGRAM" compute and draw the histogram, "OGIVE" computes and
   // draws the ogives.
-  void Compute(Picture picture);
-  void BTOKClick() { Compute(Picture::Histogram); }
-  void BTHISTOGRAMClick() { Compute(Picture::Histogram); }
-  void BTOGIVEClick() { Compute(Picture::Ogives); }
-  void BTLINGKARANClick() { Compute(Picture::Pie); }
+  void Compute(PictureKind picture);
+  void BTOKClick() { Compute(PictureKind::Histogram); }
+  void BTHISTOGRAMClick() { Compute(PictureKind::Histogram); }
+  void BTOGIVEClick() { Compute(PictureKind::Ogives); }
+  void BTLINGKARANClick() { Compute(PictureKind::Pie); }
   void BTBATALClick() { FormCreate(); }
   void BTSELESAIClick() { CloseScreen(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 #include "engine/display_format.h"
 #include "screens/screen_outcome.h"
 

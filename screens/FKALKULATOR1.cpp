@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 #include "engine/evaluator_settings.h"
 #include "engine/formula_steps.h"
 #include "engine/number_text.h"

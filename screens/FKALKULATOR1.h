@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 #include "engine/evaluator.h"
 #include "engine/run_control.h"
 #include "screens/screen_outcome.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 #include "engine/step_text.h"
 #include "engine/whole_number.h"
 #include "screens/apply_outcome.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 #include "engine/display_format.h"
 #include "screens/screen_outcome.h"
 

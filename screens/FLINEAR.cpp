@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <vector>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 #include "engine/step_text.h"
 #include "screens/apply_outcome.h"
 #include "screens/sarrus.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <array>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 #include "engine/step_text.h"
 #include "screens/apply_outcome.h"
 #include "screens/screen_steps.h"

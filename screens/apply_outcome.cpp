@@ -2,10 +2,10 @@
 
 #include <QColor>
 
-#include "app/fault_guard.h"
-#include "app/form.h"
-#include "app/message_service.h"
-#include "app/text_bridge.h"
+#include "app/base/fault_guard.h"
+#include "app/base/message_service.h"
+#include "app/base/text_bridge.h"
+#include "app/widgets/form.h"
 #include "engine/whole_number.h"
 #include "screens/screen_steps.h"
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/background_press.h"
-#include "app/form.h"
+#include "app/press/background_press.h"
+#include "app/widgets/form.h"
 #include "screens/screen_outcome.h"
 
 namespace matematika {
@@ -20,7 +20,7 @@ void ApplyOutcome(Form& form, const ScreenOutcome& outcome);
 void ApplySteps(Form& form, const ScreenOutcome& outcome);
 
 // A press whose computation can take long: `compute(args..., &control)` runs
-// in the background (app/background_press.h) on copies of `args`, and its
+// in the background (app/press/background_press.h) on copies of `args`, and its
 // outcome is applied to `form` when it completes; a cancelled press changes
 // nothing.
 template <class Compute, class... Args>
@@ -28,6 +28,19 @@ void ApplyInBackground(Form& form, Compute compute, Args... args) {
   RunPress(
       form, [&](RunControl& control) { return compute(args..., &control); },
       [&](const ScreenOutcome& outcome) { ApplyOutcome(form, outcome); });
+}
+
+// The same for a screen with a picture: `compute` returns an outcome built on
+// ScreenOutcome that carries what to draw, and `draw(outcome)` draws it before
+// the outcome is applied.
+template <class Compute, class Draw, class... Args>
+void ApplyAndDrawInBackground(Form& form, Compute compute, Draw draw, Args... args) {
+  RunPress(
+      form, [&](RunControl& control) { return compute(args..., &control); },
+      [&](const auto& outcome) {
+        draw(outcome);
+        ApplyOutcome(form, outcome);
+      });
 }
 
 }  // namespace matematika

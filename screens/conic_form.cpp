@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "app/accessible_names.h"
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
+#include "app/widgets/accessible_names.h"
 #include "plot/axes.h"
 #include "screens/apply_outcome.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form.h"
-#include "app/picture.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
 #include "plot/surface.h"
 #include "screens/conic_common.h"
 
@@ -96,7 +96,6 @@ class ConicForm : public Form {
 
   // Top of the picture's group: the equation sits above it.
   static constexpr int kEquationTop = 44;
-  int pictureTop() const { return pictureTop_; }
 
   void OKClick();
   void Button2Click();

@@ -4,10 +4,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
-#include "app/background_press.h"
-#include "app/message_service.h"
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 #include "engine/step_text.h"
 #include "plot/axes.h"
 #include "plot/formula_plot.h"
@@ -173,25 +172,30 @@ ScreenOutcome PlotSteps(std::string_view formula, const plot::Surface& surface, 
   return outcome;
 }
 
+PlotOutcome FormulaPlotOutcome(const FieldTexts& fields, const plot::Surface& surface,
+                               const Separators& separators, RunControl* control) {
+  PlotOutcome outcome;
+  outcome.formula = TextOf(fields, "EDFUNGSI");
+  outcome.plot = plot::ComputeFormulaPlot(surface.width, surface.height, outcome.formula, surface.scale.span,
+                                          surface.scale.rowFactor, control);
+  static_cast<ScreenOutcome&>(outcome) = PlotSteps(outcome.formula, surface, outcome.plot, separators);
+  return outcome;
+}
+
 void GraphForm::JALANKANClick() {
-  RunPress(
-      *this,
-      [formula = EDFUNGSI->engineText(), width = GAMBAR->Width(), height = GAMBAR->Height(),
-       scale = surface_.scale](RunControl& control) {
-        return plot::ComputeFormulaPlot(width, height, formula, scale.span, scale.rowFactor, &control);
-      },
-      [this, formula = EDFUNGSI->engineText()](const plot::FormulaPlot& plot) {
-        plot::DrawFormulaPlot(*GAMBAR, plot);
-        GAMBAR->setAccessibleDescription(
-            PictureDescription(QStringLiteral("Grafik F(x) = ") + QString::fromStdString(formula), surface_));
-        // The caption names every formula drawn since the picture was cleared.
-        const QString drawn = QStringLiteral("F(x) = ") + FromEngineText(formula);
-        GAMBAR->SetCaption(GAMBAR->caption().isEmpty() ? drawn
-                                                       : GAMBAR->caption() + QStringLiteral(";  ") + drawn);
-        const ScreenOutcome steps = PlotSteps(formula, surface_, plot, UserSeparators());
-        ApplySteps(*this, steps);
-        ShowMessage(*steps.message);
-      });
+  ApplyAndDrawInBackground(
+      *this, FormulaPlotOutcome, [this](const PlotOutcome& outcome) { DrawPlot(outcome); },
+      ReadFields(*this, {"EDFUNGSI"}), std::cref(surface_), UserSeparators());
+}
+
+void GraphForm::DrawPlot(const PlotOutcome& outcome) {
+  const std::string& formula = outcome.formula;
+  plot::DrawFormulaPlot(*GAMBAR, outcome.plot);
+  GAMBAR->setAccessibleDescription(
+      PictureDescription(QStringLiteral("Grafik F(x) = ") + QString::fromStdString(formula), surface_));
+  // The caption names every formula drawn since the picture was cleared.
+  const QString drawn = QStringLiteral("F(x) = ") + FromEngineText(formula);
+  GAMBAR->SetCaption(GAMBAR->caption().isEmpty() ? drawn : GAMBAR->caption() + QStringLiteral(";  ") + drawn);
 }
 
 void GraphForm::Button1Click() {

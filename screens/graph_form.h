@@ -3,10 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
+#include <string>
 
-#include "app/form.h"
-#include "app/picture.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
 #include "engine/display_format.h"
+#include "engine/run_control.h"
 #include "plot/formula_plot.h"
 #include "plot/surface.h"
 #include "screens/screen_outcome.h"
@@ -25,6 +27,15 @@ extern const char* const kPlotHint;
 // the visible range of y; its message is the hint.
 ScreenOutcome PlotSteps(std::string_view formula, const plot::Surface& surface, const plot::FormulaPlot& plot,
                         const Separators& separators);
+
+// A plot as a press computes it: the plot of the formula field's text over
+// the whole surface, and its worked steps and hint.
+struct PlotOutcome : ScreenOutcome {
+  std::string formula;
+  plot::FormulaPlot plot;
+};
+PlotOutcome FormulaPlotOutcome(const FieldTexts& fields, const plot::Surface& surface,
+                               const Separators& separators, RunControl* control);
 
 // The texts in which the two graph screens differ.
 struct GraphTexts {
@@ -51,6 +62,9 @@ class GraphForm : public Form {
   void Button1Click();
 
  private:
+  // The plot onto the picture, its description and its caption.
+  void DrawPlot(const PlotOutcome& outcome);
+
   const plot::Surface& surface_;
   EditField* EDFUNGSI;
   Picture* GAMBAR;

@@ -1,3 +1,32 @@
+// Every screen by topic: its unit (screens/<unit>.h and .cpp), the main-menu
+// command that shows it, its help page (app/help/<page>.html) and its window
+// test (tests/app/<test>_window_test.cpp). The computation's tests are
+// tests/screens/<unit>_test.cpp (LUAS1 and INTTENTU share sum_screen_test.cpp;
+// the graphs are tested through their pictures in the window test); the
+// conic screens are also checked together in conic_window_test.cpp.
+//
+//   unit            topic                     menu command               help page             window test
+//   FKALKULATOR1    value of f(x)             KALKUL                     kalkulator            calculator
+//   FLIMIT1         limit                     LIMIT1                     limit                 calculus
+//   LUAS1           area under a curve        LUASINTTERTENTU1           luas                  calculus
+//   INTTENTU        definite integral         INTEGRALTERTENTU1          integral              calculus
+//   singgung2       tangent line              GARISSINGGUNG1             singgung              calculus
+//   GRAFIK1         graph, unit scale         SKALASATUSATUAN1           grafik                graph
+//   GRAFIKTRIGONO1  graph, pi scale           SKALAPiSATUAN1             grafik-pi             graph
+//   F1paraBOLA      parabola 1                PARABOLA11                 parabola1             parabola
+//   F2paraBOLA      parabola 2                PARABOLA21                 parabola2             parabola
+//   F1hyperBOLA     hyperbola 1               HYPERBOLA1                 hiperbola1            hyperbola
+//   F2hyperBOLA     hyperbola 2               HYPERBOLA21                hiperbola2            hyperbola
+//   FELIP           ellipse                   ELIPS1                     elips                 ellipse
+//   FBOLA           sphere                    BOLA1                      bola                  sphere
+//   FKMATRIK        matrix product            PEKALIANMATRIK1            perkalian-matrik      matrix
+//   FINVERS         inverse of a matrix       INVERSMATRIK1              invers-matrik         inverse
+//   FLINEAR         linear systems            DUADANTIGAVARIABEL1        linear                linear
+//   AKARKUADRAD     roots of a quadratic      AKARAKARPERSAMAANKUADRAD1  akar-kuadrat          quadratic
+//   FPOTONG         crossings of 2 functions  TITIKPOTONGDUAFUNGSIX1     titik-potong          crossing
+//   FDATATUNGGAL    single data               DATATUNGGAL1               data-tunggal          statistics
+//   FDISTRIBUSI     frequency distribution    DISTRIBUSIFREKUENSI1       distribusi-frekuensi  statistics
+//
 // A screen joins the program with its include here and its line below; see
 // screens/CMakeLists.txt for the steps of adding a screen.
 #include "app/screen_registry.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <cmath>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"

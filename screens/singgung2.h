@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 #include "engine/display_format.h"
 #include "engine/run_control.h"
 #include "screens/screen_outcome.h"

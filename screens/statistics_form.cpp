@@ -11,9 +11,9 @@
 #include <QVariant>
 #include <cstdlib>
 
-#include "app/export_commands.h"
-#include "app/message_service.h"
-#include "app/text_bridge.h"
+#include "app/base/message_service.h"
+#include "app/base/text_bridge.h"
+#include "app/export/export_commands.h"
 #include "engine/data_file.h"
 #include "plot/axes.h"
 #include "screens/apply_outcome.h"

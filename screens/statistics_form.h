@@ -7,10 +7,10 @@
 #include <QString>
 #include <functional>
 
-#include "app/form.h"
-#include "app/picture.h"
-#include "app/result_table.h"
-#include "app/text_area.h"
+#include "app/widgets/form.h"
+#include "app/widgets/picture.h"
+#include "app/widgets/result_table.h"
+#include "app/widgets/text_area.h"
 #include "screens/statistics_texts.h"
 
 // What the two statistics screens share: read-only result fields with their

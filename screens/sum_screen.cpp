@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <cmath>
 
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
 #include "engine/step_text.h"
 #include "engine/text_ops.h"
 #include "screens/apply_outcome.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 #include "engine/display_format.h"
 #include "engine/sample_sum.h"
 #include "screens/screen_outcome.h"

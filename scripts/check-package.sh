@@ -75,7 +75,7 @@ grep -qF "<id>$ID</id>" "$metainfo" || fail "metainfo id is not $ID"
 details="$(LANG=id_ID.UTF-8 LANGUAGE=id appstreamcli get --details "$ID" 2>&1)" ||
   fail "appstreamcli knows no $ID: $details"
 details="$(tr -s ' \n' '  ' <<<"$details")"  # its lines wrapped at any word
-for phrase in "delapan belas layar kalkulator" "statistika data tunggal" "Semua layar berbahasa Indonesia"; do
+for phrase in "dua puluh layar kalkulator" "statistika data tunggal" "Semua layar berbahasa Indonesia"; do
   grep -qF "$phrase" <<<"$details" || fail "appstreamcli under LANG=id_ID.UTF-8 does not show «$phrase»: $details"
 done
 

@@ -18,8 +18,8 @@
 #include <mutex>
 #include <vector>
 
-#include "app/background_press.h"
-#include "app/progress_dialog.h"
+#include "app/press/background_press.h"
+#include "app/press/progress_dialog.h"
 #include "app/shell.h"
 #include "engine/evaluation_precision.h"
 #include "tests/support/window_test.h"
@@ -49,13 +49,18 @@ const std::vector<std::pair<QString, QString>> kLongArea = {
 // The threads of this process, the UI thread included.
 int ThreadCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).count()) - 2; }
 
-// Sets the progress dialog's delay for one test.
+// Sets the progress dialog's delay of `session` for one test.
 class DialogDelay {
  public:
-  explicit DialogDelay(std::chrono::milliseconds delay) { SetProgressDelay(delay); }
-  ~DialogDelay() { SetProgressDelay(kProgressDelay); }
+  DialogDelay(Session& session, std::chrono::milliseconds delay) : session_(session) {
+    session_.presses().SetProgressDelay(delay);
+  }
+  ~DialogDelay() { session_.presses().SetProgressDelay(kProgressDelay); }
   DialogDelay(const DialogDelay&) = delete;
   DialogDelay& operator=(const DialogDelay&) = delete;
+
+ private:
+  Session& session_;
 };
 
 // Runs `step` on the UI thread every few milliseconds while a press waits,
@@ -152,7 +157,7 @@ TEST_F(BackgroundPress, LongAreaPressShowsTheDialogAndBatalRestoresTheScreen) {
 // while it runs, and after it ended with a result, a message or a fault that
 // was about to be shown.
 TEST_F(BackgroundPress, CancelAtAnyMomentLeavesTheScreenAsItWas) {
-  const DialogDelay delay(0ms);
+  const DialogDelay delay(session, 0ms);
   const PressCancel start{PressCancel::When::AtStart};
   const PressCancel dialog{PressCancel::When::AtDialog};
   const PressCancel running{PressCancel::When::AfterTime, 150ms};
@@ -206,7 +211,7 @@ TEST_F(BackgroundPress, CancelAtAnyMomentLeavesTheScreenAsItWas) {
 // The close box of a screen whose press runs cancels the press; so does the
 // end of the program, which then ends as it always does.
 TEST_F(BackgroundPress, ClosingTheScreenOrEndingTheProgramCancelsThePress) {
-  const DialogDelay delay(0ms);
+  const DialogDelay delay(session, 0ms);
   for (const bool endProgram : {false, true}) {
     SCOPED_TRACE(endProgram ? "end of the program" : "close box");
     Open(QStringLiteral("LUASINTTERTENTU1"), kArea);
@@ -245,7 +250,7 @@ TEST_F(BackgroundPress, NoSecondPressWhileOneRuns) {
   Fill(kArea, kLongArea);
   for (const auto wait : {24h, 0h}) {
     SCOPED_TRACE(wait == 0h ? "with the dialog" : "before the dialog");
-    const DialogDelay delay(wait);
+    const DialogDelay delay(session, wait);
     int attempts = 0;
     const WhilePressing user([&] {
       if (wait == 0h && DialogOf(session.form(kArea)) == nullptr) return false;
@@ -351,10 +356,10 @@ TEST(BackgroundPressOutcome, CompletedPressesWriteWhatTheHandlerWrote) {
     std::vector<Box> boxes;
   };
   const auto run = [&](bool inForeground) {
-    SetPressesInForeground(inForeground);
-    const DialogDelay delay(0ms);
     std::vector<After> afters;
     Session session;
+    session.presses().SetInForeground(inForeground);
+    session.presses().SetProgressDelay(0ms);
     session.Click(QStringLiteral("TFRMKUNCI"), QStringLiteral("Button2"));
     for (const auto& p : presses) {
       session.Menu(QString::fromLatin1(p.command));
@@ -366,7 +371,6 @@ TEST(BackgroundPressOutcome, CompletedPressesWriteWhatTheHandlerWrote) {
       }
       afters.push_back({session.DumpForm(p.form), session.TakeBoxes()});
     }
-    SetPressesInForeground(false);
     return afters;
   };
   const std::vector<After> handler = run(true);
@@ -417,7 +421,7 @@ TEST_F(BackgroundPress, DriverClickCancelsByOption) {
   };
   for (const auto& l : lines) EXPECT_EQ(runner.Run(l.line), l.answer) << l.line;
   EXPECT_EQ(Text(kArea, "EDHASIL"), Shown("    0.33"));
-  EXPECT_EQ(ProgressDelay(), kProgressDelay);
+  EXPECT_EQ(session.presses().ProgressDelay(), kProgressDelay);
 }
 
 TEST(RemainingTimeText, ShowsTheRestAtTheRateSoFarOnceItCanBeEstimated) {

@@ -9,8 +9,8 @@
 #include <QJsonObject>
 #include <QWidget>
 
-#include "app/message_service.h"
-#include "app/text_bridge.h"
+#include "app/base/message_service.h"
+#include "app/base/text_bridge.h"
 #include "screens/FLIMIT1.h"
 #include "screens/INTTENTU.h"
 #include "screens/LUAS1.h"

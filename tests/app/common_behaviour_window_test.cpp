@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/fault_guard.h"
-#include "app/picture.h"
+#include "app/base/fault_guard.h"
+#include "app/widgets/picture.h"
 #include "engine/real.h"
 #include "tests/support/window_test.h"
 

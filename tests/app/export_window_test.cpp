@@ -20,8 +20,8 @@
 #include <map>
 #include <memory>
 
-#include "app/export_commands.h"
-#include "app/picture.h"
+#include "app/export/export_commands.h"
+#include "app/widgets/picture.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 

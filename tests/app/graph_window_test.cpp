@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/message_service.h"
-#include "app/picture.h"
+#include "app/base/message_service.h"
+#include "app/widgets/picture.h"
 #include "screens/GRAFIK1.h"
 #include "screens/GRAFIKTRIGONO1.h"
 #include "tests/support/window_test.h"

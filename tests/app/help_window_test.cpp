@@ -1,7 +1,7 @@
 // The help: its pages kept in the program, F1 on every screen, the commands of
 // the menu "BANTUAN", and every worked example of the pages run through the
 // program, which must show what the page says it shows.
-#include "app/help_window.h"
+#include "app/aids/help_window.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -21,8 +21,8 @@
 #include <optional>
 #include <set>
 
-#include "app/learning_aids.h"
-#include "app/picture.h"
+#include "app/aids/learning_aids.h"
+#include "app/widgets/picture.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <string>
 
-#include "app/message_service.h"
-#include "app/text_area.h"
+#include "app/base/message_service.h"
+#include "app/widgets/text_area.h"
 #include "tests/support/script_run.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"

@@ -17,8 +17,8 @@
 #include <map>
 #include <optional>
 
-#include "app/edit_field.h"
-#include "app/help_window.h"
+#include "app/aids/help_window.h"
+#include "app/widgets/edit_field.h"
 #include "tests/support/window_test.h"
 
 namespace matematika::testing {

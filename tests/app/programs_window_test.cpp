@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/base/text_bridge.h"
 #include "app/no_display.h"
-#include "app/text_bridge.h"
 #include "engine/number_text.h"
 #include "tests/support/script_run.h"
 #include "tests/support/window_test.h"

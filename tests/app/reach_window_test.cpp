@@ -22,10 +22,10 @@
 #include <functional>
 #include <map>
 
-#include "app/accessible_names.h"
-#include "app/export_commands.h"
-#include "app/result_table.h"
-#include "app/text_area.h"
+#include "app/export/export_commands.h"
+#include "app/widgets/accessible_names.h"
+#include "app/widgets/result_table.h"
+#include "app/widgets/text_area.h"
 #include "tests/support/window_test.h"
 
 // Everyone can use the program: its windows stay in reach, Qt's own dialogs

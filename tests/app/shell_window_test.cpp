@@ -10,7 +10,7 @@
 #include <map>
 #include <set>
 
-#include "app/steps_window.h"
+#include "app/aids/steps_window.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 

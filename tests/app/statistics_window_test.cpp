@@ -11,11 +11,11 @@
 #include <iostream>
 #include <set>
 
-#include "app/help_window.h"
-#include "app/result_table.h"
-#include "app/screen_report.h"
-#include "app/text_area.h"
-#include "app/text_bridge.h"
+#include "app/aids/help_window.h"
+#include "app/base/text_bridge.h"
+#include "app/export/screen_report.h"
+#include "app/widgets/result_table.h"
+#include "app/widgets/text_area.h"
 #include "engine/data_text.h"
 #include "engine/single_data.h"
 #include "plot/chart.h"

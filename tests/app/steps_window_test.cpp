@@ -1,6 +1,6 @@
 // The window "LANGKAH PERHITUNGAN": the worked steps of the last press of OK
 // on the screen in front, written by the same run that wrote the fields.
-#include "app/steps_window.h"
+#include "app/aids/steps_window.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
-#include "app/learning_aids.h"
+#include "app/aids/learning_aids.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <ctime>
 
-#include "app/undo_limit.h"
+#include "app/widgets/undo_limit.h"
 #include "tests/support/window_test.h"
 
 namespace matematika::testing {

@@ -17,8 +17,8 @@
 #include <iostream>
 #include <vector>
 
-#include "app/export_commands.h"
-#include "app/safe_write.h"
+#include "app/export/export_commands.h"
+#include "app/export/safe_write.h"
 #include "tests/support/window_test.h"
 
 namespace matematika::testing {

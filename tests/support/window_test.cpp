@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/picture.h"
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
+#include "app/widgets/picture.h"
 
 namespace matematika::testing {
 

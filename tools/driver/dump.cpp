@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "app/picture.h"
+#include "app/widgets/picture.h"
 #include "tools/driver/session.h"
 
 namespace matematika::testing {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QJsonArray>
 
-#include "app/picture.h"
+#include "app/widgets/picture.h"
 #include "tools/driver/script.h"
 
 namespace matematika::testing {

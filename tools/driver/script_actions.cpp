@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <initializer_list>
 
-#include "app/text_area.h"
-#include "app/text_bridge.h"
+#include "app/base/text_bridge.h"
+#include "app/widgets/text_area.h"
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
 #include "engine/sample_sum.h"
@@ -131,8 +131,8 @@ QJsonObject ClickAction(Session& session, const QJsonValue& argument) {
 }
 
 // How long a press runs before its progress dialog shows, in milliseconds.
-QJsonObject DelayAction(Session&, const QJsonValue& argument) {
-  SetProgressDelay(Milliseconds(argument));
+QJsonObject DelayAction(Session& session, const QJsonValue& argument) {
+  session.presses().SetProgressDelay(Milliseconds(argument));
   return {};
 }
 

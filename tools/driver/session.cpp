@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/text_area.h"
-#include "app/undo_limit.h"
+#include "app/widgets/text_area.h"
+#include "app/widgets/undo_limit.h"
 
 namespace matematika::testing {
 
@@ -177,9 +177,11 @@ QJsonArray BoxesJson(const std::vector<Box>& boxes) {
 
 Session::Session() : Session(CalculatorScreens()) {}
 
-Session::Session(const std::vector<ScreenEntry>& screens) : previousService_(&Messages()) {
+Session::Session(const std::vector<ScreenEntry>& screens)
+    : previousService_(&Messages()), previousPresses_(&Presses()) {
   HeadlessApplication();
   InstallMessageService(&recorder_);
+  InstallPressControls(&presses_);
   InstallExportDialogs(&dialogs_);
   ConfigureApplication();
   shell_ = std::make_unique<Shell>(screens);
@@ -191,6 +193,7 @@ Session::~Session() {
   shell_.reset();
   Settle();
   InstallMessageService(previousService_);
+  InstallPressControls(previousPresses_);
   InstallExportDialogs(nullptr);
 }
 
@@ -302,11 +305,11 @@ void Session::Click(const QString& className, const QString& name, const PressCa
   if (!button) throw DriverError("control " + Quoted(name).toStdString() + " is not a button");
   Activate(className);
   if (!button->isVisible()) throw DriverError("button " + Quoted(name).toStdString() + " is not shown");
-  TakePressRecord();
-  ArmPressCancel(cancel);
+  presses_.TakeRecord();
+  presses_.Arm(cancel);
   QTest::mouseClick(button, Qt::LeftButton);
-  DisarmPressCancel();
-  lastPress_ = TakePressRecord();
+  presses_.Disarm();
+  lastPress_ = presses_.TakeRecord();
   Settle();
 }
 

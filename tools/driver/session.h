@@ -5,19 +5,21 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
-#include "app/background_press.h"
-#include "app/export_commands.h"
-#include "app/form.h"
-#include "app/message_service.h"
+#include "app/base/message_service.h"
+#include "app/export/export_commands.h"
+#include "app/press/press_controls.h"
 #include "app/screen_registry.h"
 #include "app/shell.h"
+#include "app/widgets/form.h"
 
 // The machinery that drives the real program without a display: the scripted
 // driver matematika-script and the window tests both use it. It starts the
@@ -47,6 +49,32 @@ struct Box {
 };
 // How test failures show a box.
 void PrintTo(const Box& box, std::ostream* out);
+
+// The press controls of a session: the progress dialog's delay as the script
+// or the test sets it, the cancel armed for the next click, the record of the
+// last press.
+class ScriptedPresses : public PressControls {
+ public:
+  std::chrono::milliseconds ProgressDelay() const override { return delay_; }
+  bool InForeground() const override { return foreground_; }
+  PressCancel CancelFor() override { return std::exchange(armed_, {}); }
+  void Record(const PressRecord& record) override { last_ = record; }
+
+  void SetProgressDelay(std::chrono::milliseconds delay) { delay_ = delay; }
+  void SetInForeground(bool foreground) { foreground_ = foreground; }
+  // For the next press only; a press that does not come leaves it armed
+  // until Disarm.
+  void Arm(const PressCancel& cancel) { armed_ = cancel; }
+  void Disarm() { armed_ = {}; }
+  // The record of the last press since the last call.
+  std::optional<PressRecord> TakeRecord() { return std::exchange(last_, std::nullopt); }
+
+ private:
+  std::chrono::milliseconds delay_ = kProgressDelay;
+  bool foreground_ = false;
+  PressCancel armed_;
+  std::optional<PressRecord> last_;
+};
 
 // Records every box and answers it with OK at once.
 class BoxRecorder : public MessageService {
@@ -148,6 +176,8 @@ class Session {
   std::vector<Box> TakeBoxes() { return recorder_.Take(); }
   // The export commands' dialogs.
   DialogRecorder& dialogs() { return dialogs_; }
+  // The press controls this session installed.
+  ScriptedPresses& presses() { return presses_; }
 
   // Delivers pending events, as the event loop would between two user actions.
   static void Settle();
@@ -162,6 +192,8 @@ class Session {
 
   BoxRecorder recorder_;
   MessageService* previousService_;
+  ScriptedPresses presses_;
+  PressControls* previousPresses_;
   std::optional<PressRecord> lastPress_;
   DialogRecorder dialogs_;
   std::unique_ptr<Shell> shell_;
