@@ -36,6 +36,10 @@ std::vector<std::pair<int, int>> Picture::BlackPixels() const {
   return black;
 }
 
+void Describe(Picture& picture, const std::string& what) {
+  picture.setAccessibleDescription(QString::fromStdString(what));
+}
+
 QString PictureDescription(const QString& what, const plot::Surface& surface) {
   const QLocale locale = QLocale::system();
   const auto number = [&](double v) { return locale.toString(v, 'g', 4); };

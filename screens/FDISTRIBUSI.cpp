@@ -355,7 +355,8 @@ void TDISTRIBUSI::Compute(Picture picture) {
             return CellText(v, decimals, separators);
           };
           if (picture == Picture::Ogives) {
-            plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+            const plot::ChartFrame frame = plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+            Describe(*GAMBAR, plot::DescribeOgives(*outcome.chart, frame, label));
           } else if (picture == Picture::Pie) {
             std::vector<plot::PieSlice> slices;
             for (const FrequencyClass& c : outcome.chart->classes)
@@ -363,8 +364,10 @@ void TDISTRIBUSI::Compute(Picture picture) {
                   {label(c.lower, outcome.chart->decimals) + "-" + label(c.upper, outcome.chart->decimals),
                    c.frequency});
             plot::DrawPieChart(*GAMBAR, slices, label);
+            Describe(*GAMBAR, plot::DescribePieChart(slices, label));
           } else {
-            plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
+            const plot::ChartFrame frame = plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
+            Describe(*GAMBAR, plot::DescribeHistogram(*outcome.chart, frame, label));
           }
         });
       });
