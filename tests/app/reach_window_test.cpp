@@ -279,6 +279,7 @@ TEST(ScreenReader, EveryControlHasANameOfItsOwnAndEveryPictureADescription) {
       const QAccessibleInterface* spoken =
           QAccessible::queryAccessibleInterface(const_cast<Picture*>(picture));
       ASSERT_NE(spoken, nullptr);
+      EXPECT_EQ(spoken->role(), QAccessible::Graphic);
       EXPECT_FALSE(spoken->text(QAccessible::Description).trimmed().isEmpty())
           << form->className().toStdString() << ' ' << picture->objectName().toStdString();
     }
