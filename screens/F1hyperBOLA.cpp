@@ -37,13 +37,16 @@ conic::ConicOutcome HyperbolaIData(const FieldTexts& fields, const Separators& s
 }
 
 THYPER1::THYPER1()
-    : ConicForm({.formName = "HYPER1",
-                 .caption = "HYPERBOLA",
-                 .title = "MENGGAMBAR  HYPERBOLA  1",
-                 .inputs = {"EDA", "EDB", "EDP", "EDQ"},
-                 .emptied = kEmptiedConicInputs,
-                 // The one caption with a single blank between the words.
-                 .clearCaption = "HAPUS GAMBAR"}) {
+    : ConicForm(
+          {.formName = "HYPER1",
+           .caption = "HYPERBOLA",
+           .title = "MENGGAMBAR  HYPERBOLA  1",
+           .inputs = {"EDA", "EDB", "EDP", "EDQ"},
+           .equation = "(X - p)² / a²  -  (Y - q)² / b²  =  1",
+           .letters = {{"a", "(X - p)² / a²"}, {"b", "(Y - q)² / b²"}, {"p", "(X - p)²"}, {"q", "(Y - q)²"}},
+           .emptied = kEmptiedConicInputs,
+           // The one caption with a single blank between the words.
+           .clearCaption = "HAPUS GAMBAR"}) {
   // (X - p)^2 / a^2 - (Y - q)^2 / b^2 = 1 as two fractions.
   EditField* edp = MakeEdit("EDP");
   EditField* edq = MakeEdit("EDQ");

@@ -34,6 +34,8 @@ TPARA1::TPARA1()
                  .caption = "PARABOLA  I",
                  .title = "MENGGAMBAR  PARABOLA   1",
                  .inputs = {"EDA", "EDB", "EDP"},
+                 .equation = "(Y - b)²  =  4p (X - a)",
+                 .letters = {{"a", "(X - a)"}, {"b", "(Y - b)²"}, {"p", "4p"}},
                  .emptied = kEmptiedConicInputs}) {
   // (Y - b)^2 = 4p (X - a) on one line.
   EditField* edb = MakeEdit("EDB");

@@ -37,11 +37,14 @@ conic::ConicOutcome HyperbolaIIData(const FieldTexts& fields, const Separators& 
 }
 
 Thyper2::Thyper2()
-    : ConicForm({.formName = "hyper2",
-                 .caption = "HYPERBOLA",
-                 .title = "MENGGAMBAR  HYPERBOLA  2",
-                 .inputs = {"EDA", "EDB", "EDP", "EDQ"},
-                 .emptied = kEmptiedConicInputs}) {
+    : ConicForm(
+          {.formName = "hyper2",
+           .caption = "HYPERBOLA",
+           .title = "MENGGAMBAR  HYPERBOLA  2",
+           .inputs = {"EDA", "EDB", "EDP", "EDQ"},
+           .equation = "(Y - q)² / a²  -  (X - p)² / b²  =  1",
+           .letters = {{"a", "(Y - q)² / a²"}, {"b", "(X - p)² / b²"}, {"p", "(X - p)²"}, {"q", "(Y - q)²"}},
+           .emptied = kEmptiedConicInputs}) {
   // (Y - q)^2 / a^2 - (X - p)^2 / b^2 = 1 as two fractions.
   EditField* edq = MakeEdit("EDQ");
   EditField* edp = MakeEdit("EDP");

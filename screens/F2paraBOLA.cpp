@@ -34,6 +34,8 @@ TPARA2::TPARA2()
                  .caption = "PARABOLA  ",
                  .title = "MENGGAMBAR  PARABOLA   II",
                  .inputs = {"EDA", "EDB", "EDP"},
+                 .equation = "(X - a)²  =  4p (Y - b)",
+                 .letters = {{"a", "(X - a)²"}, {"b", "(Y - b)"}, {"p", "4p"}},
                  .emptied = kEmptiedConicInputs}) {
   // (X - a)^2 = 4p (Y - b) on one line.
   EditField* eda = MakeEdit("EDA");

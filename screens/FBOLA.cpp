@@ -26,6 +26,8 @@ TBOLA::TBOLA()
                  .caption = "BOLA",
                  .title = "MENGGAMBAR  BOLA ",
                  .inputs = {"EDA", "EDB", "EDP"},
+                 .equation = "(X - a)²  +  (Y - b)²  =  r²",
+                 .letters = {{"a", "(X - a)²"}, {"b", "(Y - b)²"}, {"r", "r²"}},
                  .emptied = kEmptiedConicInputs,
                  .surface = &plot::kSphereSurface,
                  .dataGroup = false}) {

@@ -408,24 +408,31 @@ void TDATATUNGGAL::Draw(const SingleDataOutcome& outcome) {
                                         "DIAGRAM  LINGKARAN"};
   chartBox_->setTitle(QString::fromLatin1(kTitles[static_cast<int>(picture_)]));
   switch (picture_) {
-    case SinglePicture::Bars:
-      plot::DrawFrequencyChart(*GAMBAR, outcome.chart, outcome.decimals, label);
+    case SinglePicture::Bars: {
+      const plot::ChartFrame frame =
+          plot::DrawFrequencyChart(*GAMBAR, outcome.chart, outcome.decimals, label);
+      Describe(*GAMBAR, plot::DescribeFrequencyChart(outcome.chart, outcome.decimals, frame, label));
       break;
+    }
     case SinglePicture::BoxPlot:
       if (outcome.box) {
         plot::DrawBoxPlot(*GAMBAR, *outcome.box, label);
+        Describe(*GAMBAR, plot::DescribeBoxPlot(*outcome.box, label));
       } else {
         plot::ClearPicture(*GAMBAR);
+        Describe(*GAMBAR, std::string(plot::kEmptyChartDescription));
       }
       break;
     case SinglePicture::StemAndLeaf:
       plot::DrawTextLines(*GAMBAR, outcome.stemAndLeaf);
+      Describe(*GAMBAR, plot::DescribeTextLines(outcome.stemAndLeaf));
       break;
     case SinglePicture::Pie: {
       std::vector<plot::PieSlice> slices;
       for (const ValueCount& bar : outcome.chart)
         slices.push_back({label(bar.value, outcome.decimals), static_cast<Real>(bar.count)});
       plot::DrawPieChart(*GAMBAR, slices, label);
+      Describe(*GAMBAR, plot::DescribePieChart(slices, label));
       break;
     }
   }

@@ -355,7 +355,8 @@ void TDISTRIBUSI::Compute(PictureKind picture) {
             return CellText(v, decimals, separators);
           };
           if (picture == PictureKind::Ogives) {
-            plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+            const plot::ChartFrame frame = plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+            Describe(*GAMBAR, plot::DescribeOgives(*outcome.chart, frame, label));
           } else if (picture == PictureKind::Pie) {
             std::vector<plot::PieSlice> slices;
             for (const FrequencyClass& c : outcome.chart->classes)
@@ -363,8 +364,10 @@ void TDISTRIBUSI::Compute(PictureKind picture) {
                   {label(c.lower, outcome.chart->decimals) + "-" + label(c.upper, outcome.chart->decimals),
                    c.frequency});
             plot::DrawPieChart(*GAMBAR, slices, label);
+            Describe(*GAMBAR, plot::DescribePieChart(slices, label));
           } else {
-            plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
+            const plot::ChartFrame frame = plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
+            Describe(*GAMBAR, plot::DescribeHistogram(*outcome.chart, frame, label));
           }
         });
       });

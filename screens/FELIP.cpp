@@ -79,11 +79,14 @@ conic::ConicOutcome EllipseData(const FieldTexts& fields, const Separators& sepa
 }
 
 TELIPS::TELIPS()
-    : ConicForm({.formName = "ELIPS",
-                 .caption = "ELIPS",
-                 .title = "MENGGAMBAR  ELIPS",
-                 .inputs = {"EDA", "EDB", "EDP", "EDQ"},
-                 .emptied = {}}) {
+    : ConicForm(
+          {.formName = "ELIPS",
+           .caption = "ELIPS",
+           .title = "MENGGAMBAR  ELIPS",
+           .inputs = {"EDA", "EDB", "EDP", "EDQ"},
+           .equation = "(X - p)² / a²  +  (Y - q)² / b²  =  1",
+           .letters = {{"a", "(X - p)² / a²"}, {"b", "(Y - q)² / b²"}, {"p", "(X - p)²"}, {"q", "(Y - q)²"}},
+           .emptied = {}}) {
   // (X - p)^2 / a^2 + (Y - q)^2 / b^2 = 1 as two fractions.
   EditField* edp = MakeEdit("EDP");
   EditField* edq = MakeEdit("EDQ");

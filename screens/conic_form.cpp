@@ -106,7 +106,9 @@ ConicForm::ConicForm(const ConicScreen& screen)
     : Form(screen.formName, screen.caption),
       surface_(*screen.surface),
       inputs_(screen.inputs),
-      emptied_(screen.emptied) {
+      emptied_(screen.emptied),
+      equation_(screen.equation),
+      letters_(screen.letters) {
   QLabel* heading = MakeTitle(screen.title);
   heading->adjustSize();
   heading->move(kMargin + 4, 8);
@@ -198,6 +200,12 @@ void ConicForm::MakeHyperbolaDataGroup(const HyperbolaLabels& labels) {
 }
 
 void ConicForm::FormCreate() {
+  // The equation's fields exist once the screen's constructor has run.
+  for (size_t i = 0; i < inputs_.size() && i < letters_.size(); ++i) {
+    EditField* input = field(FromEngineText(inputs_[i]));
+    input->setAccessibleName(letters_[i].first + QStringLiteral(" dalam ") + letters_[i].second);
+    input->setAccessibleDescription(QStringLiteral("Persamaan ") + equation_);
+  }
   for (const std::string_view name : emptied_) field(FromEngineText(name))->setEngineText("");
   plot::DrawAxesAndTicks(*GAMBAR, surface_.ticks);
   GAMBAR->update();
@@ -217,19 +225,16 @@ void ConicForm::OKClick() {
   const conic::ConicOutcome outcome = Compute(texts, UserSeparators());
   conic::DrawOutcome(*GAMBAR, outcome);
   GAMBAR->update();
-  // The curve as the pupil gave it: the screen's title and its data.
-  QStringList data;
-  for (const std::string_view name : inputs_) {
-    const EditField* input = field(FromEngineText(name));
-    data << input->accessibleName() + QStringLiteral(" = ") + input->text().trimmed();
-  }
-  GAMBAR->setAccessibleDescription(PictureDescription(
-      SpokenLabel(titleText()) + QStringLiteral(": ") + data.join(QStringLiteral(", ")), surface_));
-  // The caption names every curve drawn since the picture was cleared.
+  // The caption names every curve drawn since the picture was cleared; the
+  // description says the same, with the screen's title and the scale.
   if (!outcome.equation.empty() && !outcome.curves.empty()) {
     const QString drawn = FromEngineText(outcome.equation);
     GAMBAR->SetCaption(GAMBAR->caption().isEmpty() ? drawn
                                                    : GAMBAR->caption() + QStringLiteral(";  ") + drawn);
+    GAMBAR->setAccessibleDescription(
+        PictureDescription(SpokenLabel(titleText()) + QStringLiteral(": ") +
+                               QString(GAMBAR->caption()).replace(QStringLiteral("^2"), QStringLiteral("²")),
+                           surface_));
   }
   ApplyOutcome(*this, outcome);
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QString>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/widgets/form.h"
@@ -57,7 +58,12 @@ struct ConicScreen {
   QString formName;  // objectName of the window
   QString caption;   // window caption
   QString title;
-  std::vector<std::string_view> inputs;   // the equation's fields that OK reads
+  std::vector<std::string_view> inputs;  // the equation's fields that OK reads
+  // The equation with its letters, as the help writes it, and for each of
+  // `inputs` its letter and the part of the equation it stands in: a screen
+  // reader names the field "p dalam (X - p)²".
+  QString equation;
+  std::vector<std::pair<QString, QString>> letters;
   std::vector<std::string_view> emptied;  // emptied, in this order, before the axes are drawn
   QString clearCaption = QStringLiteral("HAPUS  GAMBAR");  // Button2
   const plot::Surface* surface = &plot::kConicSurface;
@@ -114,6 +120,8 @@ class ConicForm : public Form {
   const plot::Surface& surface_;
   std::vector<std::string_view> inputs_;
   std::vector<std::string_view> emptied_;
+  QString equation_;
+  std::vector<std::pair<QString, QString>> letters_;
   int pictureTop_ = 0;
 };
 

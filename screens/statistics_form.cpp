@@ -277,7 +277,16 @@ ResultTable* StatisticsForm::MakeTable(const char* name, const QStringList& colu
 }
 
 Picture* StatisticsForm::MakePicture(QWidget* parent) {
-  return new Picture(kChartWidth, kChartHeight, parent);
+  auto* picture = new Picture(kChartWidth, kChartHeight, parent);
+  Describe(*picture, std::string(plot::kEmptyChartDescription));
+  return picture;
+}
+
+void StatisticsForm::ClearPictures() {
+  for (Picture* picture : findChildren<Picture*>()) {
+    plot::ClearPicture(*picture);
+    Describe(*picture, std::string(plot::kEmptyChartDescription));
+  }
 }
 
 QGroupBox* StatisticsForm::Group(const QString& title, QLayout* layout) {
@@ -323,7 +332,7 @@ void StatisticsForm::Apply(const StatisticsOutcome& outcome, ResultTable& table,
   }
   if (outcome.writesTable) table.setRows(outcome.rows);
   if (outcome.rejected) {
-    for (Picture* picture : findChildren<Picture*>()) plot::ClearPicture(*picture);
+    ClearPictures();
   } else if (outcome.writesTable && !outcome.fault) {
     draw();
   }
@@ -341,7 +350,7 @@ void StatisticsForm::EmptyAll() {
   }
   for (TextArea* area : findChildren<TextArea*>()) area->clear();
   for (ResultTable* table : findChildren<ResultTable*>()) table->clearRows();
-  for (Picture* picture : findChildren<Picture*>()) plot::ClearPicture(*picture);
+  ClearPictures();
 }
 
 }  // namespace matematika

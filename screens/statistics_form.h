@@ -11,6 +11,7 @@
 #include "app/widgets/picture.h"
 #include "app/widgets/result_table.h"
 #include "app/widgets/text_area.h"
+#include "plot/chart_description.h"
 #include "screens/statistics_texts.h"
 
 // What the two statistics screens share: read-only result fields with their
@@ -75,6 +76,8 @@ class StatisticsForm : public Form {
   ResultTable* MakeTable(const char* name, const QStringList& columns);
   // The picture GAMBAR, white, in `parent`.
   Picture* MakePicture(QWidget* parent);
+  // Every picture white again, described as empty.
+  void ClearPictures();
   // A group box titled `title` holding `layout`.
   QGroupBox* Group(const QString& title, QLayout* layout);
   // "Pisahkan data dengan ..." with the user's decimal separator.

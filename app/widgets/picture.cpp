@@ -1,5 +1,6 @@
 #include "app/widgets/picture.h"
 
+#include <QAccessibleWidget>
 #include <QLocale>
 #include <QPainter>
 
@@ -8,6 +9,14 @@ namespace matematika {
 namespace {
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
+
+// A screen reader hears a picture as a graphic (not as an empty pane) with
+// its name and description.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(Picture::staticMetaObject.className()) || !object || !object->isWidgetType())
+    return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
 }  // namespace
 
 // The picture holds black and white only: one bit a pixel, a thirty-second of
@@ -15,6 +24,8 @@ constexpr QRgb kWhite = 0xffffffff;
 Picture::Picture(int width, int height, QWidget* parent)
     : QWidget(parent), image_(width, height, QImage::Format_Mono) {
   setObjectName(QStringLiteral("GAMBAR"));
+  static const bool described = (QAccessible::installFactory(PictureAccessible), true);
+  (void)described;
   image_.setColorTable({kWhite, kBlack});
   image_.fill(0);
   setFixedSize(width, height);
@@ -34,6 +45,10 @@ std::vector<std::pair<int, int>> Picture::BlackPixels() const {
     }
   }
   return black;
+}
+
+void Describe(Picture& picture, const std::string& what) {
+  picture.setAccessibleDescription(QString::fromStdString(what));
 }
 
 QString PictureDescription(const QString& what, const plot::Surface& surface) {

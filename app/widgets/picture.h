@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,9 @@ class Picture : public QWidget, public plot::Canvas {
   QImage image_;
   QString caption_;
 };
+
+// Tells a screen reader what `picture` shows, from a UTF-8 text.
+void Describe(Picture& picture, const std::string& what);
 
 // What a picture on `surface` shows, as a screen reader says it: `what` (the
 // formula or the curve drawn, or the axes alone) and the picture's scale.

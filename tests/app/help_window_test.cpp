@@ -34,7 +34,7 @@ using ::testing::IsEmpty;
 
 // One action or check of a worked example, in the order the page gives them.
 struct Step {
-  QString kind;    // ketik, tekan, kunci, hasil, pesan, galat, fokus, titik
+  QString kind;    // ketik, tekan, kunci, hasil, pesan, galat, fokus, titik, langkah
   QString target;  // the control (or "column,row" for titik)
   QString text;    // the element's text: what is typed, pressed or shown
 };
@@ -62,8 +62,8 @@ struct PageContent {
 // The pages are XHTML: an element with data-layar is one example; inside it,
 // each element with one of the step attributes is one step.
 PageContent ReadPage(const QString& page) {
-  static const std::set<QString> kSteps = {"ketik", "tekan", "kunci", "hasil",
-                                           "pesan", "galat", "fokus", "titik"};
+  static const std::set<QString> kSteps = {"ketik", "tekan", "kunci", "hasil",  "pesan",
+                                           "galat", "fokus", "titik", "langkah"};
   PageContent content;
   QXmlStreamReader xml(PageSource(page));
   int depth = 0;
@@ -187,6 +187,12 @@ void RunExample(const Example& example) {
       ASSERT_TRUE(box) << "no box was shown";
       EXPECT_EQ(box->kind, step.kind == "pesan" ? Box::Kind::Message : Box::Kind::Error);
       EXPECT_EQ(Lines(box->text).toStdString(), step.text.toStdString());
+    } else if (step.kind == "langkah") {
+      checked = true;
+      // The worked steps of the last computation (F2), its mathematics or
+      // its detail, hold the line the page quotes.
+      const QString steps = Lines(form.steps() + u'\n' + form.stepsDetail());
+      EXPECT_THAT(steps.toStdString(), HasSubstr(step.text.toStdString()));
     } else if (step.kind == "titik") {
       checked = true;
       const QStringList at = step.target.split(u',');
@@ -231,6 +237,14 @@ TEST(HelpExamples, AWrongResultFails) {
                        {"tekan", "JALANKAN", "OK"},
                        {"hasil", "edhasil1", "10.0000"}}};  // the field shows blanks in front
   EXPECT_NONFATAL_FAILURE(RunExample(wrong), "10.0000");
+  const Example wrongSteps{"(test)",
+                           1,
+                           "TFRKALKULATOR",
+                           {{"ketik", "EDX", "3"},
+                            {"ketik", "EDFUNGSI", "x^2+1"},
+                            {"tekan", "JALANKAN", "OK"},
+                            {"langkah", "", "= 11"}}};
+  EXPECT_NONFATAL_FAILURE(RunExample(wrongSteps), "= 11");
 }
 
 TEST(HelpPages, EveryPageIsReachableFromTheContents) {

@@ -22,10 +22,12 @@
 #include <functional>
 #include <map>
 
-#include "app/export/export_commands.h"
 #include "app/widgets/accessible_names.h"
+#include "app/export/export_commands.h"
+#include "app/widgets/picture.h"
 #include "app/widgets/result_table.h"
 #include "app/widgets/text_area.h"
+#include "plot/chart_description.h"
 #include "tests/support/window_test.h"
 
 // Everyone can use the program: its windows stay in reach, Qt's own dialogs
@@ -266,10 +268,21 @@ TEST_F(Indonesian, TheContextMenusOfFieldsAndTexts) {
 
 // ---- Screen readers ------------------------------------------------------------
 
-// Every control the keyboard reaches, on every screen: a name of its own.
-TEST(ScreenReader, EveryFocusableControlHasANameOfItsOwn) {
+// Every control the keyboard reaches, on every screen: a name of its own;
+// every picture: a description of what it shows.
+TEST(ScreenReader, EveryControlHasANameOfItsOwnAndEveryPictureADescription) {
   Session session;
+  int pictures = 0;
   for (Form* form : session.shell().screens()) {
+    for (const Picture* picture : form->findChildren<Picture*>()) {
+      ++pictures;
+      const QAccessibleInterface* spoken =
+          QAccessible::queryAccessibleInterface(const_cast<Picture*>(picture));
+      ASSERT_NE(spoken, nullptr);
+      EXPECT_EQ(spoken->role(), QAccessible::Graphic);
+      EXPECT_FALSE(spoken->text(QAccessible::Description).trimmed().isEmpty())
+          << form->className().toStdString() << ' ' << picture->objectName().toStdString();
+    }
     std::map<QString, int> names;
     for (QWidget* control : form->findChildren<QWidget*>()) {
       if (control->window() != form || !(control->focusPolicy() & Qt::TabFocus)) continue;
@@ -284,6 +297,7 @@ TEST(ScreenReader, EveryFocusableControlHasANameOfItsOwn) {
       EXPECT_EQ(count, 1) << form->className().toStdString() << ": \"" << name.toStdString() << '"';
     }
   }
+  EXPECT_GE(pictures, 10);  // two graphs, six conics, two statistics screens
 }
 
 TEST(ScreenReader, NamesAreTheLabelsAsThePupilReadsThem) {
@@ -302,6 +316,13 @@ TEST(ScreenReader, NamesAreTheLabelsAsThePupilReadsThem) {
       {"TELIPS", "EDF1X", "Focus1 X"},
       {"TDATATUNGGAL", "EDRATA", "Rata-rata"},
       {"TSATUAN", "GAMBAR", "Gambar"},
+      // The fields of a conic's equation: the letter the help gives them, and where it stands.
+      {"TELIPS", "EDP", "p dalam (X - p)²"},
+      {"TELIPS", "EDB", "b dalam (Y - q)² / b²"},
+      {"Thyper2", "EDA", "a dalam (Y - q)² / a²"},
+      {"TPARA1", "EDP", "p dalam 4p"},
+      {"TPARA2", "EDB", "b dalam (Y - b)"},
+      {"TBOLA", "EDP", "r dalam r²"},
   };
   for (const auto& c : cases) {
     QWidget& control = session.control(c.form, c.control);
@@ -334,6 +355,86 @@ TEST(ScreenReader, APictureDescribesWhatItShows) {
   EXPECT_TRUE(session.control("TSATUAN", "GAMBAR")
                   .accessibleDescription()
                   .startsWith(QStringLiteral("Grafik F(x) = x*x; skala satu satuan: x dari -10 sampai 10")));
+}
+
+TEST(ScreenReader, AConicPictureSaysEveryCurveDrawnAndTheEquationFieldsTheirEquation) {
+  Session session;
+  session.Click("TFRMKUNCI", "Button2");
+  session.Menu("ELIPS1");
+  EXPECT_EQ(session.control("TELIPS", "EDQ").accessibleDescription(),
+            "Persamaan (X - p)² / a²  +  (Y - q)² / b²  =  1");
+  for (const auto& [field, text] : {std::pair{"EDP", "0"}, {"EDQ", "0"}, {"EDA", "4"}, {"EDB", "2"}})
+    session.Set("TELIPS", field, text);
+  session.Click("TELIPS", "OK");
+  session.Set("TELIPS", "EDA", "2");  // a circle: nothing is drawn
+  session.Click("TELIPS", "OK");
+  session.TakeBoxes();
+  EXPECT_EQ(
+      session.control("TELIPS", "GAMBAR").accessibleDescription().toStdString(),
+      "Menggambar elips: X² / 4² + Y² / 2² = 1; skala satu satuan: x dari -10 sampai 10, y dari -10 sampai "
+      "10");
+  session.Click("TELIPS", "Button2");
+  EXPECT_TRUE(session.control("TELIPS", "GAMBAR").accessibleDescription().startsWith("Sumbu X dan Y;"));
+}
+
+// The statistics pictures say which chart they are, of how many data, its
+// values or classes, and its scale; a refused input leaves them empty.
+TEST(ScreenReader, AStatisticsPictureDescribesItsChartDataAndScale) {
+  Session session;
+  session.Click("TFRMKUNCI", "Button2");
+  const auto shown = [](const char* pointText) { return QString::fromStdString(Shown(pointText)); };
+  const struct {
+    const char* form;
+    const char* menu;
+    const char* button;
+    QString description;
+  } cases[] = {
+      {"TDATATUNGGAL", "DATATUNGGAL1", "BTBATANG",
+       "Diagram batang frekuensi 5 data, 4 nilai. 12 frekuensi 1; 15 frekuensi 2; 23 frekuensi 1; 38 "
+       "frekuensi 1. "
+       "Sumbu NILAI 12 sampai 38. Sumbu FREKUENSI 0 sampai 2."},
+      {"TDATATUNGGAL", "DATATUNGGAL1", "BTKOTAK",
+       "Diagram kotak garis. MIN " + shown("12.0") + "; Q1 " + shown("13.5") + "; Q2 " + shown("15.0") +
+           "; Q3 " + shown("30.5") + "; MAKS " + shown("38.0") + ". Pagar dalam " + shown("-12.0000") +
+           " dan " + shown("56.0000") + "; pagar luar " + shown("-37.5000") + " dan " + shown("81.5000") +
+           ". Tidak ada pencilan. Garis bilangan " + shown("-12.0000") + " sampai " + shown("56.0000") + "."},
+      {"TDATATUNGGAL", "DATATUNGGAL1", "BTBATANGDAUN",
+       "Diagram batang-daun, 4 baris. Kunci: 1 | 2 berarti 12; 1 | 2 5 5; 2 | 3; 3 | 8."},
+      {"TDATATUNGGAL", "DATATUNGGAL1", "BTLINGKARAN",
+       "Diagram lingkaran 5 data, 4 bagian. 12 " + shown("20.00") + "%; 15 " + shown("40.00") + "%; 23 " +
+           shown("20.00") + "%; 38 " + shown("20.00") + "%."},
+      {"TDISTRIBUSI", "DISTRIBUSIFREKUENSI1", "BTHISTOGRAM",
+       "Histogram dan poligon frekuensi 5 data dalam 4 kelas, panjang kelas 7. " + shown("11.5") + " - " +
+           shown("18.5") + " frekuensi 3; " + shown("18.5") + " - " + shown("25.5") + " frekuensi 1; " +
+           shown("25.5") + " - " + shown("32.5") + " frekuensi 0; " + shown("32.5") + " - " + shown("39.5") +
+           " frekuensi 1. Sumbu TEPI KELAS " + shown("11.5") + " sampai " + shown("39.5") +
+           ". Sumbu FREKUENSI 0 sampai 3."},
+      {"TDISTRIBUSI", "DISTRIBUSIFREKUENSI1", "BTOGIVE",
+       "Ogive kurang dari dan ogive lebih dari 5 data dalam 4 kelas, panjang kelas 7. Kurang dari " +
+           shown("18.5") + " sebanyak 3; " + shown("25.5") + " sebanyak 4; " + shown("32.5") +
+           " sebanyak 4; " + shown("39.5") + " sebanyak 5. Lebih dari " + shown("11.5") + " sebanyak 5; " +
+           shown("18.5") + " sebanyak 2; " + shown("25.5") + " sebanyak 1; " + shown("32.5") +
+           " sebanyak 1. Sumbu TEPI KELAS " + shown("11.5") + " sampai " + shown("39.5") +
+           ". Sumbu FREKUENSI KUMULATIF 0 sampai 5."},
+      {"TDISTRIBUSI", "DISTRIBUSIFREKUENSI1", "BTLINGKARAN",
+       "Diagram lingkaran 5 data, 4 bagian. 12-18 " + shown("60.00") + "%; 19-25 " + shown("20.00") +
+           "%; 26-32 " + shown("0.00") + "%; 33-39 " + shown("20.00") + "%."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + ' ' + c.button);
+    session.Menu(c.menu);
+    const QWidget& picture = session.control(c.form, "GAMBAR");
+    EXPECT_EQ(picture.accessibleDescription().toStdString(), plot::kEmptyChartDescription);
+    session.Set(c.form, "EDDATA", "12 15 15 23 38");
+    session.Click(c.form, c.button);
+    session.TakeBoxes();
+    EXPECT_EQ(picture.accessibleDescription().toStdString(), c.description.toStdString());
+    session.Set(c.form, "EDDATA", "12 x");
+    session.Click(c.form, c.button);
+    session.TakeBoxes();
+    EXPECT_EQ(picture.accessibleDescription().toStdString(), plot::kEmptyChartDescription);
+    session.Close(c.form);
+  }
 }
 
 // Tab, Shift+Tab and Ctrl+Tab leave a table; the arrow keys move inside it.
