@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/data_text.h"
 #include "engine/exact_decimal.h"
 
 namespace matematika {
@@ -74,8 +75,10 @@ struct Collector {
 
 }  // namespace
 
-DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalSeparator) {
+DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalSeparator,
+                                RunControl* control) {
   DelimitedText table;
+  if (control) control->total.store(static_cast<std::int64_t>(text.size()), std::memory_order_relaxed);
   if (!IsValidUtf8(text)) {
     table.message = "BUKAN BERKAS TEKS (ADA KARAKTER BINER)";
     return table;
@@ -98,6 +101,10 @@ DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalS
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = Trimmed(text.substr(start, end - start));
     ++lineNumber;
+    if (control && lineNumber % 4096 == 0) {
+      if (control->Cancelled()) return {};
+      control->done.store(static_cast<std::int64_t>(start), std::memory_order_relaxed);
+    }
     start = end + 1;
     if (line.empty()) {
       if (end == text.size()) break;
@@ -172,8 +179,14 @@ ColumnData ColumnValues(const DelimitedText& table, std::size_t column, std::str
   }
   data.text.reserve(cells.size() * 6);
   std::string number;
+  std::size_t count = 0;
   for (size_t r = 0; r < cells.size(); ++r) {
     if (Trimmed(cells[r]).empty()) continue;
+    if (++count > kMaxDataValues) {
+      data.message = (source.empty() ? std::string() : std::string(source) + ": ") + kTooManyValuesMessage;
+      data.text.clear();
+      return data;
+    }
     if (!NormalizedNumber(cells[r], table.separator, decimalSeparator, number)) {
       data.message =
           Where(source, table.lines[r]) + ": " + Quoted(Trimmed(cells[r])) + " BUKAN BILANGAN  !!!";
