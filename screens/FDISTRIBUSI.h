@@ -68,6 +68,7 @@ class TDISTRIBUSI : public StatisticsForm {
   // OK and "HISTOGRAM" compute and draw the histogram, "OGIVE" computes and
   // draws the ogives.
   void Compute(Picture picture);
+  void Draw(const GroupedDataOutcome& outcome, Picture picture);
   void BTOKClick() { Compute(Picture::Histogram); }
   void BTHISTOGRAMClick() { Compute(Picture::Histogram); }
   void BTOGIVEClick() { Compute(Picture::Ogives); }
