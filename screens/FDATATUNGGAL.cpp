@@ -90,7 +90,17 @@ std::vector<std::string> StemAndLeafLines(const SingleDataStats& s, int decimals
     if (leafCount > kMostLeaves) leaves += " ... (" + std::to_string(leafCount) + " DAUN)";
     lines.push_back(stem + " | " + leaves);
   };
-  for (const mpz_class& v : s.sorted) {
+  for (std::size_t i = 0; i < s.sorted.size(); ++i) {
+    const mpz_class& v = s.sorted[i];
+    // A repeated value adds its leaf again to the same stem.
+    if (i > 0 && v == s.sorted[i - 1]) {
+      if (++leafCount <= kMostLeaves) {
+        const char leaf = leaves.back();
+        leaves += ' ';
+        leaves += leaf;
+      }
+      continue;
+    }
     mpz_class u = v;
     if (drop > 0) mpz_tdiv_q(u.get_mpz_t(), v.get_mpz_t(), divisor.get_mpz_t());
     const mpz_class magnitude = abs(u);

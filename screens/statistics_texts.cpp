@@ -92,9 +92,12 @@ std::string ValuesText(const std::vector<mpz_class>& units, long scale, int deci
                        const Separators& separators) {
   std::string text;
   text.reserve(units.size() * 6);
+  // Sorted data repeat their values: each is written once and copied on.
+  std::string value;
   for (size_t i = 0; i < units.size(); ++i) {
     if (i > 0) text += i % 10 == 0 ? '\n' : ' ';
-    text += UnitsText(units[i], scale, decimals, false, separators);
+    if (i == 0 || units[i] != units[i - 1]) value = UnitsText(units[i], scale, decimals, false, separators);
+    text += value;
   }
   return text;
 }
