@@ -69,7 +69,13 @@ void BM_OpenFileAndOk(benchmark::State& state) {
   InstallMessageService(nullptr);
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_OpenFileAndOk)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The processor time counts every thread: the presses compute on workers.
+BENCHMARK(BM_OpenFileAndOk)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 
