@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/data_file.h"
 #include "plot/chart.h"
 #include "plot/raster.h"
 #include "screens/FDATATUNGGAL.h"
@@ -63,5 +64,31 @@ void BM_DistributionScreen100000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_DistributionScreen100000)->Unit(benchmark::kMillisecond);
+
+// A million scores with two decimals in a file with a header row, as a
+// spreadsheet saves a column: the file's text read into the data field's
+// text, then everything OK on "DATA  TUNGGAL" writes (every field, the sorted
+// data, the table's rows, the stem-and-leaf lines) and the bar chart.
+// Target: under 1.5 s.
+void BM_SingleDataScreenMillionFromFile(benchmark::State& state) {
+  std::string file = "nilai\n";
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 1'000'000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::uint32_t hundredths = (seed >> 8) % 10001;
+    file += std::to_string(hundredths / 100) + "," + std::to_string(hundredths % 100 / 10) +
+            std::to_string(hundredths % 10) + "\n";
+  }
+  plot::Raster picture(kChartWidth, kChartHeight);
+  for (auto _ : state) {
+    const ColumnData column = ColumnValues(ReadDelimitedText(file, ","), 0, ",", "BERKAS nilai.csv");
+    const SingleDataOutcome outcome = SingleDataStatistics({{"EDDATA", column.text}}, kIndonesian);
+    if (outcome.message || outcome.rows.empty()) state.SkipWithError("expected results");
+    plot::DrawFrequencyChart(picture, outcome.chart, outcome.decimals, Labels());
+    benchmark::DoNotOptimize(outcome.texts.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(BM_SingleDataScreenMillionFromFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

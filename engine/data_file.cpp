@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/data_text.h"
 #include "engine/exact_decimal.h"
 
 namespace matematika {
@@ -74,8 +75,10 @@ struct Collector {
 
 }  // namespace
 
-DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalSeparator) {
+DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalSeparator,
+                                RunControl* control) {
   DelimitedText table;
+  if (control) control->total.store(static_cast<std::int64_t>(text.size()), std::memory_order_relaxed);
   if (!IsValidUtf8(text)) {
     table.message = "BUKAN BERKAS TEKS (ADA KARAKTER BINER)";
     return table;
@@ -89,8 +92,19 @@ DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalS
     table.separator = ',';
   }
   // Lines, numbered, so that a message can name the line: each line is
-  // parsed alone (a quoted cell does not span lines in these files).
-  std::vector<std::vector<std::string>> rows;
+  // parsed alone (a quoted cell does not span lines in these files). The
+  // cells go straight into their columns; the first row waits until it is
+  // known whether it is the header.
+  std::vector<std::string> first;
+  std::vector<std::string> cells;
+  bool haveFirst = false;
+  std::size_t rows = 0;  // rows in the columns
+  const auto addRow = [&](std::vector<std::string>& row) {
+    if (row.size() > table.columns.size()) table.columns.resize(row.size(), std::vector<std::string>(rows));
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+      table.columns[c].push_back(c < row.size() ? std::move(row[c]) : std::string());
+    ++rows;
+  };
   size_t start = 0;
   size_t lineNumber = 0;
   while (start <= text.size()) {
@@ -98,12 +112,16 @@ DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalS
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = Trimmed(text.substr(start, end - start));
     ++lineNumber;
+    if (control && lineNumber % 4096 == 0) {
+      if (control->Cancelled()) return {};
+      control->done.store(static_cast<std::int64_t>(start), std::memory_order_relaxed);
+    }
     start = end + 1;
     if (line.empty()) {
       if (end == text.size()) break;
       continue;
     }
-    std::vector<std::string> cells;
+    cells.clear();
     if (table.separator == 0) {
       cells.emplace_back(line);
     } else {
@@ -117,29 +135,33 @@ DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalS
       for (auto& row : collector.rows)
         for (auto& cell : row) cells.push_back(std::move(cell));
     }
-    rows.push_back(std::move(cells));
-    table.lines.push_back(lineNumber);
+    if (!haveFirst) {
+      haveFirst = true;
+      first = cells;
+      table.hasHeader = std::any_of(first.begin(), first.end(), [](const std::string& cell) {
+        return !Trimmed(cell).empty() && !IsNumber(cell);
+      });
+      if (!table.hasHeader) {
+        addRow(cells);
+        table.lines.push_back(lineNumber);
+      }
+    } else {
+      addRow(cells);
+      table.lines.push_back(lineNumber);
+    }
     if (end == text.size()) break;
   }
-  if (rows.empty()) {
+  if (!haveFirst) {
     table.message = "BERKAS KOSONG";
     return table;
   }
-  size_t width = 0;
-  for (const auto& row : rows) width = std::max(width, row.size());
-  table.hasHeader = std::any_of(rows.front().begin(), rows.front().end(), [](const std::string& cell) {
-    return !Trimmed(cell).empty() && !IsNumber(cell);
-  });
-  table.columns.assign(width, {});
-  for (size_t c = 0; c < width; ++c) {
-    table.header.push_back(table.hasHeader && c < rows.front().size() && !Trimmed(rows.front()[c]).empty()
-                               ? std::string(Trimmed(rows.front()[c]))
+  // A header wider than every row still names its columns.
+  if (first.size() > table.columns.size()) table.columns.resize(first.size(), std::vector<std::string>(rows));
+  for (size_t c = 0; c < table.columns.size(); ++c) {
+    table.header.push_back(table.hasHeader && c < first.size() && !Trimmed(first[c]).empty()
+                               ? std::string(Trimmed(first[c]))
                                : "KOLOM " + std::to_string(c + 1));
   }
-  for (size_t r = table.hasHeader ? 1 : 0; r < rows.size(); ++r)
-    for (size_t c = 0; c < width; ++c)
-      table.columns[c].push_back(c < rows[r].size() ? rows[r][c] : std::string());
-  if (table.hasHeader) table.lines.erase(table.lines.begin());
   return table;
 }
 
@@ -172,8 +194,14 @@ ColumnData ColumnValues(const DelimitedText& table, std::size_t column, std::str
   }
   data.text.reserve(cells.size() * 6);
   std::string number;
+  std::size_t count = 0;
   for (size_t r = 0; r < cells.size(); ++r) {
     if (Trimmed(cells[r]).empty()) continue;
+    if (++count > kMaxDataValues) {
+      data.message = (source.empty() ? std::string() : std::string(source) + ": ") + kTooManyValuesMessage;
+      data.text.clear();
+      return data;
+    }
     if (!NormalizedNumber(cells[r], table.separator, decimalSeparator, number)) {
       data.message =
           Where(source, table.lines[r]) + ": " + Quoted(Trimmed(cells[r])) + " BUKAN BILANGAN  !!!";

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/run_control.h"
+
 // Delimited text as a spreadsheet writes it: a CSV or text file, or cells
 // copied and pasted (tab-separated rows). Parsed with libcsv, which knows
 // the quoting rules; this unit decides the separator, the header row and the
@@ -28,8 +30,10 @@ struct DelimitedText {
 };
 
 // `text` is UTF-8. A text with a NUL byte or not UTF-8 is refused as not a
-// text; one without any cell as empty.
-DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalSeparator);
+// text; one without any cell as empty. With a control the reading counts its
+// bytes as done of total and stops early when cancelled (no message, no cells).
+DelimitedText ReadDelimitedText(std::string_view text, std::string_view decimalSeparator,
+                                RunControl* control = nullptr);
 
 // Whether a column holds at least one number.
 bool HasNumbers(const std::vector<std::string>& cells);
@@ -41,8 +45,10 @@ struct ColumnData {
 
 // The values of column `column`; empty cells are skipped. A cell that is not
 // a number is named with its line ("BARIS 7: ( abc ) BUKAN BILANGAN"); a
-// column without numbers gets its own message. `source` names the file in
-// the messages ("BERKAS nilai.csv"), or is empty for a paste.
+// column without numbers gets its own message, and so does a column of more
+// than kMaxDataValues values, as soon as the one too many is reached.
+// `source` names the file in the messages ("BERKAS nilai.csv"), or is empty
+// for a paste.
 ColumnData ColumnValues(const DelimitedText& table, std::size_t column, std::string_view decimalSeparator,
                         std::string_view source);
 

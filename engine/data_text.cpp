@@ -102,8 +102,40 @@ std::string BadValueMessage(std::string_view what, std::string_view valueText, E
 void ToCommonScale(std::vector<mpz_class>& units, std::vector<long>& scales, long& scale) {
   scale = 0;
   for (const long s : scales) scale = std::max(scale, s);
-  for (size_t i = 0; i < units.size(); ++i)
-    if (scales[i] != scale) units[i] *= PowerOfTenExact(static_cast<unsigned long>(scale - scales[i]));
+  // Most values need one of a few powers: each is made once, and a power
+  // that fits a machine word multiplies without a GMP operand.
+  std::vector<mpz_class> powers;
+  for (size_t i = 0; i < units.size(); ++i) {
+    const auto shift = static_cast<size_t>(scale - scales[i]);
+    if (shift == 0) continue;
+    if (shift <= 19) {
+      static constexpr unsigned long kPowers[] = {1UL,
+                                                  10UL,
+                                                  100UL,
+                                                  1'000UL,
+                                                  10'000UL,
+                                                  100'000UL,
+                                                  1'000'000UL,
+                                                  10'000'000UL,
+                                                  100'000'000UL,
+                                                  1'000'000'000UL,
+                                                  10'000'000'000UL,
+                                                  100'000'000'000UL,
+                                                  1'000'000'000'000UL,
+                                                  10'000'000'000'000UL,
+                                                  100'000'000'000'000UL,
+                                                  1'000'000'000'000'000UL,
+                                                  10'000'000'000'000'000UL,
+                                                  100'000'000'000'000'000UL,
+                                                  1'000'000'000'000'000'000UL,
+                                                  10'000'000'000'000'000'000UL};
+      mpz_mul_ui(units[i].get_mpz_t(), units[i].get_mpz_t(), kPowers[shift]);
+      continue;
+    }
+    if (powers.size() <= shift) powers.resize(shift + 1);
+    if (powers[shift] == 0) powers[shift] = PowerOfTenExact(shift);
+    units[i] *= powers[shift];
+  }
 }
 
 }  // namespace

@@ -238,21 +238,16 @@ GroupedDataStats DescribeGroupedData(const FrequencyTable& table) {
   }
 
   if (n < 2) return stats;
-  stats.hasSpread = true;
   stats.q1 = GroupedQuantile(table, 1, 4);
   stats.q3 = GroupedQuantile(table, 3, 4);
-  stats.interquartileRange = stats.q3.value - stats.q1.value;
-  stats.quartileDeviation = stats.interquartileRange / 2;
+  Exact absoluteSum, squaredSum;
   for (std::size_t j = 0; j < classes.size(); ++j) {
     const Exact deviation = midpoints[j] - stats.mean;
-    stats.sumOfAbsoluteDeviations += frequencies[j] * abs(deviation);
-    stats.sumOfSquaredDeviations += frequencies[j] * deviation * deviation;
+    absoluteSum += frequencies[j] * abs(deviation);
+    squaredSum += frequencies[j] * deviation * deviation;
   }
-  stats.meanDeviation = stats.sumOfAbsoluteDeviations / n;
-  stats.populationVariance = stats.sumOfSquaredDeviations / n;
-  stats.populationDeviation = RoundedSqrt(stats.populationVariance, kRootDecimals);
-  stats.sampleVariance = stats.sumOfSquaredDeviations / (n - 1);
-  stats.sampleDeviation = RoundedSqrt(stats.sampleVariance, kRootDecimals);
+  static_cast<Spread&>(stats) =
+      SpreadOf(stats.q1.value, stats.q3.value, n, std::move(absoluteSum), std::move(squaredSum));
   return stats;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/data_text.h"
 #include "engine/real.h"
+#include "engine/spread.h"
 
 // Grouped data: the frequency distribution table and the statistics of
 // grouped data, with the formulas taught at school.
@@ -34,9 +35,8 @@
 //              have the same frequency there is none;
 //   quantiles  deciles D_i and percentiles P_i as the quartiles, at i·n/10 and
 //              i·n/100;
-//   spread     the quartile deviation (Q3 - Q1)/2, the mean deviation
-//              sum(f·|x - mean|)/n, the population variance
-//              sum(f·(x - mean)^2)/n and the sample variance with n - 1.
+//   spread     as engine/spread.h says, with the deviations of the class
+//              midpoints x weighted by f: sum(f·|x - mean|), sum(f·(x - mean)^2).
 // The statistics are exact fractions of the table's limits and frequencies.
 namespace matematika {
 
@@ -98,7 +98,7 @@ struct GroupedMode {
   Exact value;  // L + (d1/(d1 + d2))·c, or the midpoint when d1 + d2 = 0
 };
 
-struct GroupedDataStats {
+struct GroupedDataStats : Spread {
   Exact count, sumOfProducts, mean;  // n, sum f·x, sum f·x / n
   Exact median;
   std::size_t medianClass = 0;  // 0-based
@@ -106,12 +106,7 @@ struct GroupedDataStats {
   std::vector<std::size_t> modalClasses;
   std::vector<GroupedMode> modeSteps;
 
-  // As for single data, the spread needs n >= 2.
-  bool hasSpread = false;
-  GroupedLocated q1, q2, q3;
-  Exact interquartileRange, quartileDeviation;
-  Exact sumOfAbsoluteDeviations, sumOfSquaredDeviations;
-  Exact meanDeviation, populationVariance, populationDeviation, sampleVariance, sampleDeviation;
+  GroupedLocated q1, q2, q3;  // q1 and q3 with the spread, which needs n >= 2
 };
 
 // `table` must have a positive total.

@@ -2,10 +2,70 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace matematika {
 
 namespace {
+
+// Sums of up to 2^20 small values (below 2^40) and their squares (below
+// 2^80) stay below 2^100, well inside 128 bits.
+constexpr std::size_t kMostSmallValues = std::size_t{1} << 20;
+
+using Wide = __int128;
+
+// A machine integer of up to 128 bits as a GMP integer.
+mpz_class FromWide(Wide v) {
+  const bool negative = v < 0;
+  auto magnitude = negative ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+  const std::uint64_t words[2] = {static_cast<std::uint64_t>(magnitude),
+                                  static_cast<std::uint64_t>(magnitude >> 64)};
+  mpz_class z;
+  mpz_import(z.get_mpz_t(), 2, -1, sizeof(std::uint64_t), 0, 0, words);
+  if (negative) z = -z;
+  return z;
+}
+
+// Sorts the units and sums them (and their squares) as machine integers when
+// every value fits in 40 bits (twelve digits at the data's precision, as
+// nearly all data have): no square and no sum of a million of them then leaves
+// 128 bits, and the results are the same exact integers, many times faster
+// than GMP's, which allocate and compare through calls.
+bool SortAndSumSmall(std::vector<mpz_class>& units, mpz_class& sum, mpz_class& squares) {
+  constexpr long kSmall = 1L << 40;
+  std::vector<long> keys;
+  keys.reserve(units.size());
+  for (const mpz_class& u : units) {
+    if (!u.fits_slong_p()) return false;
+    const long k = u.get_si();
+    if (k >= kSmall || k <= -kSmall) return false;
+    keys.push_back(k);
+  }
+  std::sort(keys.begin(), keys.end());
+  Wide s = 0;
+  Wide q = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    units[i] = keys[i];  // into the integer's own limb: no allocation
+    s += keys[i];
+    q += static_cast<Wide>(keys[i]) * keys[i];
+  }
+  sum = FromWide(s);
+  squares = FromWide(q);
+  return true;
+}
+
+// sum |n·x - S| over sorted small units, as SortAndSumSmall holds them.
+mpz_class SmallAbsoluteDeviations(const std::vector<mpz_class>& sorted, const mpz_class& sum) {
+  const Wide n = static_cast<Wide>(sorted.size());
+  // |S| < n·2^40 < 2^60 for up to a million values.
+  const Wide s = static_cast<Wide>(sum.get_si());
+  Wide total = 0;
+  for (const mpz_class& v : sorted) {
+    const Wide d = n * v.get_si() - s;
+    total += d < 0 ? -d : d;
+  }
+  return FromWide(total);
+}
 
 Exact ValueOf(const mpz_class& units, const mpz_class& unit) {
   Exact v(units, unit);
@@ -48,7 +108,16 @@ Located Quantile(const std::vector<mpz_class>& sorted, long scale, int i, int m)
 
 SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale) {
   SingleDataStats stats;
-  std::sort(units.begin(), units.end());
+  mpz_class sum = 0;
+  mpz_class squares = 0;
+  const bool small = units.size() <= kMostSmallValues && SortAndSumSmall(units, sum, squares);
+  if (!small) {
+    std::sort(units.begin(), units.end());
+    for (const mpz_class& v : units) {
+      sum += v;
+      mpz_addmul(squares.get_mpz_t(), v.get_mpz_t(), v.get_mpz_t());
+    }
+  }
   stats.sorted = std::move(units);
   stats.scale = scale;
   const std::vector<mpz_class>& x = stats.sorted;
@@ -59,12 +128,6 @@ SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale) {
   stats.maximum = ValueOf(x.back(), unit);
   stats.range = stats.maximum - stats.minimum;
 
-  mpz_class sum = 0;
-  mpz_class squares = 0;
-  for (const mpz_class& v : x) {
-    sum += v;
-    mpz_addmul(squares.get_mpz_t(), v.get_mpz_t(), v.get_mpz_t());
-  }
   stats.sum = ValueOf(sum, unit);
   stats.mean = stats.sum / static_cast<unsigned long>(n);
   stats.q2 = Quantile(x, scale, 2, 4);
@@ -72,7 +135,7 @@ SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale) {
 
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i + 1;
-    while (j < n && x[j] == x[i]) ++j;
+    while (j < n && (small ? x[j].get_si() == x[i].get_si() : x[j] == x[i])) ++j;
     stats.frequencies.push_back({x[i], j - i});
     i = j;
   }
@@ -89,26 +152,23 @@ SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale) {
   }
 
   if (n < 2) return stats;
-  stats.hasSpread = true;
   stats.q1 = Quantile(x, scale, 1, 4);
   stats.q3 = Quantile(x, scale, 3, 4);
-  stats.interquartileRange = stats.q3.value - stats.q1.value;
-  stats.quartileDeviation = stats.interquartileRange / 2;
-
   // In units: sum |n·x - S| / n and (n·sum x^2 - S^2) / n are the sums of the
   // deviations from the mean S/n.
   const mpz_class count(static_cast<unsigned long>(n));
   mpz_class absolute = 0;
-  for (const mpz_class& v : x) absolute += abs(count * v - sum);
-  stats.sumOfAbsoluteDeviations = Exact(absolute, count * unit);
-  stats.sumOfAbsoluteDeviations.canonicalize();
-  stats.sumOfSquaredDeviations = Exact(count * squares - sum * sum, count * unit * unit);
-  stats.sumOfSquaredDeviations.canonicalize();
-  stats.meanDeviation = stats.sumOfAbsoluteDeviations / count;
-  stats.populationVariance = stats.sumOfSquaredDeviations / count;
-  stats.populationDeviation = RoundedSqrt(stats.populationVariance, kRootDecimals);
-  stats.sampleVariance = stats.sumOfSquaredDeviations / (count - 1);
-  stats.sampleDeviation = RoundedSqrt(stats.sampleVariance, kRootDecimals);
+  if (small) {
+    absolute = SmallAbsoluteDeviations(x, sum);
+  } else {
+    for (const mpz_class& v : x) absolute += abs(count * v - sum);
+  }
+  Exact absoluteSum(absolute, count * unit);
+  absoluteSum.canonicalize();
+  Exact squaredSum(count * squares - sum * sum, count * unit * unit);
+  squaredSum.canonicalize();
+  static_cast<Spread&>(stats) =
+      SpreadOf(stats.q1.value, stats.q3.value, Exact(count), std::move(absoluteSum), std::move(squaredSum));
 
   BoxPlot& box = stats.box;
   const Exact& q1 = stats.q1.value;

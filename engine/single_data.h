@@ -5,6 +5,7 @@
 
 #include "engine/exact_decimal.h"
 #include "engine/real.h"
+#include "engine/spread.h"
 
 // Statistics of single (ungrouped) data, as taught at school, computed
 // exactly: the values are whole numbers of one unit 10^-scale (as the data
@@ -19,10 +20,7 @@
 // odd n and the mean of the two middle values for an even n. Deciles D_i lie
 // at i(n + 1)/10 and percentiles P_i at i(n + 1)/100, in the same way.
 //
-// Spread: the quartile deviation (simpangan kuartil) is (Q3 - Q1)/2; the mean
-// deviation is the mean of |x - mean|; the population variance divides the
-// sum of squared deviations by n, the sample variance by n - 1; the standard
-// deviations are their square roots.
+// Spread: as engine/spread.h says, from the deviations of the values.
 //
 // Box plot: the inner fences Q1 - 1.5·IQR and Q3 + 1.5·IQR, the outer ones at
 // 3·IQR; values beyond the inner fences are outliers (pencilan), beyond the
@@ -32,8 +30,6 @@ namespace matematika {
 
 inline constexpr const char* kSpreadNeedsTwoMessage =
     "KUARTIL, SIMPANGAN DAN RAGAM MEMERLUKAN PALING SEDIKIT DUA DATA  !!!";
-
-inline constexpr int kRootDecimals = 4;
 
 struct ValueCount {
   Real value = 0;
@@ -54,7 +50,7 @@ struct BoxPlot {
   std::size_t extremes = 0;     // how many of them lie beyond an outer fence
 };
 
-struct SingleDataStats {
+struct SingleDataStats : Spread {
   std::size_t count = 0;
   long scale = 0;                 // value = units / 10^scale
   std::vector<mpz_class> sorted;  // the units, ascending
@@ -69,12 +65,7 @@ struct SingleDataStats {
   };
   std::vector<Frequency> frequencies;  // the distinct values, ascending
 
-  // The measures of spread need two values; with one they are left at 0.
-  bool hasSpread = false;
-  Located q1, q2, q3;
-  Exact interquartileRange, quartileDeviation;
-  Exact sumOfAbsoluteDeviations, sumOfSquaredDeviations;
-  Exact meanDeviation, populationVariance, populationDeviation, sampleVariance, sampleDeviation;
+  Located q1, q2, q3;  // q1 and q3 with the spread
   BoxPlot box;
 
   Exact Value(const mpz_class& units) const;

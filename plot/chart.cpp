@@ -94,9 +94,22 @@ void DrawXTicks(Canvas& canvas, const ChartFrame& f, const std::vector<std::pair
   for (size_t i = 1; i < columns.size(); ++i) closest = std::min(closest, columns[i] - columns[i - 1]);
   const long long every = closest <= 0 ? static_cast<long long>(ticks.size())
                                        : std::max<long long>(1, (widest + 6 + closest - 1) / closest);
+  // The last tick, the data's end, always has its label; the one labelled
+  // before it gives way when the two would touch.
+  std::vector<bool> labelled(ticks.size());
+  for (size_t i = 0; i < ticks.size(); ++i) labelled[i] = static_cast<long long>(i) % every == 0;
+  if (!ticks.empty() && !labelled.back()) {
+    const size_t last = ticks.size() - 1;
+    labelled[last] = true;
+    size_t before = last - 1;
+    while (!labelled[before]) --before;
+    const long long room = columns[last] - columns[before];
+    if (room < (TextWidth(ticks[last].second) + TextWidth(ticks[before].second)) / 2 + 6)
+      labelled[before] = false;
+  }
   for (size_t i = 0; i < ticks.size(); ++i) {
     Segment(canvas, {columns[i], f.bottom + 1}, {columns[i], f.bottom + kTick});
-    if (static_cast<long long>(i) % every != 0) continue;
+    if (!labelled[i]) continue;
     const std::string& text = ticks[i].second;
     // Centred under its tick, but never cut by the picture's edge.
     const long long left =

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "app/base/text_bridge.h"
-#include "app/press/background_press.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
 #include "engine/step_text.h"
@@ -91,7 +90,17 @@ std::vector<std::string> StemAndLeafLines(const SingleDataStats& s, int decimals
     if (leafCount > kMostLeaves) leaves += " ... (" + std::to_string(leafCount) + " DAUN)";
     lines.push_back(stem + " | " + leaves);
   };
-  for (const mpz_class& v : s.sorted) {
+  for (std::size_t i = 0; i < s.sorted.size(); ++i) {
+    const mpz_class& v = s.sorted[i];
+    // A repeated value adds its leaf again to the same stem.
+    if (i > 0 && v == s.sorted[i - 1]) {
+      if (++leafCount <= kMostLeaves) {
+        const char leaf = leaves.back();
+        leaves += ' ';
+        leaves += leaf;
+      }
+      continue;
+    }
     mpz_class u = v;
     if (drop > 0) mpz_tdiv_q(u.get_mpz_t(), v.get_mpz_t(), divisor.get_mpz_t());
     const mpz_class magnitude = abs(u);
@@ -141,13 +150,8 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     }
     const int d = data.decimals;
     const StepNumbers num{Utf8Separators(separators), d};
-    if (data.pointThousandsCount > 0) {
-      std::string note;
-      for (const std::string& text : data.pointThousands) note += (note.empty() ? "" : ", ") + text;
-      out.steps.Add("Perhatian: " + note +
-                    (data.pointThousandsCount > data.pointThousands.size() ? ", …" : "") +
-                    " dibaca dengan titik desimal (1.500 dibaca sebagai 1.5, bukan 1500).");
-    }
+    out.hint = PointThousandsNote(data.pointThousands, data.pointThousandsCount, num.separators);
+    if (!out.hint.empty()) out.steps.Add(out.hint);
     const SingleDataStats s = DescribeSingleData(std::move(data.units), data.scale);
     const std::size_t n = s.count;
     const std::string nText = std::to_string(n);
@@ -179,20 +183,9 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     write("EDMIN", ValueText(s.minimum, d, separators));
     write("EDMAKS", ValueText(s.maximum, d, separators));
     write("EDJANGKAUAN", ValueText(s.range, d, separators));
-    const auto spread = [&](const Exact& v) {
-      return s.hasSpread ? MeasureText(v, separators) : std::string();
-    };
-    write("EDQ1", spread(s.q1.value));
-    write("EDQ2", spread(s.q2.value));
-    write("EDQ3", spread(s.q3.value));
-    write("EDJAK", spread(s.interquartileRange));
-    write("EDSR", spread(s.meanDeviation));
-    write("EDRAGAM", spread(s.populationVariance));
-    write("EDSB", spread(s.populationDeviation));
-    write("EDRAGAMS", spread(s.sampleVariance));
-    write("EDSBS", spread(s.sampleDeviation));
+    WriteSpread(s, s.q1.value, s.q2.value, s.q3.value, separators, write);
     write("EDURUT", ValuesText(s.sorted, s.scale, d, separators));
-    write("EDSK", spread(s.quartileDeviation));
+    write("EDSK", SpreadText(s, s.quartileDeviation, separators));
     std::optional<Located> decileAt, percentileAt;
     if (decile.k && s.hasSpread) decileAt = Quantile(s.sorted, s.scale, *decile.k, 10);
     if (percentile.k && s.hasSpread) percentileAt = Quantile(s.sorted, s.scale, *percentile.k, 100);
@@ -211,22 +204,8 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     if (s.hasSpread) {
       AddLocatedSteps(out.steps, num, "Q1", 1, 4, s.q1, s);
       AddLocatedSteps(out.steps, num, "Q3", 3, 4, s.q3, s);
-      out.steps.Add("Jangkauan antarkuartil = Q3 − Q1 = " + num.M(s.q3.value) + " − " + num.M(s.q1.value) +
-                    " = " + num.M(s.interquartileRange));
-      out.steps.Add("Simpangan kuartil Qd = ½(Q3 − Q1) = ½·" + num.M(s.interquartileRange) + " = " +
-                    num.M(s.quartileDeviation));
-      out.steps.Add("Σ|x − x̄| = " + num.M(s.sumOfAbsoluteDeviations));
-      out.steps.Add("Simpangan rata-rata SR = Σ|x − x̄| / n = " + num.M(s.sumOfAbsoluteDeviations) + " / " +
-                    nText + " = " + num.M(s.meanDeviation));
-      out.steps.Add("Σ(x − x̄)² = " + num.M(s.sumOfSquaredDeviations));
-      out.steps.Add("Ragam populasi σ² = Σ(x − x̄)² / n = " + num.M(s.sumOfSquaredDeviations) + " / " + nText +
-                    " = " + num.M(s.populationVariance));
-      out.steps.Add("Simpangan baku populasi σ = √σ² = √" + num.M(s.populationVariance) + " = " +
-                    num.M(s.populationDeviation));
-      out.steps.Add("Ragam sampel s² = Σ(x − x̄)² / (n − 1) = " + num.M(s.sumOfSquaredDeviations) + " / " +
-                    std::to_string(n - 1) + " = " + num.M(s.sampleVariance));
-      out.steps.Add("Simpangan baku sampel s = √s² = √" + num.M(s.sampleVariance) + " = " +
-                    num.M(s.sampleDeviation));
+      AddSpreadSteps(out.steps, s, s.q1.value, s.q3.value, "", nText, std::to_string(n - 1), true,
+                     num.separators);
       if (decileAt)
         AddLocatedSteps(out.steps, num, "D" + std::to_string(*decile.k), *decile.k, 10, *decileAt, s);
       if (percentileAt)
@@ -291,8 +270,7 @@ TDATATUNGGAL::TDATATUNGGAL()
     : StatisticsForm(QStringLiteral("DATATUNGGAL"), QStringLiteral("DATA  TUNGGAL")) {
   auto* title = MakeTitle(QStringLiteral("STATISTIKA  DATA  TUNGGAL"));
   EDDATA = MakeDataArea("EDDATA", 5);
-  auto* hint = new QLabel(SeparatorHint(), this);
-  hint->setWordWrap(true);
+  QLabel* hint = MakeHint();
 
   QPushButton* BTOK = MakeButton(QStringLiteral("BTOK"), QStringLiteral("OK"), [this] { BTOKClick(); });
   QPushButton* BTBATAL =
@@ -389,16 +367,16 @@ TDATATUNGGAL::TDATATUNGGAL()
 }
 
 void TDATATUNGGAL::Compute(SinglePicture picture) {
-  RunPress(
+  ApplyInBackgroundWith(
       *this,
-      [fields = Read({"EDDATA", "EDKDESIL", "EDKPERSENTIL"}), separators = UserSeparators()](
-          RunControl& control) { return SingleDataStatistics(fields, separators, &control); },
       [this, picture](const SingleDataOutcome& outcome) {
-        Apply(outcome, *TABEL, [&] {
+        return Ways(outcome, *TABEL, [this, picture, &outcome] {
           picture_ = picture;
           Draw(outcome);
         });
-      });
+      },
+      SingleDataStatistics, ReadFields(*this, {"EDDATA", "EDKDESIL", "EDKPERSENTIL"}, TextCoding::Utf8),
+      UserSeparators());
 }
 
 void TDATATUNGGAL::Draw(const SingleDataOutcome& outcome) {

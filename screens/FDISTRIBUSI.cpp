@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/base/text_bridge.h"
-#include "app/press/background_press.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/data_text.h"
 #include "engine/single_data.h"
@@ -19,18 +18,13 @@ namespace matematika {
 namespace {
 
 FrequencyTableOutcome ReadTable(const FieldTexts& fields, ClassSource source, const Separators& separators,
-                                RunControl* control, std::vector<std::string>& notes) {
+                                RunControl* control, std::string& note) {
   if (source == ClassSource::RawData) {
     const DataText data =
         ReadDataText(TextOf(fields, "EDDATA"), separators.decimal, separators.thousands, control);
     if (!data.message.empty()) return {{}, data.message};
     if (data.units.empty()) return {};  // cancelled
-    if (data.pointThousandsCount > 0) {
-      std::string note;
-      for (const std::string& text : data.pointThousands) note += (note.empty() ? "" : ", ") + text;
-      notes.push_back("Perhatian: " + note +
-                      " dibaca dengan titik desimal (1.500 dibaca sebagai 1.5, bukan 1500).");
-    }
+    note = PointThousandsNote(data.pointThousands, data.pointThousandsCount, Utf8Separators(separators));
     return GroupBySturges(data);
   }
   const ClassText typed = ReadClassText(TextOf(fields, "EDKELAS"), separators.decimal);
@@ -93,8 +87,7 @@ void AddQuantileSteps(StepLog& steps, const GroupedNumbers& num, const Frequency
 GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource source,
                                          const Separators& separators, RunControl* control) {
   GroupedDataOutcome outcome = RecordOutcome<GroupedDataOutcome>([&](GroupedDataOutcome& out) {
-    std::vector<std::string> notes;
-    const FrequencyTableOutcome read = ReadTable(fields, source, separators, control, notes);
+    const FrequencyTableOutcome read = ReadTable(fields, source, separators, control, out.hint);
     if (CancelRequested(control)) return;
     const KField decile = ReadK(TextOf(fields, "EDKDESIL"), 9, "DESIL");
     const KField percentile = ReadK(TextOf(fields, "EDKPERSENTIL"), 99, "PERSENTIL");
@@ -109,7 +102,7 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
     const FrequencyTable& t = read.table;
     const GroupedDataStats s = DescribeGroupedData(t);
     const GroupedNumbers num{Utf8Separators(separators), t.decimals};
-    for (const std::string& note : notes) out.steps.Add(note);
+    if (!out.hint.empty()) out.steps.Add(out.hint);
     const auto write = [&](const char* name, std::string text) {
       out.texts.emplace_back(name, std::move(text));
     };
@@ -168,19 +161,8 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
     write("EDRATA", MeasureText(s.mean, separators));
     write("EDMEDIAN", MeasureText(s.median, separators));
     write("EDMODUS", ModesText(s.modes, 4, separators));
-    const auto spread = [&](const Exact& v) {
-      return s.hasSpread ? MeasureText(v, separators) : std::string();
-    };
-    write("EDQ1", spread(s.q1.value));
-    write("EDQ2", spread(s.q2.value));
-    write("EDQ3", spread(s.q3.value));
-    write("EDJAK", spread(s.interquartileRange));
-    write("EDSR", spread(s.meanDeviation));
-    write("EDRAGAM", spread(s.populationVariance));
-    write("EDSB", spread(s.populationDeviation));
-    write("EDRAGAMS", spread(s.sampleVariance));
-    write("EDSBS", spread(s.sampleDeviation));
-    write("EDSK", spread(s.quartileDeviation));
+    WriteSpread(s, s.q1.value, s.q2.value, s.q3.value, separators, write);
+    write("EDSK", SpreadText(s, s.quartileDeviation, separators));
     std::optional<GroupedLocated> decileAt, percentileAt;
     if (decile.k && s.hasSpread) decileAt = GroupedQuantile(t, *decile.k, 10);
     if (percentile.k && s.hasSpread) percentileAt = GroupedQuantile(t, *percentile.k, 100);
@@ -189,21 +171,8 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
     if (s.hasSpread) {
       AddQuantileSteps(out.steps, num, t, "Q1", 1, 4, s.q1);
       AddQuantileSteps(out.steps, num, t, "Q3", 3, 4, s.q3);
-      out.steps.Add("Jangkauan antarkuartil = Q3 − Q1 = " + num.M(s.q3.value) + " − " + num.M(s.q1.value) +
-                    " = " + num.M(s.interquartileRange));
-      out.steps.Add("Simpangan kuartil Qd = ½(Q3 − Q1) = ½·" + num.M(s.interquartileRange) + " = " +
-                    num.M(s.quartileDeviation));
-      out.steps.Add("Simpangan rata-rata SR = Σf·|x − x̄| / n = " + num.M(s.sumOfAbsoluteDeviations) + " / " +
-                    num.W(s.count) + " = " + num.M(s.meanDeviation));
-      out.steps.Add("Σf·(x − x̄)² = " + num.M(s.sumOfSquaredDeviations));
-      out.steps.Add("Ragam populasi σ² = Σf·(x − x̄)² / n = " + num.M(s.sumOfSquaredDeviations) + " / " +
-                    num.W(s.count) + " = " + num.M(s.populationVariance));
-      out.steps.Add("Simpangan baku populasi σ = √σ² = √" + num.M(s.populationVariance) + " = " +
-                    num.M(s.populationDeviation));
-      out.steps.Add("Ragam sampel s² = Σf·(x − x̄)² / (n − 1) = " + num.M(s.sumOfSquaredDeviations) + " / " +
-                    num.W(s.count - 1) + " = " + num.M(s.sampleVariance));
-      out.steps.Add("Simpangan baku sampel s = √s² = √" + num.M(s.sampleVariance) + " = " +
-                    num.M(s.sampleDeviation));
+      AddSpreadSteps(out.steps, s, s.q1.value, s.q3.value, "f·", num.W(s.count), num.W(s.count - 1), false,
+                     num.separators);
       if (decileAt)
         AddQuantileSteps(out.steps, num, t, "D" + std::to_string(*decile.k), *decile.k, 10, *decileAt);
       if (percentileAt)
@@ -212,6 +181,7 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
     }
     out.writesTable = true;
     out.rows = Rows(t, separators);
+    out.lastRowTotal = true;
     out.chart = t;
     if (!s.hasSpread) {
       out.steps.Add("Hanya satu data: ukuran penyebaran tidak dihitung.");
@@ -244,8 +214,7 @@ TDISTRIBUSI::TDISTRIBUSI()
   connect(EDKELAS, &QPlainTextEdit::textChanged, this, [this] {
     if (!EDKELAS->document()->isEmpty()) RBKELAS->setChecked(true);
   });
-  auto* hint = new QLabel(SeparatorHint(), this);
-  hint->setWordWrap(true);
+  QLabel* hint = MakeHint();
 
   QPushButton* BTOK = MakeButton(QStringLiteral("BTOK"), QStringLiteral("OK"), [this] { BTOKClick(); });
   QPushButton* BTBATAL =
@@ -342,35 +311,34 @@ void TDISTRIBUSI::FormCreate() {
 
 void TDISTRIBUSI::Compute(PictureKind picture) {
   const ClassSource source = RBKELAS->isChecked() ? ClassSource::TypedClasses : ClassSource::RawData;
-  RunPress(
+  ApplyInBackgroundWith(
       *this,
-      [fields = Read({"EDDATA", "EDKELAS", "EDKDESIL", "EDKPERSENTIL"}), source,
-       separators = UserSeparators()](RunControl& control) {
-        return GroupedDataStatistics(fields, source, separators, &control);
+      [this, picture](const GroupedDataOutcome& outcome) {
+        return Ways(outcome, *TABEL, [this, picture, &outcome] { Draw(outcome, picture); });
       },
-      [&](const GroupedDataOutcome& outcome) {
-        Apply(outcome, *TABEL, [&] {
-          const Separators separators = UserSeparators();
-          const plot::LabelText label = [&](Real v, int decimals) {
-            return CellText(v, decimals, separators);
-          };
-          if (picture == PictureKind::Ogives) {
-            const plot::ChartFrame frame = plot::DrawOgives(*GAMBAR, *outcome.chart, label);
-            Describe(*GAMBAR, plot::DescribeOgives(*outcome.chart, frame, label));
-          } else if (picture == PictureKind::Pie) {
-            std::vector<plot::PieSlice> slices;
-            for (const FrequencyClass& c : outcome.chart->classes)
-              slices.push_back(
-                  {label(c.lower, outcome.chart->decimals) + "-" + label(c.upper, outcome.chart->decimals),
-                   c.frequency});
-            plot::DrawPieChart(*GAMBAR, slices, label);
-            Describe(*GAMBAR, plot::DescribePieChart(slices, label));
-          } else {
-            const plot::ChartFrame frame = plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
-            Describe(*GAMBAR, plot::DescribeHistogram(*outcome.chart, frame, label));
-          }
-        });
-      });
+      GroupedDataStatistics,
+      ReadFields(*this, {"EDDATA", "EDKELAS", "EDKDESIL", "EDKPERSENTIL"}, TextCoding::Utf8), source,
+      UserSeparators());
+}
+
+void TDISTRIBUSI::Draw(const GroupedDataOutcome& outcome, PictureKind picture) {
+  const Separators separators = UserSeparators();
+  const plot::LabelText label = [&](Real v, int decimals) { return CellText(v, decimals, separators); };
+  if (picture == PictureKind::Ogives) {
+    const plot::ChartFrame frame = plot::DrawOgives(*GAMBAR, *outcome.chart, label);
+    Describe(*GAMBAR, plot::DescribeOgives(*outcome.chart, frame, label));
+  } else if (picture == PictureKind::Pie) {
+    std::vector<plot::PieSlice> slices;
+    for (const FrequencyClass& c : outcome.chart->classes)
+      slices.push_back(
+          {label(c.lower, outcome.chart->decimals) + "-" + label(c.upper, outcome.chart->decimals),
+           c.frequency});
+    plot::DrawPieChart(*GAMBAR, slices, label);
+    Describe(*GAMBAR, plot::DescribePieChart(slices, label));
+  } else {
+    const plot::ChartFrame frame = plot::DrawHistogram(*GAMBAR, *outcome.chart, label);
+    Describe(*GAMBAR, plot::DescribeHistogram(*outcome.chart, frame, label));
+  }
 }
 
 }  // namespace matematika

@@ -68,6 +68,7 @@ class TDISTRIBUSI : public StatisticsForm {
   // OK and "HISTOGRAM" compute and draw the histogram, "OGIVE" computes and
   // draws the ogives.
   void Compute(PictureKind picture);
+  void Draw(const GroupedDataOutcome& outcome, PictureKind picture);
   void BTOKClick() { Compute(PictureKind::Histogram); }
   void BTHISTOGRAMClick() { Compute(PictureKind::Histogram); }
   void BTOGIVEClick() { Compute(PictureKind::Ogives); }

@@ -183,9 +183,14 @@ PlotOutcome FormulaPlotOutcome(const FieldTexts& fields, const plot::Surface& su
 }
 
 void GraphForm::JALANKANClick() {
-  ApplyAndDrawInBackground(
-      *this, FormulaPlotOutcome, [this](const PlotOutcome& outcome) { DrawPlot(outcome); },
-      ReadFields(*this, {"EDFUNGSI"}), std::cref(surface_), UserSeparators());
+  ApplyInBackgroundWith(
+      *this,
+      [this](const PlotOutcome& outcome) {
+        ApplyWays ways;
+        ways.draw = [this, &outcome] { DrawPlot(outcome); };
+        return ways;
+      },
+      FormulaPlotOutcome, ReadFields(*this, {"EDFUNGSI"}), std::cref(surface_), UserSeparators());
 }
 
 void GraphForm::DrawPlot(const PlotOutcome& outcome) {

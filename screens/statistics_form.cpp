@@ -10,10 +10,13 @@
 #include <QShortcut>
 #include <QVariant>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include "app/base/message_service.h"
 #include "app/base/text_bridge.h"
 #include "app/export/export_commands.h"
+#include "app/press/background_press.h"
 #include "engine/data_file.h"
 #include "plot/axes.h"
 #include "screens/apply_outcome.h"
@@ -132,38 +135,34 @@ class DataArea : public TextArea {
   StatisticsForm* form_;
 };
 
-// The numbers of a delimited text into `area`: one column's values, or every
-// row as a class line. Returns the message when something is wrong.
-std::string FillFromDelimited(QWidget* parent, TextArea& area, bool classes, const std::string& text,
-                              const std::string& source) {
-  const std::string decimal = UserSeparators().decimal;
-  const DelimitedText table = ReadDelimitedText(text, decimal);
-  if (!table.message.empty())
-    return (source.empty() ? std::string() : source + ": ") + table.message + "  !!!";
-  ColumnData data;
-  if (classes) {
-    data = RowsAsLines(table, decimal, source);
+// What a file or a paste gives a data field, read in the background: the
+// cells, the columns with numbers, and the data text once the column is
+// known (every row as a class line for a table of classes).
+struct Filling {
+  DelimitedText table;
+  std::vector<std::size_t> numeric;
+  std::optional<ColumnData> data;
+  bool nothing = false;  // there was no text to read
+};
+
+Filling ReadFilling(const std::string& text, bool classes, const std::string& decimal,
+                    const std::string& source, RunControl& control) {
+  Filling filling;
+  filling.table = ReadDelimitedText(text, decimal, &control);
+  if (control.Cancelled()) return filling;
+  const DelimitedText& table = filling.table;
+  if (!table.message.empty()) {
+    filling.data = ColumnData{{}, (source.empty() ? std::string() : source + ": ") + table.message + "  !!!"};
+  } else if (classes) {
+    filling.data = RowsAsLines(table, decimal, source);
   } else {
-    QStringList names;
-    std::vector<std::size_t> numeric;
-    for (std::size_t c = 0; c < table.columns.size(); ++c) {
-      if (!HasNumbers(table.columns[c])) continue;
-      numeric.push_back(c);
-      names << QString::fromStdString(table.header[c]);
-    }
-    std::size_t column = 0;
-    if (numeric.size() == 1) {
-      column = numeric.front();
-    } else if (numeric.size() > 1) {
-      const int chosen = ChooseColumn(parent, names);
-      if (chosen < 0 || chosen >= static_cast<int>(numeric.size())) return {};
-      column = numeric[static_cast<std::size_t>(chosen)];
-    }
-    data = ColumnValues(table, column, decimal, source);
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+      if (HasNumbers(table.columns[c])) filling.numeric.push_back(c);
+    if (filling.numeric.size() <= 1)
+      filling.data =
+          ColumnValues(table, filling.numeric.empty() ? 0 : filling.numeric.front(), decimal, source);
   }
-  if (!data.message.empty()) return data.message;
-  area.setEngineText(data.text);
-  return {};
+  return filling;
 }
 
 }  // namespace
@@ -178,8 +177,44 @@ TextArea* StatisticsForm::MakeDataArea(const char* name, int lines) {
 
 void StatisticsForm::PasteCells(TextArea& area, const QString& text) {
   const bool classes = openTarget_ && openTarget_().area == &area && openTarget_().classes;
-  const std::string message = FillFromDelimited(this, area, classes, text.toStdString(), {});
-  if (!message.empty()) Messages().Message(QString::fromStdString(message));
+  std::string cells = text.toStdString();
+  FillFromDelimited(area, classes, [&](RunControl&) { return std::optional(std::move(cells)); }, {});
+}
+
+void StatisticsForm::FillFromDelimited(TextArea& area, bool classes,
+                                       const std::function<std::optional<std::string>(RunControl&)>& text,
+                                       const std::string& source) {
+  const std::string decimal = UserSeparators().decimal;
+  std::optional<ColumnData> data;
+  std::optional<Filling> filling;
+  RunPress(
+      *this,
+      [&](RunControl& control) {
+        const std::optional<std::string> read = text(control);
+        if (!read) return Filling{.nothing = true};
+        return ReadFilling(*read, classes, decimal, source, control);
+      },
+      [&](Filling& read) { filling = std::move(read); });
+  if (!filling || filling->nothing) return;  // cancelled, or nothing to read
+  if (filling->data) {
+    data = std::move(filling->data);
+  } else {
+    // Several columns of numbers: the user chooses one, then it is read.
+    QStringList names;
+    for (const std::size_t c : filling->numeric) names << QString::fromStdString(filling->table.header[c]);
+    const int chosen = ChooseColumn(this, names);
+    if (chosen < 0 || chosen >= static_cast<int>(filling->numeric.size())) return;
+    const std::size_t column = filling->numeric[static_cast<std::size_t>(chosen)];
+    RunPress(
+        *this, [&](RunControl&) { return ColumnValues(filling->table, column, decimal, source); },
+        [&](ColumnData& values) { data = std::move(values); });
+  }
+  if (!data) return;
+  if (!data->message.empty()) {
+    Messages().Message(QString::fromStdString(data->message));
+    return;
+  }
+  area.setEngineText(data->text);
 }
 
 QPushButton* StatisticsForm::MakeOpenButton(std::function<OpenTarget()> target) {
@@ -195,15 +230,23 @@ QPushButton* StatisticsForm::MakeOpenButton(std::function<OpenTarget()> target) 
 void StatisticsForm::OpenDataFile(const QString& path) {
   const std::string name = "BERKAS " + QFileInfo(path).fileName().toStdString();
   const auto fail = [&](const std::string& why) { Messages().Message(QString::fromStdString(name + why)); };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return fail(" TIDAK DAPAT DIBUKA  !!!");
-  if (file.size() > kMaxDataFileBytes) return fail(" TERLALU BESAR (PALING BESAR 256 MB)  !!!");
-  const QByteArray bytes = file.readAll();
-  if (bytes.trimmed().isEmpty()) return fail(" KOSONG  !!!");
+  auto file = std::make_shared<QFile>(path);
+  if (!file->open(QIODevice::ReadOnly)) return fail(" TIDAK DAPAT DIBUKA  !!!");
+  if (file->size() > kMaxDataFileBytes) return fail(" TERLALU BESAR (PALING BESAR 256 MB)  !!!");
+  if (file->size() == 0) return fail(" KOSONG  !!!");
   const OpenTarget target = openTarget_();
-  const std::string message =
-      FillFromDelimited(this, *target.area, target.classes, bytes.toStdString(), name);
-  if (!message.empty()) Messages().Message(QString::fromStdString(message));
+  bool empty = false;
+  // The file is read on the press's worker too: the whole of it is needed.
+  FillFromDelimited(
+      *target.area, target.classes,
+      [&](RunControl&) -> std::optional<std::string> {
+        std::string bytes = file->readAll().toStdString();
+        empty = bytes.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (empty) return std::nullopt;
+        return bytes;
+      },
+      name);
+  if (empty) fail(" KOSONG  !!!");
 }
 
 QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, int pairs) {
@@ -296,50 +339,54 @@ QGroupBox* StatisticsForm::Group(const QString& title, QLayout* layout) {
 }
 
 QString StatisticsForm::SeparatorHint() {
+  // No-break spaces keep a sign with its brackets and its words: a wrapped
+  // hint never leaves a "." or a "( ;" alone at the start of a line.
   const QString decimal = FromEngineText(UserSeparators().decimal);
-  QString hint =
-      QStringLiteral("Pisahkan data dengan spasi, titik koma ( ; ), koma dan spasi ( , ) atau baris baru.");
-  hint += QStringLiteral("  Tanda desimal:  ") + decimal;
-  if (decimal != QStringLiteral(".")) hint += QStringLiteral("  atau  .");
+  QString hint = QStringLiteral(
+      "Pisahkan data dengan spasi, titik koma\u00A0(\u00A0;\u00A0), koma dan spasi\u00A0(\u00A0,\u00A0) "
+      "atau baris baru.");
+  hint += QStringLiteral("  Tanda desimal:\u00A0\u00A0") + decimal;
+  if (decimal != QStringLiteral(".")) hint += QStringLiteral("\u00A0\u00A0atau\u00A0\u00A0.");
   return hint;
 }
 
-FieldTexts StatisticsForm::Read(std::initializer_list<const char*> names) const {
-  FieldTexts texts;
-  for (const char* name : names) {
-    const QString objectName = QString::fromLatin1(name);
-    if (const auto* area = findChild<TextArea*>(objectName)) {
-      texts.emplace(name, area->toPlainText().toStdString());
-    } else if (const EditField* edit = field(objectName)) {
-      texts.emplace(name, edit->text().toStdString());
-    }
-  }
-  return texts;
+QLabel* StatisticsForm::MakeHint() {
+  hint_ = new QLabel(SeparatorHint(), this);
+  hint_->setObjectName(QStringLiteral("LBPETUNJUK"));
+  hint_->setWordWrap(true);
+  return hint_;
 }
 
-void StatisticsForm::Apply(const StatisticsOutcome& outcome, ResultTable& table,
-                           const std::function<void()>& draw) {
-  for (const auto& [name, text] : outcome.texts) {
+ApplyWays StatisticsForm::Ways(const StatisticsOutcome& outcome, ResultTable& table,
+                               std::function<void()> draw) {
+  ApplyWays ways;
+  ways.coding = TextCoding::Utf8;
+  ways.write = [this](std::string_view name, const std::string& text) {
     const QString objectName = FromEngineText(name);
     if (auto* area = findChild<TextArea*>(objectName)) {
       area->setEngineText(text);
-    } else if (EditField* edit = field(objectName)) {
+      return true;
+    }
+    if (EditField* edit = field(objectName)) {
       ShowFitting(*edit, FromEngineText(text));
       edit->setCursorPosition(0);
-    } else {
-      qFatal("screen %s has no field %s", qPrintable(className()), name.c_str());
+      return true;
     }
-  }
-  if (outcome.writesTable) table.setRows(outcome.rows);
-  if (outcome.rejected) {
-    ClearPictures();
-  } else if (outcome.writesTable && !outcome.fault) {
-    draw();
-  }
-  // The statistics screens write their steps and messages in UTF-8.
-  if (const std::string steps = StepsText(outcome); !steps.empty()) SetSteps(QString::fromStdString(steps));
-  if (outcome.message) Messages().Message(QString::fromStdString(*outcome.message));
-  if (outcome.fault) throw ArithmeticFault(*outcome.fault);
+    return false;  // stops the program, as for every screen
+  };
+  ways.draw = [this, &outcome, &table, draw = std::move(draw)] {
+    if (hint_) {
+      hint_->setText(SeparatorHint() +
+                     (outcome.hint.empty() ? QString() : u'\n' + QString::fromStdString(outcome.hint)));
+    }
+    if (outcome.writesTable) table.setRows(outcome.rows, outcome.lastRowTotal);
+    if (outcome.rejected) {
+      ClearPictures();
+    } else if (outcome.writesTable && !outcome.fault) {
+      draw();
+    }
+  };
+  return ways;
 }
 
 void StatisticsForm::EmptyAll() {
@@ -351,6 +398,7 @@ void StatisticsForm::EmptyAll() {
   for (TextArea* area : findChildren<TextArea*>()) area->clear();
   for (ResultTable* table : findChildren<ResultTable*>()) table->clearRows();
   ClearPictures();
+  if (hint_) hint_->setText(SeparatorHint());
 }
 
 }  // namespace matematika

@@ -3,15 +3,20 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/widgets/form.h"
 #include "app/widgets/picture.h"
 #include "app/widgets/result_table.h"
 #include "app/widgets/text_area.h"
+#include "engine/run_control.h"
 #include "plot/chart_description.h"
+#include "screens/apply_outcome.h"
 #include "screens/statistics_texts.h"
 
 // What the two statistics screens share: read-only result fields with their
@@ -82,13 +87,15 @@ class StatisticsForm : public Form {
   QGroupBox* Group(const QString& title, QLayout* layout);
   // "Pisahkan data dengan ..." with the user's decimal separator.
   static QString SeparatorHint();
+  // The hint line LBPETUNJUK under the data: SeparatorHint, and after a press
+  // what the outcome adds about the data read.
+  QLabel* MakeHint();
 
-  // The texts of the named fields, single- or multi-line, as UTF-8.
-  FieldTexts Read(std::initializer_list<const char*> names) const;
-  // Writes the outcome's texts into their fields, fills the table when the
-  // outcome writes it, runs `draw` when there was no message-only stop, then
-  // shows the message and rethrows a fault.
-  void Apply(const StatisticsOutcome& outcome, ResultTable& table, const std::function<void()>& draw);
+  // How OK's outcome is applied: the result fields (a long text shortened,
+  // with its whole text in the tooltip), the data fields, the hint, then the
+  // draw step writes the table and runs `draw` when there was no message-only
+  // stop, or clears the pictures of a refused input; texts are UTF-8.
+  ApplyWays Ways(const StatisticsOutcome& outcome, ResultTable& table, std::function<void()> draw);
 
   // "BATAL": empties every field and text area, the table and the picture.
   void EmptyAll();
@@ -104,6 +111,14 @@ class StatisticsForm : public Form {
   TextArea* MakeDataArea(const char* name, int lines);
 
  private:
+  QLabel* hint_ = nullptr;
+  // Fills `area` from the delimited text that `text` gives (on the press's
+  // worker; nothing: no text to read), asking for the column when several
+  // hold numbers; a message names what is wrong and the field keeps its text.
+  void FillFromDelimited(TextArea& area, bool classes,
+                         const std::function<std::optional<std::string>(RunControl&)>& text,
+                         const std::string& source);
+
   std::function<OpenTarget()> openTarget_;
 };
 

@@ -92,9 +92,12 @@ std::string ValuesText(const std::vector<mpz_class>& units, long scale, int deci
                        const Separators& separators) {
   std::string text;
   text.reserve(units.size() * 6);
+  // Sorted data repeat their values: each is written once and copied on.
+  std::string value;
   for (size_t i = 0; i < units.size(); ++i) {
     if (i > 0) text += i % 10 == 0 ? '\n' : ' ';
-    text += UnitsText(units[i], scale, decimals, false, separators);
+    if (i == 0 || units[i] != units[i - 1]) value = UnitsText(units[i], scale, decimals, false, separators);
+    text += value;
   }
   return text;
 }
@@ -202,6 +205,63 @@ std::string StatisticsStep(std::string_view field, std::string_view shown) {
   const auto it = kMeasures.find(field);
   const std::string label = it == kMeasures.end() ? std::string(field) : it->second;
   return label + " = " + (shown.empty() ? std::string("(kosong)") : std::string(shown));
+}
+
+void WriteSpread(const Spread& s, const Exact& q1, const Exact& q2, const Exact& q3,
+                 const Separators& separators, const WriteText& write) {
+  for (const auto& [field, value] : {std::pair<const char*, const Exact&>{"EDQ1", q1},
+                                     {"EDQ2", q2},
+                                     {"EDQ3", q3},
+                                     {"EDJAK", s.interquartileRange},
+                                     {"EDSR", s.meanDeviation},
+                                     {"EDRAGAM", s.populationVariance},
+                                     {"EDSB", s.populationDeviation},
+                                     {"EDRAGAMS", s.sampleVariance},
+                                     {"EDSBS", s.sampleDeviation}})
+    write(field, SpreadText(s, value, separators));
+}
+
+std::string SpreadText(const Spread& s, const Exact& measure, const Separators& separators) {
+  return s.hasSpread ? MeasureText(measure, separators) : std::string();
+}
+
+void AddSpreadSteps(StepLog& steps, const Spread& s, const Exact& q1, const Exact& q3,
+                    std::string_view weight, const std::string& n, const std::string& nLessOne,
+                    bool showAbsoluteSum, const Separators& separators) {
+  const auto M = [&](const Exact& v) { return FormatExact(v, 4, true, separators); };
+  const std::string w(weight);
+  steps.Add("Jangkauan antarkuartil = Q3 − Q1 = " + M(q3) + " − " + M(q1) + " = " + M(s.interquartileRange));
+  steps.Add("Simpangan kuartil Qd = ½(Q3 − Q1) = ½·" + M(s.interquartileRange) + " = " +
+            M(s.quartileDeviation));
+  if (showAbsoluteSum) steps.Add("Σ" + w + "|x − x̄| = " + M(s.sumOfAbsoluteDeviations));
+  steps.Add("Simpangan rata-rata SR = Σ" + w + "|x − x̄| / n = " + M(s.sumOfAbsoluteDeviations) + " / " + n +
+            " = " + M(s.meanDeviation));
+  steps.Add("Σ" + w + "(x − x̄)² = " + M(s.sumOfSquaredDeviations));
+  steps.Add("Ragam populasi σ² = Σ" + w + "(x − x̄)² / n = " + M(s.sumOfSquaredDeviations) + " / " + n +
+            " = " + M(s.populationVariance));
+  steps.Add("Simpangan baku populasi σ = √σ² = √" + M(s.populationVariance) + " = " +
+            M(s.populationDeviation));
+  steps.Add("Ragam sampel s² = Σ" + w + "(x − x̄)² / (n − 1) = " + M(s.sumOfSquaredDeviations) + " / " +
+            nLessOne + " = " + M(s.sampleVariance));
+  steps.Add("Simpangan baku sampel s = √s² = √" + M(s.sampleVariance) + " = " + M(s.sampleDeviation));
+}
+
+std::string PointThousandsNote(const std::vector<std::string>& shown, std::size_t count,
+                               const Separators& separators) {
+  if (count == 0) return {};
+  std::string note = "Perhatian: ";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    // "1.500" as read: the point a decimal separator, the zeros after the
+    // last nonzero decimal dropped.
+    std::string read = shown[i];
+    while (read.back() == '0') read.pop_back();
+    if (read.back() == '.') read.pop_back();
+    if (const auto point = read.find('.'); point != std::string::npos)
+      read.replace(point, 1, separators.decimal);
+    note += (i > 0 ? "; " : "") + shown[i] + " dibaca sebagai " + read;
+  }
+  if (count > shown.size()) note += "; …";
+  return note + " (titik dibaca sebagai tanda desimal, bukan pemisah ribuan).";
 }
 
 }  // namespace matematika

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/display_format.h"
 #include "engine/exact_decimal.h"
 #include "engine/real.h"
+#include "engine/spread.h"
+#include "engine/step_log.h"
 #include "screens/screen_outcome.h"
 
 // The texts both statistics screens write: their result fields, the rows of
@@ -73,21 +76,31 @@ std::string ValuesText(const std::vector<Real>& values, int decimals, const Sepa
 std::string StatisticsStep(std::string_view field, std::string_view shown);
 
 // Writes the measures of spread of single or grouped data, field by field in
-// the order both screens show them, through `write(field, text)`; their texts
-// are empty when the data hold a single value.
-template <typename Stats, typename Write>
-void WriteSpread(const Stats& s, const Separators& separators, const Write& write) {
-  for (const auto& [field, value] : {std::pair{"EDQ1", s.q1},
-                                     {"EDQ2", s.q2},
-                                     {"EDQ3", s.q3},
-                                     {"EDJAK", s.interquartileRange},
-                                     {"EDSR", s.meanDeviation},
-                                     {"EDRAGAM", s.populationVariance},
-                                     {"EDSB", s.populationDeviation},
-                                     {"EDRAGAMS", s.sampleVariance},
-                                     {"EDSBS", s.sampleDeviation}})
-    write(field, s.hasSpread ? MeasureText(value, separators) : std::string());
-}
+// the order both screens show them (EDQ1, EDQ2, EDQ3, EDJAK, EDSR, EDRAGAM,
+// EDSB, EDRAGAMS, EDSBS) through `write(field, text)`; their texts are empty
+// when the data hold a single value. SpreadText gives one more such text.
+std::string SpreadText(const Spread& s, const Exact& measure, const Separators& separators);
+using WriteText = std::function<void(const char* field, std::string text)>;
+void WriteSpread(const Spread& s, const Exact& q1, const Exact& q2, const Exact& q3,
+                 const Separators& separators, const WriteText& write);
+
+// The worked steps of the spread from the interquartile range on, with the
+// numbers put in: `weight` is what weights a deviation in the sums (nothing
+// for single data, "f·" for grouped), `n` and `nLessOne` as the steps write
+// the count; `showAbsoluteSum` gives Σ|x − x̄| a line of its own first.
+// `separators` are UTF-8.
+void AddSpreadSteps(StepLog& steps, const Spread& s, const Exact& q1, const Exact& q3,
+                    std::string_view weight, const std::string& n, const std::string& nLessOne,
+                    bool showAbsoluteSum, const Separators& separators);
+
+// Where the user's thousands separator is ".", the values written with one
+// point and three digits after it are read with a decimal point: "Perhatian:
+// 1.500 dibaca sebagai 1,5; 2.250 dibaca sebagai 2,25 (titik dibaca sebagai
+// tanda desimal, bukan pemisah ribuan)." for the hint line and the steps;
+// empty when there is none. `shown` are the first few as typed, `count` how
+// many there are; `separators` are UTF-8.
+std::string PointThousandsNote(const std::vector<std::string>& shown, std::size_t count,
+                               const Separators& separators);
 
 // The rows of a read-only table, cell texts by column.
 using TableRows = std::vector<std::vector<std::string>>;
@@ -98,6 +111,10 @@ using TableRows = std::vector<std::vector<std::string>>;
 struct StatisticsOutcome : ScreenOutcome {
   bool writesTable = false;
   TableRows rows;
+  bool lastRowTotal = false;  // the table's last row adds up the others (JUMLAH)
+  // What the hint line under the data adds for this input: the values that a
+  // reader of a locale with the thousands separator "." may mean otherwise.
+  std::string hint;
   // The input was refused: every result field, the table and the picture are
   // emptied, so nothing on the screen pairs the new input with old results.
   bool rejected = false;

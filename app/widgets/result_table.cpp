@@ -28,6 +28,7 @@ class ResultTable::Model : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) return section < columns_.size() ? columns_[section] : QString();
+    if (lastRowTotal_ && section + 1 == static_cast<int>(rows_.size())) return QString();
     return section + 1;
   }
 
@@ -39,9 +40,10 @@ class ResultTable::Model : public QAbstractTableModel {
                : QString();
   }
 
-  void SetRows(std::vector<std::vector<std::string>> rows) {
+  void SetRows(std::vector<std::vector<std::string>> rows, bool lastRowTotal) {
     beginResetModel();
     rows_ = std::move(rows);
+    lastRowTotal_ = lastRowTotal;
     endResetModel();
   }
 
@@ -50,6 +52,7 @@ class ResultTable::Model : public QAbstractTableModel {
  private:
   QStringList columns_;
   std::vector<std::vector<std::string>> rows_;
+  bool lastRowTotal_ = false;
 };
 
 ResultTable::ResultTable(const QString& name, const QStringList& columns, QWidget* parent)
@@ -86,8 +89,8 @@ void ResultTable::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-void ResultTable::setRows(std::vector<std::vector<std::string>> rows) {
-  model_->SetRows(std::move(rows));
+void ResultTable::setRows(std::vector<std::vector<std::string>> rows, bool lastRowTotal) {
+  model_->SetRows(std::move(rows), lastRowTotal);
   resizeColumnsToContents();
 }
 

@@ -16,8 +16,9 @@ class ResultTable : public QTableView {
  public:
   ResultTable(const QString& name, const QStringList& columns, QWidget* parent);
 
-  // Replaces every row; each row holds one text per column.
-  void setRows(std::vector<std::vector<std::string>> rows);
+  // Replaces every row; each row holds one text per column. The rows are
+  // numbered from 1 at their left, but for a last row of totals.
+  void setRows(std::vector<std::vector<std::string>> rows, bool lastRowTotal = false);
   void clearRows() { setRows({}); }
 
   int rowCount() const;

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -14,6 +16,7 @@
 #include "app/aids/help_window.h"
 #include "app/base/text_bridge.h"
 #include "app/export/screen_report.h"
+#include "app/press/background_press.h"
 #include "app/widgets/result_table.h"
 #include "app/widgets/text_area.h"
 #include "engine/data_text.h"
@@ -340,6 +343,104 @@ TEST_F(StatisticsWindow, CancellingALongPress) {
   EXPECT_EQ(Text("EDRATA"), Result("2.0000"));
 }
 
+// A data text too large to lay out shows its first lines and a summary; the
+// computation, the copied results and BATAL see the whole text, and typing or
+// pasting replaces it. A long line of values wraps at blanks, never inside a
+// number.
+TEST_F(StatisticsWindow, ALargeDataTextShowsASummary) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  auto* data = form().findChild<TextArea*>("EDDATA");
+  const QString row = QStringLiteral("12.5 ").repeated(1000);
+  EXPECT_EQ(session.Set("TDATATUNGGAL", "EDDATA", row), row);
+  EXPECT_FALSE(data->holdsLargeText());
+  EXPECT_EQ(data->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  QString large;
+  for (int i = 1; i <= 60'000; ++i) large += QString::number(i % 7) + QStringLiteral(".25\n");
+  large += QStringLiteral("9");
+  session.Set("TDATATUNGGAL", "EDDATA", large);
+  ASSERT_TRUE(data->holdsLargeText());
+  EXPECT_EQ(data->text(), large);
+  EXPECT_EQ(data->toPlainText().toStdString(),
+            "1.25\n2.25\n3.25\n… seluruhnya " +
+                FromEngineText(FormatDisplay("%1.0n", 60'001, UserSeparators())).toStdString() + " baris (" +
+                FromEngineText(FormatDisplay("%1.0n", static_cast<Real>(large.size()), UserSeparators()))
+                    .toStdString() +
+                " karakter), terlalu panjang untuk ditampilkan");
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  EXPECT_EQ(Text("EDN"),
+            Result(FromEngineText(FormatDisplay("%1.0n", 60'001, UserSeparators())).toStdString()));
+  EXPECT_TRUE(form().findChild<TextArea*>("EDURUT")->holdsLargeText());
+  EXPECT_TRUE(ReportText(GatherReport(form())).contains(large));
+
+  // A key typed into the summary starts a new text; so does a paste.
+  data->setFocus();
+  QTest::keyClicks(data, QStringLiteral("4 5"));
+  EXPECT_FALSE(data->holdsLargeText());
+  EXPECT_EQ(data->text(), "4 5");
+  data->setText(large);
+  EXPECT_EQ(session.Set("TDATATUNGGAL", "EDDATA", "6 7"), "6 7");
+  EXPECT_FALSE(data->holdsLargeText());
+  data->setText(large);
+  Click("BTBATAL");
+  EXPECT_EQ(data->text(), "");
+  EXPECT_FALSE(data->holdsLargeText());
+}
+
+// A file of a million values opens and computes through the window; one
+// value more is refused as soon as it is counted; a cancelled opening keeps
+// the field as it was.
+TEST_F(StatisticsWindow, AMillionValuesFromAFile) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  const QString folder = QDir::tempPath() + QStringLiteral("/juta-") + QString::number(getpid());
+  QDir().mkpath(folder);
+  const auto write = [&](const char* name, std::size_t count) {
+    std::string text = "nilai\n";
+    for (std::size_t i = 0; i < count; ++i) text += std::to_string(i % 100) + "\n";
+    QFile file(folder + u'/' + QString::fromLatin1(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.fileName();
+  };
+  auto& screen = dynamic_cast<StatisticsForm&>(form());
+  auto* data = form().findChild<TextArea*>("EDDATA");
+  screen.OpenDataFile(write("juta.csv", kMaxDataValues));
+  EXPECT_TRUE(session.TakeBoxes().empty());
+  ASSERT_TRUE(data->holdsLargeText());
+  EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
+  EXPECT_EQ(Text("EDN"),
+            Result(FromEngineText(FormatDisplay("%1.0n", 1'000'000, UserSeparators())).toStdString()));
+  EXPECT_EQ(Text("EDRATA"), Result("49.5000"));
+  EXPECT_EQ(Rows().size(), 100u);
+
+  const QString million = data->text();
+  screen.OpenDataFile(write("lebih.csv", kMaxDataValues + 1));
+  EXPECT_EQ(session.TakeBoxes(),
+            std::vector<Box>{MessageBox(std::string("BERKAS lebih.csv: ") + kTooManyValuesMessage)});
+  EXPECT_EQ(data->text(), million);
+
+  Set("EDDATA", "1 2 3");
+  ArmPressCancel({.when = PressCancel::When::AtStart});
+  screen.OpenDataFile(folder + QStringLiteral("/juta.csv"));
+  DisarmPressCancel();
+  EXPECT_TRUE(session.TakeBoxes().empty());
+  EXPECT_EQ(data->text(), "1 2 3");
+  QDir(folder).removeRecursively();
+}
+
+// The JUMLAH row adds up the classes: it has no class number.
+TEST_F(StatisticsWindow, TheTotalRowIsNotNumbered) {
+  OpenScreen("TDISTRIBUSI", "DISTRIBUSIFREKUENSI1");
+  Set("EDKELAS", kScores);
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTOK").empty());
+  const auto* model = form().findChild<ResultTable*>("TABEL")->model();
+  ASSERT_EQ(model->rowCount(), 8);
+  EXPECT_EQ(model->headerData(0, Qt::Vertical).toString(), "1");
+  EXPECT_EQ(model->headerData(6, Qt::Vertical).toString(), "7");
+  EXPECT_EQ(model->headerData(7, Qt::Vertical).toString(), "");
+  EXPECT_EQ(Rows()[7][0], "JUMLAH");
+}
+
 // Each screen's help page names it, so F1 finds the page.
 TEST(StatisticsHelp, EachScreenHasItsPage) {
   HeadlessApplication();
@@ -361,6 +462,33 @@ TEST(StatisticsHelp, EachScreenHasItsPage) {
   for (const std::string& text : texts) std::cerr << '[' << text << "] ";
   const std::vector<std::string> expected{"       1.007,0", "      251,7500", "1,5 2,5 3,0 1000,0"};
   std::_Exit(texts == expected && session.TakeBoxes().empty() ? 0 : 1);
+}
+
+// Runs in a process of its own under an Indonesian regional setting: exits
+// with 0 when "1.500" is flagged in the hint line and a value of
+// Arabic-Indic digits is quoted as typed.
+[[noreturn]] void FlagPointThousands() {
+  setenv("LC_ALL", "id_ID.UTF-8", 1);
+  Session session({EntryOf<TDATATUNGGAL>("DATATUNGGAL1", true)});
+  session.Set("TDATATUNGGAL", "EDDATA", "1.500 2.500 7");
+  session.Click("TDATATUNGGAL", "BTOK");
+  const auto* hint = session.form("TDATATUNGGAL").findChild<QLabel*>("LBPETUNJUK");
+  const QString flagged = hint->text();
+  std::cerr << '[' << flagged.toStdString() << "] ";
+  const bool hinted =
+      flagged.endsWith(QStringLiteral("\nPerhatian: 1.500 dibaca sebagai 1,5; 2.500 dibaca sebagai 2,5 "
+                                      "(titik dibaca sebagai tanda desimal, bukan pemisah ribuan)."));
+  session.Set("TDATATUNGGAL", "EDDATA", QStringLiteral("3 \u0661\u0662"));
+  session.Click("TDATATUNGGAL", "BTOK");
+  const bool quoted =
+      session.TakeBoxes() == std::vector<Box>{MessageBox("DATA KE-2 ( \u0661\u0662 ) BUKAN BILANGAN  !!!")};
+  const bool cleared = !hint->text().contains(QStringLiteral("Perhatian"));
+  std::_Exit(hinted && quoted && cleared ? 0 : 1);
+}
+
+TEST(StatisticsRegionalSettings, PointThousandsFlaggedAndDigitsQuotedAsTyped) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(FlagPointThousands(), ::testing::ExitedWithCode(0), "");
 }
 
 // With a decimal comma, "1,5" is one value and ", " separates values.

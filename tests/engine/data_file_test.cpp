@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/data_text.h"
+
 namespace matematika {
 namespace {
 
@@ -51,6 +53,30 @@ TEST(ReadDelimitedText, BadFilesNameTheLine) {
 TEST(ReadDelimitedText, RowsOfAClassTable) {
   const DelimitedText table = ReadDelimitedText("kelas;f\n150-154;4\n155-159;7\n", ".");
   EXPECT_EQ(RowsAsLines(table, ".", "BERKAS k.csv").text, "150-154 4\n155-159 7");
+}
+
+// A column of more than a million values is refused as the data field
+// refuses them, naming the file; a cancelled reading keeps nothing.
+TEST(ReadDelimitedText, AMillionValuesAtMostAndCancelling) {
+  std::string text = "nilai\n";
+  for (std::size_t i = 0; i < kMaxDataValues; ++i) text += "7\n";
+  const DelimitedText table = ReadDelimitedText(text, ".");
+  const ColumnData million = ColumnValues(table, 0, ".", "BERKAS nilai.csv");
+  EXPECT_EQ(million.message, "");
+  EXPECT_EQ(million.text.size(), 2 * kMaxDataValues - 1);
+  text += "8\n";
+  const ColumnData tooMany = ColumnValues(ReadDelimitedText(text, "."), 0, ".", "BERKAS nilai.csv");
+  EXPECT_EQ(tooMany.message, std::string("BERKAS nilai.csv: ") + kTooManyValuesMessage);
+  EXPECT_EQ(tooMany.text, "");
+
+  RunControl control;
+  control.Cancel();
+  const DelimitedText cancelled = ReadDelimitedText(text, ".", &control);
+  EXPECT_TRUE(cancelled.columns.empty());
+  EXPECT_EQ(cancelled.message, "");
+  RunControl counted;
+  ReadDelimitedText(text, ".", &counted);
+  EXPECT_EQ(counted.total.load(), static_cast<std::int64_t>(text.size()));
 }
 
 }  // namespace

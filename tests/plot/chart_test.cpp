@@ -112,6 +112,24 @@ TEST(Chart, HistogramWithFrequencyPolygon) {
   EXPECT_FALSE(Black(r, f.Column(25.5L) - 3, f.bottom - 1));
 }
 
+// With more boundaries than labels have room for, the last boundary, where
+// the data end, still has its label.
+TEST(Chart, TheLastBoundaryIsAlwaysLabelled) {
+  std::string classes;
+  for (int c = 1; c <= 41; ++c) classes += std::to_string(c) + " " + std::to_string(c) + " 1\n";
+  const FrequencyTable table = BuildClassTable(ReadClassText(classes, ".")).table;
+  for (const bool histogram : {true, false}) {
+    Raster r(300, 200);
+    const ChartFrame f = histogram ? DrawHistogram(r, table, Label) : DrawOgives(r, table, Label);
+    const long long centre = f.Column(41.5L);
+    const int half = TextWidth("41.5") / 2;
+    int ink = 0;
+    for (long long row = f.bottom + 7; row < f.bottom + 7 + kGlyphHeight; ++row)
+      for (long long column = centre - half; column <= centre + half; ++column) ink += Black(r, column, row);
+    EXPECT_GT(ink, 10) << histogram;
+  }
+}
+
 TEST(Chart, OgivesThroughTheBoundaries) {
   const FrequencyTable table = BuildClassTable(ReadClassText(kScores, ".")).table;
   Raster r(560, 340);

@@ -145,5 +145,21 @@ TEST(SingleDataStatistics, OneValueShowsWhatIsDefined) {
   EXPECT_EQ(out.rows.size(), 1u);
 }
 
+// Where the thousands separator is ".", a value with one point and three
+// digits after it is read with a decimal point, and the hint line and the
+// steps say so, value by value; elsewhere nothing is said.
+TEST(SingleDataStatistics, PointThousandsAreFlagged) {
+  const SingleDataOutcome out =
+      SingleDataStatistics({{"EDDATA", "1.500 2,5 -2.250 3.000 4.125 7"}}, kIndonesian);
+  EXPECT_EQ(Texts(out).at("EDN"), Field("6"));
+  const std::string note =
+      "Perhatian: 1.500 dibaca sebagai 1,5; -2.250 dibaca sebagai -2,25; 3.000 dibaca sebagai 3; …"
+      " (titik dibaca sebagai tanda desimal, bukan pemisah ribuan).";
+  EXPECT_EQ(out.hint, note);
+  EXPECT_NE(out.steps.Text().find(note), std::string::npos) << out.steps.Text();
+  EXPECT_EQ(SingleDataStatistics({{"EDDATA", "1.500 2.5"}}, Separators{}).hint, "");
+  EXPECT_EQ(SingleDataStatistics({{"EDDATA", "1.50 2.5000"}}, kIndonesian).hint, "");
+}
+
 }  // namespace
 }  // namespace matematika
