@@ -420,9 +420,9 @@ TEST_F(StatisticsWindow, AMillionValuesFromAFile) {
   EXPECT_EQ(data->text(), million);
 
   Set("EDDATA", "1 2 3");
-  ArmPressCancel({.when = PressCancel::When::AtStart});
+  session.presses().Arm({.when = PressCancel::When::AtStart});
   screen.OpenDataFile(folder + QStringLiteral("/juta.csv"));
-  DisarmPressCancel();
+  session.presses().Disarm();
   EXPECT_TRUE(session.TakeBoxes().empty());
   EXPECT_EQ(data->text(), "1 2 3");
   QDir(folder).removeRecursively();
