@@ -20,6 +20,7 @@
 #include "screens/GRAFIKTRIGONO1.h"
 #include "screens/INTTENTU.h"
 #include "screens/LUAS1.h"
+#include "screens/TLATIHAN.h"
 #include "screens/singgung2.h"
 
 namespace matematika {
@@ -50,6 +51,12 @@ std::vector<ScreenEntry> CalculatorScreens() {
       // The statistics screens, after the twenty of the start-up order.
       EntryOf<TDATATUNGGAL>("DATATUNGGAL1"),
       EntryOf<TDISTRIBUSI>("DISTRIBUSIFREKUENSI1"),
+      // The practice window, shown by both commands of the menu "LATIHAN".
+      [] {
+        ScreenEntry practice = EntryOf<TLATIHAN>("SOALLATIHAN1");
+        practice.moreCommands = {"KUNCIJAWABAN1"};
+        return practice;
+      }(),
   };
 }
 
