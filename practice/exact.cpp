@@ -76,9 +76,31 @@ int Sign(const Surd& x) {
   return a2 > b2c ? sa : sb;
 }
 
+namespace {
+
+// r to the nearest long double or next to it: GMP's own conversion stops at a
+// double, whose 53 bits are too few for the checks at 10^-15 relative. |r| is
+// scaled by 2^shift to a whole number below 2^64, which long double holds.
+long double RationalToLongDouble(const Rational& r) {
+  if (r == 0) return 0;
+  const mpz_class num = abs(r.get_num()), den = r.get_den();
+  const long shift = 63 - static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2)) +
+                     static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
+  mpz_class whole;
+  if (shift >= 0) {
+    whole = (num << static_cast<unsigned long>(shift)) / den;
+  } else {
+    whole = num / (den << static_cast<unsigned long>(-shift));
+  }
+  const long double magnitude =
+      std::ldexp(static_cast<long double>(whole.get_ui()), static_cast<int>(-shift));
+  return r < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace
+
 long double Surd::ToLongDouble() const {
-  return static_cast<long double>(a.get_d()) +
-         static_cast<long double>(b.get_d()) * std::sqrt(static_cast<long double>(c));
+  return RationalToLongDouble(a) + RationalToLongDouble(b) * std::sqrt(static_cast<long double>(c));
 }
 
 std::string RationalText(const Rational& r) {

@@ -8,11 +8,6 @@ namespace matematika::practice {
 
 namespace {
 
-Quantity Field(std::string label, const Surd& value) { return {std::move(label), value}; }
-Quantity NoField(std::string label) { return {std::move(label), std::nullopt}; }
-
-std::string Text(long v) { return std::to_string(v); }
-
 // a x² + b x + c = 0 by the quadratic formula, written out; the roots when real.
 std::vector<Surd> QuadraticFormula(const Rational& a, const Rational& b, const Rational& c,
                                    SolutionWriter& s) {
@@ -35,7 +30,7 @@ std::vector<Surd> QuadraticFormula(const Rational& a, const Rational& b, const R
 
 Problem QuadraticProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   p.noneOffered = level == Level::Hard;
   Polynomial f;
   if (level == Level::Easy) {
@@ -85,7 +80,6 @@ Problem QuadraticProblem(Level level, SplitMix64& random) {
     } else {
       p.quantities = {Field(" X1    =", roots[0]), Field("X2   =", roots[1])};
     }
-    p.solution = s.Take();
     return p;
   }
   p.text += ", jumlah dan hasil kali akar, sumbu simetri dan nilai kritis (ekstrem) dari f(x) = " +
@@ -97,13 +91,12 @@ Problem QuadraticProblem(Level level, SplitMix64& random) {
   p.quantities = {Field(" X1    =", roots[0]),       Field("X2   =", roots[1]),
                   Field("X1 +  X2   =", sum),        Field("X1  *  X2   =", product),
                   Field("SUMBU  SIMETRI   =", axis), Field("NILAI  KRITIS   =", extreme)};
-  p.solution = s.Take();
   return p;
 }
 
 Problem CrossingProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   p.noneOffered = level == Level::Hard;
   // f(x) = a x² + b x + c and g(x) = m x + n; f − g = a x² + (b − m) x + (c − n).
   long a = 1, m = random.Int(-4, 4), n = random.Int(-6, 6), b, c;
@@ -127,7 +120,10 @@ Problem CrossingProblem(Level level, SplitMix64& random) {
     a = random.NonZero(-2, 2);
     const bool none = random.Pick(3) == 0;
     do {
-      b = random.Int(-6, 6), c = random.Int(-6, 6);
+      b = random.Int(-6, 6);
+      // No crossing needs a(c − n) > 0, so c lies beyond n on the side of a's sign;
+      // drawn from all of −6 … 6 it may never get there (a < 0 and n = −6).
+      c = none ? n + (a > 0 ? 1 : -1) * random.Int(1, 6) : random.Int(-6, 6);
       const long d = (b - m) * (b - m) - 4 * a * (c - n);
       if (none ? d < 0 : d > 0 && !SqrtOf(Rational(d)).IsRational()) break;
     } while (true);
@@ -160,7 +156,6 @@ Problem CrossingProblem(Level level, SplitMix64& random) {
     p.quantities = {Field(" X1    =", xs[0]), Field("Y1   =", y1), Field("X2   =", xs[1]),
                     Field("Y2   =", y2)};
   }
-  p.solution = s.Take();
   return p;
 }
 
@@ -223,7 +218,7 @@ std::vector<std::pair<std::string, std::string>> MatrixFields(const std::string&
 
 Problem LinearSystemProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   p.noneOffered = level == Level::Hard;
   const int n = level == Level::Easy ? 2 : 3;
   Matrix m;
@@ -301,13 +296,12 @@ Problem LinearSystemProblem(Level level, SplitMix64& random) {
       p.screen.fields.push_back({"ED2D" + row, RationalText(rhs[i])});
     }
   }
-  p.solution = s.Take();
   return p;
 }
 
 Problem MatrixProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   if (level == Level::Easy) {
     const Matrix a = RandomMatrix(random, 2, 5), b = RandomMatrix(random, 2, 5);
     p.text = "Hitunglah hasil kali A·B dengan A = " + MatrixText(a) + " dan B = " + MatrixText(b) + ".";
@@ -322,9 +316,11 @@ Problem MatrixProblem(Level level, SplitMix64& random) {
       }
     s.Result("A·B = [" + SurdText(*p.quantities[0].answer) + " " + SurdText(*p.quantities[1].answer) + "; " +
              SurdText(*p.quantities[2].answer) + " " + SurdText(*p.quantities[3].answer) + "]");
-    p.screen = {"", "", MatrixFields("A", a), ""};
-    for (auto& field : MatrixFields("B", b)) p.screen.fields.push_back(field);
-    p.solution = s.Take();
+    // The product screen: both orders 2 x 2, then the entries.
+    p.screen = {
+        "TKMATRIK", "PEKALIANMATRIK1", {{"EDM", "2"}, {"edn", "2"}, {"edn2", "2"}, {"edo", "2"}}, "BTOK"};
+    for (const auto& grid : {MatrixFields("A", a), MatrixFields("B", b)})
+      p.screen.fields.insert(p.screen.fields.end(), grid.begin(), grid.end());
     return p;
   }
   const int n = level == Level::Medium ? 2 : 3;
@@ -364,8 +360,9 @@ Problem MatrixProblem(Level level, SplitMix64& random) {
       for (size_t j = 0; j < static_cast<size_t>(n); ++j)
         p.quantities.push_back(Field("B" + std::to_string(i + 1) + std::to_string(j + 1) + "  =", inv[i][j]));
   }
-  p.screen = {"", "", MatrixFields("A", a), ""};
-  p.solution = s.Take();
+  // The inverse screen: order 2 in its upper part, order 3 below.
+  p.screen = n == 2 ? ScreenInputs{"TINVERS", "INVERSMATRIK1", MatrixFields("EDA", a), "Button3"}
+                    : ScreenInputs{"TINVERS", "INVERSMATRIK1", MatrixFields("A", a), "BTOK"};
   return p;
 }
 

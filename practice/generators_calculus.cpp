@@ -8,8 +8,6 @@ namespace matematika::practice {
 
 namespace {
 
-Quantity Field(std::string label, const Surd& value) { return {std::move(label), value}; }
-
 Polynomial RandomPolynomial(SplitMix64& random, int degree, long range) {
   Polynomial p(static_cast<size_t>(degree) + 1);
   for (int k = 0; k < degree; ++k) p[static_cast<size_t>(k)] = random.Int(-range, range);
@@ -29,6 +27,32 @@ std::string PutIn(const Polynomial& p, const Rational& x) {
     out += out.empty() ? (negative ? "−" : "") + term : (negative ? " − " : " + ") + term;
   }
   return out.empty() ? "0" : out;
+}
+
+// "(x² − 1)/(x − 1)" for the pupil and "(x*x-1)/(x-1)" for a screen.
+std::string QuotientText(const Polynomial& top, const Polynomial& bottom) {
+  return "(" + PolynomialText(top) + ")/(" + PolynomialText(bottom) + ")";
+}
+std::string QuotientFormula(const Polynomial& top, const Polynomial& bottom) {
+  return "(" + PolynomialFormula(top) + ")/(" + PolynomialFormula(bottom) + ")";
+}
+
+// The calculator with x and f.
+ScreenInputs CalculatorScreen(const std::string& x, const std::string& formula) {
+  return {"TFRKALKULATOR", "KALKUL", {{"EDX", x}, {"EDFUNGSI", formula}}, "JALANKAN"};
+}
+
+// The limit screen with f and the point x tends to.
+ScreenInputs LimitScreen(const std::string& formula, const std::string& x) {
+  return {"TFORMLIMIT", "LIMIT1", {{"EDFUNGSI", formula}, {"EDX", x}}, "JALANKAN"};
+}
+
+// The integral or area screen with the bounds and f, pressed as the pupil does.
+ScreenInputs SumScreen(const char* screenClass, const char* command, long a, long b, const Polynomial& f) {
+  return {screenClass,
+          command,
+          {{"EDX", std::to_string(a)}, {"EDX1", std::to_string(b)}, {"EDFUNGSI", PolynomialFormula(f)}},
+          "JALANKAN"};
 }
 
 struct Angle {
@@ -52,7 +76,7 @@ const std::vector<Angle>& Angles() {
 
 Problem FunctionValueProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   if (level == Level::Easy) {
     const Polynomial f = RandomPolynomial(random, static_cast<int>(random.Int(2, 3)), 4);
     const Rational x = random.Int(-3, 3);
@@ -62,10 +86,7 @@ Problem FunctionValueProblem(Level level, SplitMix64& random) {
     s.Math("f(" + RationalText(x) + ") = " + PutIn(f, x));
     s.Result("f(" + RationalText(x) + ") = " + RationalText(v));
     p.quantities = {Field("F(x)  =", v)};
-    p.screen = {"TFRKALKULATOR",
-                "KALKUL",
-                {{"EDX", RationalText(x)}, {"EDFUNGSI", PolynomialFormula(f)}},
-                "JALANKAN"};
+    p.screen = CalculatorScreen(RationalText(x), PolynomialFormula(f));
   } else if (level == Level::Medium) {
     long a, b, c, d, x;
     do {
@@ -74,19 +95,14 @@ Problem FunctionValueProblem(Level level, SplitMix64& random) {
     } while (c * x + d == 0 || a * d - b * c == 0 || (a * x + b) % (c * x + d) == 0);
     const Polynomial top{b, a}, bottom{d, c};
     const Rational v = Q(a * x + b, c * x + d);
-    p.text = "Hitunglah nilai f(x) = (" + PolynomialText(top) + ")/(" + PolynomialText(bottom) +
-             ") untuk x = " + std::to_string(x) + ".";
+    p.text = "Hitunglah nilai f(x) = " + QuotientText(top, bottom) + " untuk x = " + std::to_string(x) + ".";
     s.Text("Pembilang dan penyebut dihitung dahulu, lalu pecahannya disederhanakan:");
     s.Math("pembilang = " + PutIn(top, x) + " = " + std::to_string(a * x + b));
     s.Math("penyebut = " + PutIn(bottom, x) + " = " + std::to_string(c * x + d));
     s.Result("f(" + std::to_string(x) + ") = " + std::to_string(a * x + b) + "/" + std::to_string(c * x + d) +
              " = " + RationalText(v));
     p.quantities = {Field("F(x)  =", v)};
-    p.screen = {"TFRKALKULATOR",
-                "KALKUL",
-                {{"EDX", std::to_string(x)},
-                 {"EDFUNGSI", "(" + PolynomialFormula(top) + ")/(" + PolynomialFormula(bottom) + ")"}},
-                "JALANKAN"};
+    p.screen = CalculatorScreen(std::to_string(x), QuotientFormula(top, bottom));
   } else {
     const Angle& angle = Angles()[static_cast<size_t>(random.Pick(static_cast<int>(Angles().size())))];
     const long a = random.NonZero(-6, 6), b = random.NonZero(-6, 6);
@@ -100,26 +116,20 @@ Problem FunctionValueProblem(Level level, SplitMix64& random) {
            Put(Surd(b)) + "·" + Put(angle.cos));
     s.Result("f(" + std::string(angle.text) + ") = " + SurdText(v) + " ≈ " + RoundedDecimal(v, 4));
     p.quantities = {Field("F(x)  =", v)};
-    p.screen = {"TFRKALKULATOR",
-                "KALKUL",
-                {{"EDX", angle.formula},
-                 {"EDFUNGSI", std::to_string(a) + "*sin(x)" + (b < 0 ? "-" : "+") +
-                                  std::to_string(std::abs(b)) + "*cos(x)"}},
-                "JALANKAN"};
+    p.screen = CalculatorScreen(angle.formula, std::to_string(a) + "*sin(x)" + (b < 0 ? "-" : "+") +
+                                                   std::to_string(std::abs(b)) + "*cos(x)");
   }
-  p.solution = s.Take();
   return p;
 }
 
 Problem LimitProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   const int kind = level == Level::Hard ? random.Pick(2) : 0;
   if (level == Level::Easy) {
     const long r = random.Int(-5, 5), t = random.Int(-5, 5);
     const Polynomial top{r * t, -(r + t), 1}, bottom{-r, 1};
-    p.text = "Hitunglah lim (x → " + std::to_string(r) + ") (" + PolynomialText(top) + ")/(" +
-             PolynomialText(bottom) + ").";
+    p.text = "Hitunglah lim (x → " + std::to_string(r) + ") " + QuotientText(top, bottom) + ".";
     s.Text("Untuk x = " + std::to_string(r) +
            " pembilang dan penyebut sama-sama 0, jadi pembilang difaktorkan:");
     s.Math(PolynomialText(top) + " = (" + PolynomialText(bottom) + ")(" + PolynomialText(Polynomial{-t, 1}) +
@@ -128,15 +138,11 @@ Problem LimitProblem(Level level, SplitMix64& random) {
            ") = " + Put(Surd(r)) + " " + Signed(-t));
     s.Result("Limit = " + std::to_string(r - t));
     p.quantities = {Field("LIMIT  =", Rational(r - t))};
-    p.screen = {"TFORMLIMIT",
-                "LIMIT1",
-                {{"EDFUNGSI", "(" + PolynomialFormula(top) + ")/(" + PolynomialFormula(bottom) + ")"},
-                 {"EDX", std::to_string(r)}},
-                "JALANKAN"};
+    p.screen = LimitScreen(QuotientFormula(top, bottom), std::to_string(r));
   } else if (level == Level::Medium) {
     Polynomial top = RandomPolynomial(random, 2, 6), bottom = RandomPolynomial(random, 2, 6);
     const Rational v = top[2] / bottom[2];
-    p.text = "Hitunglah lim (x → ∞) (" + PolynomialText(top) + ")/(" + PolynomialText(bottom) + ").";
+    p.text = "Hitunglah lim (x → ∞) " + QuotientText(top, bottom) + ".";
     s.Text(
         "Pembilang dan penyebut dibagi x², pangkat tertinggi penyebut; suku dengan 1/x dan 1/x² menuju 0:");
     s.Math("lim (x → ∞) (" + RationalText(top[2]) + " + " + Put(Surd(top[1])) + "/x + " + Put(Surd(top[0])) +
@@ -145,8 +151,7 @@ Problem LimitProblem(Level level, SplitMix64& random) {
     s.Result("Limit = " + RationalText(top[2]) + "/" + Put(Surd(bottom[2])) + " = " + RationalText(v));
     p.quantities = {Field("LIMIT  =", v)};
     // No screen takes x → ∞; the formula stays as the problem's input.
-    p.screen = {
-        "", "", {{"EDFUNGSI", "(" + PolynomialFormula(top) + ")/(" + PolynomialFormula(bottom) + ")"}}, ""};
+    p.screen = {"", "", {{"EDFUNGSI", QuotientFormula(top, bottom)}}, ""};
   } else if (kind == 0) {
     const long a = random.Int(2, 12), b = random.Int(2, 12);
     const Rational v = Q(a, b);
@@ -156,11 +161,7 @@ Problem LimitProblem(Level level, SplitMix64& random) {
            std::to_string(b) + ")·sin(" + std::to_string(a) + "x)/(" + std::to_string(a) + "x)");
     s.Result("Limit = " + std::to_string(a) + "/" + std::to_string(b) + " = " + RationalText(v));
     p.quantities = {Field("LIMIT  =", Rational(v))};
-    p.screen = {
-        "TFORMLIMIT",
-        "LIMIT1",
-        {{"EDFUNGSI", "sin(" + std::to_string(a) + "*x)/(" + std::to_string(b) + "*x)"}, {"EDX", "0"}},
-        "JALANKAN"};
+    p.screen = LimitScreen("sin(" + std::to_string(a) + "*x)/(" + std::to_string(b) + "*x)", "0");
   } else {
     long r, t, u;
     do {
@@ -169,8 +170,7 @@ Problem LimitProblem(Level level, SplitMix64& random) {
     const long k = random.NonZero(-3, 3);
     const Polynomial top{k * r * t, -k * (r + t), k}, bottom{r * u, -(r + u), 1};
     const Rational v = Q(k * (r - t), r - u);
-    p.text = "Hitunglah lim (x → " + std::to_string(r) + ") (" + PolynomialText(top) + ")/(" +
-             PolynomialText(bottom) + ").";
+    p.text = "Hitunglah lim (x → " + std::to_string(r) + ") " + QuotientText(top, bottom) + ".";
     s.Text("Untuk x = " + std::to_string(r) + " pembilang dan penyebut sama-sama 0; keduanya difaktorkan:");
     const std::string factor = "(" + PolynomialText(Polynomial{-r, 1}) + ")";
     s.Math(PolynomialText(top) + " = " +
@@ -183,19 +183,14 @@ Problem LimitProblem(Level level, SplitMix64& random) {
            std::to_string(r) + " " + Signed(-u) + ")");
     s.Result("Limit = " + RationalText(v));
     p.quantities = {Field("LIMIT  =", v)};
-    p.screen = {"TFORMLIMIT",
-                "LIMIT1",
-                {{"EDFUNGSI", "(" + PolynomialFormula(top) + ")/(" + PolynomialFormula(bottom) + ")"},
-                 {"EDX", std::to_string(r)}},
-                "JALANKAN"};
+    p.screen = LimitScreen(QuotientFormula(top, bottom), std::to_string(r));
   }
-  p.solution = s.Take();
   return p;
 }
 
 Problem TangentProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   Polynomial f;
   Rational x0;
   if (level == Level::Easy) {
@@ -226,13 +221,12 @@ Problem TangentProblem(Level level, SplitMix64& random) {
               "GARISSINGGUNG1",
               {{"EDFUNGSI", PolynomialFormula(f)}, {"EDX", RationalText(x0)}},
               "JALANKAN"};
-  p.solution = s.Take();
   return p;
 }
 
 Problem IntegralProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   Polynomial f;
   long a, b;
   if (level == Level::Easy) {
@@ -260,17 +254,13 @@ Problem IntegralProblem(Level level, SplitMix64& random) {
   s.Result("F(b) − F(a) = " + RationalText(Fb) + " − " + Put(Surd(Fa)) + " = " + RationalText(v));
   s.Note("Layar INTEGRAL TERTENTU menjumlahkan sampel, jadi hasilnya mendekati nilai eksak ini.");
   p.quantities = {Field("HASIL  =", v)};
-  p.screen = {"TFORMTENTU",
-              "INTEGRALTERTENTU1",
-              {{"EDX", std::to_string(a)}, {"EDX1", std::to_string(b)}, {"EDFUNGSI", PolynomialFormula(f)}},
-              "JALANKAN"};
-  p.solution = s.Take();
+  p.screen = SumScreen("TFORMTENTU", "INTEGRALTERTENTU1", a, b, f);
   return p;
 }
 
 Problem AreaProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   Polynomial f;
   std::vector<long> roots;
   long a, b;
@@ -319,11 +309,7 @@ Problem AreaProblem(Level level, SplitMix64& random) {
   s.Result("Luas = " + (cuts.size() > 2 ? sum + " = " : "") + RationalText(area));
   s.Note("Layar LUAS menjumlahkan sampel, jadi hasilnya mendekati luas eksak ini.");
   p.quantities = {Field("LUAS  =", area)};
-  p.screen = {"TFORMLUAS",
-              "LUASINTTERTENTU1",
-              {{"EDX", std::to_string(a)}, {"EDX1", std::to_string(b)}, {"EDFUNGSI", PolynomialFormula(f)}},
-              "JALANKAN"};
-  p.solution = s.Take();
+  p.screen = SumScreen("TFORMLUAS", "LUASINTTERTENTU1", a, b, f);
   return p;
 }
 

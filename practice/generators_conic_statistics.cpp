@@ -9,9 +9,6 @@ namespace matematika::practice {
 
 namespace {
 
-Quantity Field(std::string label, const Surd& value) { return {std::move(label), value}; }
-std::string Text(long v) { return std::to_string(v); }
-
 // "(x − 2)²", "x²", "(y + 3)²".
 std::string Shifted(const char* variable, long centre) {
   if (centre == 0) return Power(variable, 2);
@@ -22,11 +19,26 @@ struct Triple {
   long a, b, c;
 };
 
+// An ellipse (bSquared = −b²) or a hyperbola (bSquared = b²) centred at (h, k)
+// with its transverse axis across: c = √(a² ± b²), the foci (h ± c, k) and
+// e = c/a written out, as the fields Focus1 X … EKSENTRISITAS.
+std::vector<Quantity> FociAndEccentricity(long h, long k, long a, long bSquared, SolutionWriter& s) {
+  const Surd c = SqrtOf(Rational(a * a + bSquared));
+  s.Math("c = √(" + Text(a * a) + (bSquared < 0 ? " − " : " + ") + Text(std::abs(bSquared)) +
+         ") = " + SurdText(c));
+  const Surd f1 = Surd(h) + c, f2 = Surd(h) - c, e = c / Rational(a);
+  s.Math("fokus (p ± c, q) = (" + SurdText(f1) + ", " + Text(k) + ") dan (" + SurdText(f2) + ", " + Text(k) +
+         ")");
+  s.Math("e = c/a = " + SurdText(e));
+  return {Field("Focus1  X  =", f1), Field("Focus1  Y  =", Rational(k)), Field("Focus2  X  =", f2),
+          Field("Focus2  Y  =", Rational(k)), Field("EKSENTRISITAS  =", e)};
+}
+
 }  // namespace
 
 Problem ConicProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   const long h = random.Int(-5, 5), k = random.Int(-5, 5);
   const int kind = random.Pick(2);
   if (level == Level::Easy && kind == 0) {
@@ -60,48 +72,33 @@ Problem ConicProblem(Level level, SplitMix64& random) {
       do a = random.Int(3, 9), b = random.Int(1, a - 1);
       while (SqrtOf(Rational(a * a - b * b)).IsRational());
     }
-    const Surd c = SqrtOf(Rational(a * a - b * b));
     p.text = "Tentukan fokus dan eksentrisitas elips " + Shifted("x", h) + "/" + Text(a * a) + " + " +
              Shifted("y", k) + "/" + Text(b * b) + " = 1.";
     s.Text("a² = " + Text(a * a) + ", b² = " + Text(b * b) + ", sumbu mayor mendatar. c² = a² − b².");
-    s.Math("c = √(" + Text(a * a) + " − " + Text(b * b) + ") = " + SurdText(c));
-    const Surd f1 = Surd(h) + c, f2 = Surd(h) - c, e = c / Rational(a);
-    s.Math("fokus (p ± c, q) = (" + SurdText(f1) + ", " + Text(k) + ") dan (" + SurdText(f2) + ", " +
-           Text(k) + ")");
-    s.Result("e = c/a = " + SurdText(e));
-    p.quantities = {Field("Focus1  X  =", f1), Field("Focus1  Y  =", Rational(k)), Field("Focus2  X  =", f2),
-                    Field("Focus2  Y  =", Rational(k)), Field("EKSENTRISITAS  =", e)};
+    p.quantities = FociAndEccentricity(h, k, a, -b * b, s);
+    s.Result("Fokus (" + SurdText(*p.quantities[0].answer) + ", " + Text(k) + ") dan (" +
+             SurdText(*p.quantities[2].answer) + ", " + Text(k) +
+             "), e = " + SurdText(*p.quantities[4].answer));
     p.unordered = {{0, 2, 2}};
     p.screen = {
         "TELIPS", "ELIPS1", {{"EDA", Text(a)}, {"EDB", Text(b)}, {"EDP", Text(h)}, {"EDQ", Text(k)}}, "OK"};
   } else {
     const long a = random.Int(1, 6), b = random.Int(1, 6);
-    const Surd c = SqrtOf(Rational(a * a + b * b));
     p.text = "Tentukan fokus, eksentrisitas dan gradien asimtot hiperbola " + Shifted("x", h) + "/" +
              Text(a * a) + " − " + Shifted("y", k) + "/" + Text(b * b) + " = 1.";
     s.Text("a² = " + Text(a * a) + ", b² = " + Text(b * b) + ", terbuka ke kiri dan kanan. c² = a² + b².");
-    s.Math("c = √(" + Text(a * a) + " + " + Text(b * b) + ") = " + SurdText(c));
-    const Surd f1 = Surd(h) + c, f2 = Surd(h) - c, e = c / Rational(a);
-    s.Math("fokus (p ± c, q) = (" + SurdText(f1) + ", " + Text(k) + ") dan (" + SurdText(f2) + ", " +
-           Text(k) + ")");
-    s.Math("e = c/a = " + SurdText(e));
+    p.quantities = FociAndEccentricity(h, k, a, b * b, s);
     const Rational slope = Q(b, a);
     s.Result("asimtot y − q = ±(b/a)(x − p): gradien " + RationalText(slope) + " dan " +
              RationalText(-slope));
-    p.quantities = {Field("Focus1  X  =", f1),
-                    Field("Focus1  Y  =", Rational(k)),
-                    Field("Focus2  X  =", f2),
-                    Field("Focus2  Y  =", Rational(k)),
-                    Field("EKSENTRISITAS  =", e),
-                    Field("GRADIEN  ASIMTOT 1  =", slope),
-                    Field("GRADIEN  ASIMTOT 2  =", Rational(-slope))};
+    p.quantities.push_back(Field("GRADIEN  ASIMTOT 1  =", slope));
+    p.quantities.push_back(Field("GRADIEN  ASIMTOT 2  =", Rational(-slope)));
     p.unordered = {{0, 2, 2}, {5, 2, 1}};
     p.screen = {"THYPER1",
                 "HYPERBOLA1",
                 {{"EDA", Text(a)}, {"EDB", Text(b)}, {"EDP", Text(h)}, {"EDQ", Text(k)}},
                 "OK"};
   }
-  p.solution = s.Take();
   return p;
 }
 
@@ -129,7 +126,7 @@ Rational AtPosition(const std::vector<long>& sorted, const Rational& position) {
 
 Problem StatisticsProblem(Level level, SplitMix64& random) {
   Problem p;
-  SolutionWriter s;
+  SolutionWriter s(p);
   if (level == Level::Hard) {
     // A grouped table: five classes of width c.
     const long width = random.Int(2, 4) * 5, start = random.Int(1, 8) * 10 + 1;
@@ -173,10 +170,12 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
     s.Result("rata-rata = " + RationalText(mean) + ", median = " + RationalText(median) +
              ", modus = " + RationalText(mode));
     p.quantities = {Field("Rata-rata  =", mean), Field("Median  =", median), Field("Modus  =", mode)};
-    std::vector<long> frequencies(f.begin(), f.end());
-    p.screen = {
-        "", "", {{"KELAS", Text(start)}, {"PANJANG", Text(width)}, {"FREKUENSI", ListText(frequencies)}}, ""};
-    p.solution = s.Take();
+    // The frequency-distribution screen's class table: lower and upper limit and frequency a line.
+    std::string classes;
+    for (size_t i = 0; i < 5; ++i)
+      classes += (i ? "\n" : "") + Text(start + static_cast<long>(i) * width) + " " +
+                 Text(start + static_cast<long>(i + 1) * width - 1) + " " + Text(f[i]);
+    p.screen = {"TDISTRIBUSI", "DISTRIBUSIFREKUENSI1", {{"EDKELAS", classes}}, "BTOK"};
     return p;
   }
   const long n = level == Level::Easy ? random.Pick(2) * 2 + 5 : random.Int(6, 10);
@@ -247,7 +246,6 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
                     Field("Q3  =", quartiles[2]), Field("Ragam  (populasi)  =", variance)};
   }
   p.screen = {"TDATATUNGGAL", "DATATUNGGAL1", {{"EDDATA", ListText(data)}}, "BTOK"};
-  p.solution = s.Take();
   return p;
 }
 

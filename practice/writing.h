@@ -32,17 +32,23 @@ std::string Put(const Surd& v);
 // "+ 3" or "− 3": a term after another.
 std::string Signed(const Rational& r);
 
-// The worked solution, written line by line.
+// The worked solution of a problem, written line by line into it.
 class SolutionWriter {
  public:
+  explicit SolutionWriter(Problem& problem) : lines_(problem.solution) {}
   void Text(std::string s) { lines_.push_back({SolutionLine::Kind::Text, std::move(s)}); }
   void Math(std::string s) { lines_.push_back({SolutionLine::Kind::Math, std::move(s)}); }
   void Result(std::string s) { lines_.push_back({SolutionLine::Kind::Result, std::move(s)}); }
   void Note(std::string s) { lines_.push_back({SolutionLine::Kind::Note, std::move(s)}); }
-  std::vector<SolutionLine> Take() { return std::move(lines_); }
 
  private:
-  std::vector<SolutionLine> lines_;
+  std::vector<SolutionLine>& lines_;
 };
+
+// A field the pupil fills and its exact answer; one whose answer is "TIDAK ADA".
+inline Quantity Field(std::string label, const Surd& value) { return {std::move(label), value}; }
+inline Quantity NoField(std::string label) { return {std::move(label), std::nullopt}; }
+// A whole number as the problems write it.
+inline std::string Text(long v) { return std::to_string(v); }
 
 }  // namespace matematika::practice

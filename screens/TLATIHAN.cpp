@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/accessible_names.h"
 #include "app/message_service.h"
 #include "app/result_table.h"
 #include "app/screen_report.h"
@@ -52,6 +53,11 @@ QString SolutionHtml(const Problem& p) {
     }
   }
   return html;
+}
+
+// The question before a round in progress ends: "LATIHAN BELUM SELESAI" and what ends it.
+QString UnfinishedQuestion(const QString& what) {
+  return QStringLiteral("LATIHAN  BELUM  SELESAI.  %1  ?").arg(what);
 }
 
 QString Clock(qint64 ms) {
@@ -144,6 +150,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   problemText_ = new QTextBrowser(this);
   problemText_->setObjectName(QStringLiteral("TBSOAL"));
   problemText_->setMaximumHeight(110);
+  problemText_->setAccessibleName(QStringLiteral("Soal"));
   column->addWidget(problemText_);
   auto* answerGrid = new QGridLayout;
   for (int i = 0; i < kAnswerFields; ++i) {
@@ -177,6 +184,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   // The worked solution, and the round's results or the teacher's key.
   solution_ = new QTextBrowser(this);
   solution_->setObjectName(QStringLiteral("TBPEMBAHASAN"));
+  solution_->setAccessibleName(QStringLiteral("Pembahasan"));
   column->addWidget(solution_, 1);
   auto* sheet = new QHBoxLayout;
   dateLabel_ = new QLabel(this);
@@ -275,10 +283,8 @@ void TLATIHAN::BTKUNCIClick() {
   ShowKey(*s);
 }
 
-void TLATIHAN::StartRound(const RoundSettings& settings) {
-  if (stage_ == Stage::Answering &&
-      !Messages().Ask(QStringLiteral("LATIHAN  BELUM  SELESAI.  MULAI  LATIHAN  BARU  ?")))
-    return;
+bool TLATIHAN::LoadRound(const RoundSettings& settings, const QString& instead) {
+  if (stage_ == Stage::Answering && !Messages().Ask(UnfinishedQuestion(instead))) return false;
   settings_ = settings;
   code_ = QString::fromStdString(practice::EncodeCode(settings));
   field(QStringLiteral("EDKODE"))->setText(code_);
@@ -287,6 +293,11 @@ void TLATIHAN::StartRound(const RoundSettings& settings) {
   given_.assign(problems_.size(), {});
   right_.assign(problems_.size(), false);
   score_ = 0;
+  return true;
+}
+
+void TLATIHAN::StartRound(const RoundSettings& settings) {
+  if (!LoadRound(settings, QStringLiteral("MULAI  LATIHAN  BARU"))) return;
   roundTime_ = 0;
   stage_ = Stage::Answering;
   SetTitle(QStringLiteral("LATIHAN  SOAL"));
@@ -306,7 +317,10 @@ void TLATIHAN::ShowProblem(int index) {
   problemText_->setHtml(p ? ProblemHtml(*p) : QString());
   for (int i = 0; i < kAnswerFields; ++i) {
     const bool used = p && i < static_cast<int>(p->quantities.size());
-    answerLabels_[i]->setText(used ? QString::fromStdString(p->quantities[i].label) : QString());
+    const QString label = used ? QString::fromStdString(p->quantities[i].label) : QString();
+    answerLabels_[i]->setText(label);
+    // The fields' labels change with the problem, so their spoken names do too.
+    answers_[i]->setAccessibleName(used ? SpokenLabel(label) : QStringLiteral("Jawaban %1").arg(i + 1));
     answers_[i]->clear();
     answers_[i]->setVisible(used);
     answers_[i]->setBackground(Qt::white);
@@ -486,17 +500,8 @@ void TLATIHAN::FinishRound() {
 }
 
 void TLATIHAN::ShowKey(const RoundSettings& settings) {
-  if (stage_ == Stage::Answering &&
-      !Messages().Ask(QStringLiteral("LATIHAN  BELUM  SELESAI.  TAMPILKAN  KUNCI  JAWABAN  ?")))
-    return;
+  if (!LoadRound(settings, QStringLiteral("TAMPILKAN  KUNCI  JAWABAN"))) return;
   ticker_->stop();
-  settings_ = settings;
-  code_ = QString::fromStdString(practice::EncodeCode(settings));
-  field(QStringLiteral("EDKODE"))->setText(code_);
-  problems_ = practice::GenerateRound(settings);
-  records_.clear();
-  given_.assign(problems_.size(), {});
-  right_.assign(problems_.size(), false);
   stage_ = Stage::Key;
   SetTitle(QStringLiteral("KUNCI  JAWABAN"));
   std::vector<std::vector<std::string>> rows;
@@ -520,7 +525,7 @@ void TLATIHAN::ShowKey(const RoundSettings& settings) {
 
 void TLATIHAN::BTSELESAIClick() {
   if (stage_ == Stage::Answering) {
-    if (!Messages().Ask(QStringLiteral("LATIHAN  BELUM  SELESAI.  AKHIRI  LATIHAN  SEKARANG  ?"))) return;
+    if (!Messages().Ask(UnfinishedQuestion(QStringLiteral("AKHIRI  LATIHAN  SEKARANG")))) return;
     FinishRound();
   }
   CloseScreen();

@@ -74,6 +74,9 @@ class TLATIHAN : public Form {
 
   // The round of the choices, or nothing after a box saying what is missing.
   std::optional<practice::RoundSettings> ChosenSettings();
+  // Takes the round of `settings` (a round in progress ends only after the
+  // pupil agrees to `instead`); false when the pupil keeps the round.
+  bool LoadRound(const practice::RoundSettings& settings, const QString& instead);
   void StartRound(const practice::RoundSettings& settings);
   void ShowProblem(int index);
   void Record(const std::vector<std::string>& answers, bool right);

@@ -17,6 +17,8 @@ using ::testing::HasSubstr;
 
 class PracticeWindow : public WindowTest {
  protected:
+  // The menu "LATIHAN" is the main menu's: past the intro screen first.
+  void SetUp() override { ShowMainMenu(); }
   QJsonObject Act(const char* action, const QJsonValue& argument) {
     const QJsonObject line{{action, argument}};
     return runner.Run(QJsonDocument(line).toJson(QJsonDocument::Compact));
@@ -121,7 +123,8 @@ TEST_F(PracticeWindow, AWholeRoundMarksRightWrongRetriedAndRevealedAnswers) {
   EXPECT_EQ(records[2].toObject()["attempt"].toInt(), 2);
   EXPECT_TRUE(records[2].toObject()["right"].toBool());
   // Each row opens its solution.
-  EXPECT_THAT(Act("practiceSolution", 3)["solution"].toString().toStdString(), HasSubstr("SOAL  3"));
+  EXPECT_THAT(Act("practiceSolution", 3)["solution"].toString().toStdString(),
+              HasSubstr("SOAL 3"));  // the rich text shows one blank
 }
 
 TEST_F(PracticeWindow, ClosingMidRoundKeepsItAndSelesaiAsksFirst) {

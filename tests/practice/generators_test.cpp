@@ -229,8 +229,10 @@ void CheckLinearSystem(const Problem& p) {
 
 void CheckMatrix(const Problem& p) {
   const size_t n = p.quantities.size() == 4 ? 2 : p.quantities.size() == 5 ? 2 : 3;
+  // The inverse screen names its order-2 entries EDA11 …, its order-3 ones A11 ….
+  const std::string prefix = p.level == Level::Medium ? "ED" : "";
   const auto cell = [&](const char* name, size_t i, size_t j) {
-    return Rational(Input(p, name + std::to_string(i + 1) + std::to_string(j + 1)));
+    return Rational(Input(p, prefix + name + std::to_string(i + 1) + std::to_string(j + 1)));
   };
   if (p.level == Level::Easy) {  // the product, column by column
     for (size_t j = 0; j < 2; ++j)
@@ -313,8 +315,15 @@ std::vector<Real> ListOf(const std::string& text) {
 
 void CheckStatistics(const Problem& p) {
   if (p.level == Level::Hard) {
-    const Real start = Number(Input(p, "KELAS")), width = Number(Input(p, "PANJANG"));
-    const std::vector<Real> f = ListOf(Input(p, "FREKUENSI"));
+    // The class table: lower limit, upper limit and frequency a line, classes of one width.
+    std::vector<Real> f;
+    std::stringstream table(Input(p, "EDKELAS"));
+    Real start = 0, width = 0, first, last, frequency;
+    while (table >> first >> last >> frequency) {
+      if (f.empty()) start = first, width = last - first + 1;
+      EXPECT_EQ(first, start + f.size() * width) << p.text;
+      f.push_back(frequency);
+    }
     Real n = 0, sum = 0;
     for (size_t i = 0; i < f.size(); ++i) {
       n += f[i];
