@@ -34,23 +34,19 @@ QString ProblemHtml(const Problem& p) {
 }
 
 QString SolutionHtml(const Problem& p) {
+  // Each kind of line, in the order of SolutionLine::Kind: a sentence, a line
+  // of working indented in a fixed font so that its parts line up, the result
+  // in bold, and what a screen shows differently in italics.
+  static const std::pair<const char*, const char*> kShown[] = {
+      {"<p>", "</p>"},
+      {"<p style=\"margin-left:24px\"><code>", "</code></p>"},
+      {"<p><b>", "</b></p>"},
+      {"<p><i>Catatan: ", "</i></p>"},
+  };
   QString html;
   for (const SolutionLine& line : p.solution) {
-    const QString t = Html(line.text);
-    switch (line.kind) {
-      case SolutionLine::Kind::Text:
-        html += "<p>" + t + "</p>";
-        break;
-      case SolutionLine::Kind::Math:
-        html += "<p style=\"margin-left:24px\"><code>" + t + "</code></p>";
-        break;
-      case SolutionLine::Kind::Result:
-        html += "<p><b>" + t + "</b></p>";
-        break;
-      case SolutionLine::Kind::Note:
-        html += "<p><i>Catatan: " + t + "</i></p>";
-        break;
-    }
+    const auto& [before, after] = kShown[static_cast<int>(line.kind)];
+    html += QLatin1String(before) + Html(line.text) + QLatin1String(after);
   }
   return html;
 }
@@ -149,7 +145,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   column->addWidget(status_);
   problemText_ = new QTextBrowser(this);
   problemText_->setObjectName(QStringLiteral("TBSOAL"));
-  problemText_->setMaximumHeight(110);
+  problemText_->setMaximumHeight(84);
   problemText_->setAccessibleName(QStringLiteral("Soal"));
   column->addWidget(problemText_);
   auto* answerGrid = new QGridLayout;
@@ -219,7 +215,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
                ReportEntry::Value(QStringLiteral("TANGGAL  :"), QStringLiteral("LBTANGGAL")),
                ReportEntry::Value(QStringLiteral("SKOR  :"), QStringLiteral("LBSKOR")),
                ReportEntry::Value(QStringLiteral("HASIL  :"), QStringLiteral("TBLHASIL"))});
-  resize(820, 760);
+  resize(820, 800);
   ShowProblem(-1);
 }
 
@@ -288,6 +284,12 @@ bool TLATIHAN::LoadRound(const RoundSettings& settings, const QString& instead) 
   settings_ = settings;
   code_ = QString::fromStdString(practice::EncodeCode(settings));
   field(QStringLiteral("EDKODE"))->setText(code_);
+  // The choices show what the code holds.
+  for (int t = 0; t < practice::kTopicCount; ++t)
+    topics_[t]->setChecked(std::find(settings.topics.begin(), settings.topics.end(), static_cast<Topic>(t)) !=
+                           settings.topics.end());
+  levels_[static_cast<int>(settings.level)]->setChecked(true);
+  counts_[settings.count == 5 ? 0 : settings.count == 10 ? 1 : 2]->setChecked(true);
   problems_ = practice::GenerateRound(settings);
   records_.clear();
   given_.assign(problems_.size(), {});
@@ -310,6 +312,9 @@ void TLATIHAN::StartRound(const RoundSettings& settings) {
 }
 
 void TLATIHAN::ShowProblem(int index) {
+  // The result list belongs to a finished round and to the key; while the
+  // pupil answers, the solution takes its room.
+  results_->setVisible(stage_ == Stage::Finished || stage_ == Stage::Key);
   current_ = index;
   tries_ = 0;
   decided_ = false;
