@@ -20,6 +20,8 @@ std::vector<Surd> QuadraticFormula(const Rational& a, const Rational& b, const R
   }
   const Surd root = SqrtOf(d);
   s.Math("x = (−b ± √D)/(2a) = (" + RationalText(-b) + " ± √" + RationalText(d) + ")/" + Put(Surd(2 * a)));
+  // √D worked out where it simplifies: √49 = 7, √8 = 2√2.
+  if (SurdText(root) != "√" + RationalText(d)) s.Math("√" + RationalText(d) + " = " + SurdText(root));
   if (d == 0) s.Text("D = 0: kedua akar sama (akar kembar).");
   const Surd x1 = (Surd(-b) + root) / (2 * a), x2 = (Surd(-b) - root) / (2 * a);
   s.Math("x₁ = " + SurdText(x1) + ",  x₂ = " + SurdText(x2));

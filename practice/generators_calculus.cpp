@@ -99,8 +99,9 @@ Problem FunctionValueProblem(Level level, SplitMix64& random) {
     s.Text("Pembilang dan penyebut dihitung dahulu, lalu pecahannya disederhanakan:");
     s.Math("pembilang = " + PutIn(top, x) + " = " + std::to_string(a * x + b));
     s.Math("penyebut = " + PutIn(bottom, x) + " = " + std::to_string(c * x + d));
-    s.Result("f(" + std::to_string(x) + ") = " + std::to_string(a * x + b) + "/" + std::to_string(c * x + d) +
-             " = " + RationalText(v));
+    const std::string quotient = std::to_string(a * x + b) + "/" + std::to_string(c * x + d);
+    s.Result("f(" + std::to_string(x) + ") = " + quotient +
+             (quotient == RationalText(v) ? "" : " = " + RationalText(v)));
     p.quantities = {Field("F(x)  =", v)};
     p.screen = CalculatorScreen(std::to_string(x), QuotientFormula(top, bottom));
   } else {

@@ -238,7 +238,9 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
     Rational squares = 0;
     for (long v : data) squares += (v - mean) * (v - mean);
     const Rational variance = squares / n;
-    s.Math("ragam = Σ(x − x̄)²/n = " + RationalText(squares) + "/" + Text(n) + " = " + RationalText(variance));
+    const std::string quotient = RationalText(squares) + "/" + Text(n);
+    s.Math("ragam = Σ(x − x̄)²/n = " + quotient +
+           (quotient == RationalText(variance) ? "" : " = " + RationalText(variance)));
     s.Result("rata-rata " + RationalText(mean) + ", Q1 " + RationalText(quartiles[0]) + ", Q2 " +
              RationalText(quartiles[1]) + ", Q3 " + RationalText(quartiles[2]) + ", ragam " +
              RationalText(variance));

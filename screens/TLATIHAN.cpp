@@ -97,7 +97,8 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   for (int t = 0; t < practice::kTopicCount; ++t) {
     topics_[t] = new QCheckBox(QString::fromLatin1(practice::TopicName(static_cast<Topic>(t))), choose);
     topics_[t]->setObjectName(QStringLiteral("CBTOPIK%1").arg(t + 1));
-    grid->addWidget(topics_[t], 1 + t / 3, 1 + t % 3);
+    // Left-aligned at their own width: a click beside the caption is no click.
+    grid->addWidget(topics_[t], 1 + t / 3, 1 + t % 3, Qt::AlignLeft);
   }
   auto* levelRow = new QHBoxLayout;
   levelRow->addWidget(new QLabel(QStringLiteral("TINGKAT  :"), choose));

@@ -178,6 +178,27 @@ TEST_F(PracticeWindow, OpenInScreenFillsAndPressesTheScreen) {
   EXPECT_EQ(Act("practiceOpen", QJsonValue())["screen"].toString(), "TFRKALKULATOR");
   EXPECT_EQ(QString::fromStdString(Text("TFRKALKULATOR", "edhasil1")).trimmed().toDouble(),
             Texts(s["rightAnswers"])[0].toDouble());
+
+  // The inverse screen's determinant and the frequency distribution's mean
+  // are the exact answers, as those screens round them.
+  const struct {
+    practice::Topic topic;
+    practice::Level level;
+    const char* screen;
+    const char* result;
+    int decimals;
+  } more[] = {{practice::Topic::Matrix, practice::Level::Medium, "TINVERS", "EDD1", 2},
+              {practice::Topic::Statistics, practice::Level::Hard, "TDISTRIBUSI", "EDRATA", 4}};
+  for (const auto& m : more) {
+    Act("practiceStart", QJsonObject{{"code", Code(m.topic, m.level, 5, 11)}});
+    const QString right = Texts(Act("practiceState", QJsonValue())["rightAnswers"])[0];
+    EXPECT_EQ(Act("practiceOpen", QJsonValue())["screen"].toString(), m.screen);
+    const QStringList fraction = right.split('/');
+    const double exact = fraction[0].toDouble() / (fraction.size() > 1 ? fraction[1].toDouble() : 1.0);
+    EXPECT_EQ(QString::fromStdString(Text(m.screen, m.result)).trimmed().toStdString(),
+              Shown(QString::number(exact, 'f', m.decimals).toStdString()))
+        << m.screen;
+  }
 }
 
 TEST_F(PracticeWindow, TheKeyOfACodeIsTheRoundOfThatCode) {
