@@ -55,6 +55,8 @@ const std::vector<Menu>& MenuBar() {
        "PERSAMAAN KUADRAD",
        {{"AKARAKARPERSAMAANKUADRAD1", "AKAR-AKAR PERSAMAAN KUADRAD"}}},
       {"TITIKPOTONG1", "TITIK  POTONG", {{"TITIKPOTONGDUAFUNGSIX1", "TITIK POTONG DUA FUNGSI X"}}},
+      // Practice, beside the calculator screens' menus and before "BANTUAN".
+      {"LATIHAN1", "LATIHAN", {{"SOALLATIHAN1", "SOAL LATIHAN"}, {"KUNCIJAWABAN1", "KUNCI JAWABAN"}}},
   };
   return menus;
 }

@@ -67,6 +67,7 @@ Shell::Shell(const std::vector<ScreenEntry>& screens) : aids_(std::make_unique<L
                     false, nullptr});
   for (const ScreenEntry& entry : screens) {
     if (!entry.command.isEmpty()) screenOfCommand_[entry.command] = entry.className;
+    for (const QString& command : entry.moreCommands) screenOfCommand_[command] = entry.className;
     slots_.push_back({entry.className, entry.create, entry.visibleAtStart, true, nullptr});
   }
 
@@ -89,6 +90,10 @@ Form& Shell::Create(Slot& slot) const {
   form.FormCreate();
   NameControls(form);
   if (&slot != &slots_.front() && (!slot.visibleAtStart || startScreensAboveIntro_)) KeepAboveIntro(form);
+  form.SetScreenOpener([shell = const_cast<Shell*>(this)](const QString& className) -> Form* {
+    shell->Show(className);
+    return shell->Find(className);
+  });
   if (slot.calculator) ExportCommands::Install(form);
   // F1 and F2 on every screen; on the main menu they are the commands of "BANTUAN".
   if (auto* menu = dynamic_cast<TPROGUT*>(&form)) {
@@ -227,7 +232,9 @@ int Shell::MenuBarFoot(const TPROGUT& menu, const QRect& work) const {
 
 void Shell::RunCommand(const QString& command) {
   const auto screen = screenOfCommand_.find(command);
-  if (screen != screenOfCommand_.end()) Show(screen->second);
+  if (screen == screenOfCommand_.end()) return;
+  Show(screen->second);
+  if (Form* form = Find(screen->second)) form->CommandRun(command);
 }
 
 void Shell::EndProgram() {

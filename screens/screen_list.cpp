@@ -26,6 +26,7 @@
 //   FPOTONG         crossings of 2 functions  TITIKPOTONGDUAFUNGSIX1     titik-potong          crossing
 //   FDATATUNGGAL    single data               DATATUNGGAL1               data-tunggal          statistics
 //   FDISTRIBUSI     frequency distribution    DISTRIBUSIFREKUENSI1       distribusi-frekuensi  statistics
+//   TLATIHAN        practice and answer key   SOALLATIHAN1, KUNCIJAWABAN1 latihan             practice
 //
 // A screen joins the program with its include here and its line below; see
 // screens/CMakeLists.txt for the steps of adding a screen.
@@ -49,6 +50,7 @@
 #include "screens/GRAFIKTRIGONO1.h"
 #include "screens/INTTENTU.h"
 #include "screens/LUAS1.h"
+#include "screens/TLATIHAN.h"
 #include "screens/singgung2.h"
 
 namespace matematika {
@@ -79,6 +81,12 @@ std::vector<ScreenEntry> CalculatorScreens() {
       // The statistics screens, after the twenty of the start-up order.
       EntryOf<TDATATUNGGAL>("DATATUNGGAL1"),
       EntryOf<TDISTRIBUSI>("DISTRIBUSIFREKUENSI1"),
+      // The practice window, shown by both commands of the menu "LATIHAN".
+      [] {
+        ScreenEntry practice = EntryOf<TLATIHAN>("SOALLATIHAN1");
+        practice.moreCommands = {"KUNCIJAWABAN1"};
+        return practice;
+      }(),
   };
 }
 

@@ -11,8 +11,9 @@ set -euo pipefail
 # Building and running the program: compiler, CMake, Qt Widgets with its X11
 # and Wayland platform plugins, Qt SVG (pictures saved as drawings), the X11
 # client library, a font family, Qt SQL's SQLite driver (the practice history),
-# Qt's translation tools (lrelease compiles translations/*.ts), GMP (exact
-# statistics) and libcsv (data files).
+# Qt's translation tools (lrelease compiles translations/*.ts), GMP with its
+# C++ interface (exact statistics, the practice rounds' exact answers) and
+# libcsv (data files).
 PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools libgmp-dev libcsv-dev)
 # The tests and benchmarks, the start-up measurement (Xvfb), and poppler's

@@ -52,6 +52,19 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"pasteCells",
        {"[form, control, text] or [form, control, text, column]",
         "pastes spreadsheet cells into a data field"}},
+      {"practiceStart",
+       {"{topics, level, count(, name, class)} or {code}",
+        "opens SOAL LATIHAN and starts a round: topics 1-11, level MUDAH/SEDANG/SULIT, count 5/10/20"}},
+      {"practiceAnswer", {"[answer texts]", "types one answer per field and presses PERIKSA"}},
+      {"practiceNone", {"null", "presses TIDAK ADA (no real root, no unique solution)"}},
+      {"practiceSolution",
+       {"null or problem number", "PEMBAHASAN of the problem in front, or of the k-th problem of the round"}},
+      {"practiceOpen",
+       {"null", "BUKA DI LAYAR: fills the matching screen and presses it; answers its class"}},
+      {"practiceNext", {"null", "BERIKUTNYA: the next problem; after the last one the round ends"}},
+      {"practiceFinish", {"null, true or false", "SELESAI; mid-round true or false answers its question"}},
+      {"practiceState", {"null", "the practice window: problem, score, marks, result list and records"}},
+      {"practiceKey", {"code", "KUNCI JAWABAN of the code: every problem with its answers and solution"}},
   };
   return help;
 }

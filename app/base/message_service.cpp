@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextBoundaryFinder>
 
 #include "app/base/text_bridge.h"
@@ -33,6 +34,15 @@ class ModalBoxService : public MessageService {
   }
   void About(const QString& title, const QString& text) override {
     ShowModalBox(QMessageBox::Information, title, text);
+  }
+  bool Ask(const QString& text) override {
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), WithLineBreaks(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("YA"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("TIDAK"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == yes;
   }
 };
 

@@ -20,6 +20,8 @@ class MessageService {
   virtual void Error(const QString& title, const QString& text) = 0;
   // An information box about the program ("TENTANG"): title, text, one OK button.
   virtual void About(const QString& title, const QString& text) = 0;
+  // A question with the buttons "YA" and "TIDAK": true for "YA".
+  virtual bool Ask(const QString& text) = 0;
 };
 
 // The service in use; a modal-box service unless one was installed.

@@ -44,6 +44,14 @@ class Form : public QWidget {
   // runs it again.
   virtual void FormCreate() {}
 
+  // A main-menu command that showed this screen, run after showing it; a
+  // screen shown by two commands tells them apart here.
+  virtual void CommandRun(const QString& command) { Q_UNUSED(command); }
+
+  // How a screen opens another screen of the program (given by the shell).
+  using ScreenOpener = std::function<Form*(const QString& className)>;
+  void SetScreenOpener(ScreenOpener opener) { screenOpener_ = std::move(opener); }
+
   // Shows the screen non-modally and brings it to the front.
   void ShowScreen();
 
@@ -109,6 +117,11 @@ class Form : public QWidget {
   static void SetTabOrder(std::initializer_list<QWidget*> order);
   // The screen's Enter chains in one place: Enter in `first` focuses `second`.
   static void SetEnterChain(std::initializer_list<std::pair<EditField*, QWidget*>> chain);
+  // Shows the screen of class `className` in front and returns it; nullptr
+  // when there is none.
+  Form* OpenOtherScreen(const QString& className) const {
+    return screenOpener_ ? screenOpener_(className) : nullptr;
+  }
   // "SELESAI": hides the screen.
   void CloseScreen() { hide(); }
 
@@ -128,6 +141,7 @@ class Form : public QWidget {
   QLabel* titleLabel_ = nullptr;
   QScrollArea* scrollArea_ = nullptr;
   std::vector<ReportEntry> report_;
+  ScreenOpener screenOpener_;
 };
 
 }  // namespace matematika

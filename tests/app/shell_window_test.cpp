@@ -35,9 +35,9 @@ class StandIn : public Form {
 
 // Every screen of the start-up table after the main menu, in order.
 const char* const kStartUpOrder[] = {
-    "TFRKALKULATOR", "TPARA1",     "Thyper2",     "TPARA2",    "TBOLA",         "TELIPS",     "TINVERS",
-    "TKMATRIK",      "TLINEAR",    "TFORMPOTONG", "TFORMLUAS", "TFORMSINGGUNG", "TGTRIGONO",  "TSATUAN",
-    "TFORMTENTU",    "TFORMLIMIT", "TFORMAKAR",   "THYPER1",   "TDATATUNGGAL",  "TDISTRIBUSI"};
+    "TFRKALKULATOR", "TPARA1",     "Thyper2",     "TPARA2",    "TBOLA",         "TELIPS",      "TINVERS",
+    "TKMATRIK",      "TLINEAR",    "TFORMPOTONG", "TFORMLUAS", "TFORMSINGGUNG", "TGTRIGONO",   "TSATUAN",
+    "TFORMTENTU",    "TFORMLIMIT", "TFORMAKAR",   "THYPER1",   "TDATATUNGGAL",  "TDISTRIBUSI", "TLATIHAN"};
 
 bool VisibleFromCreation(const QString& name) {
   return name == "TLINEAR" || name == "TFORMPOTONG" || name == "TFORMAKAR";
@@ -127,6 +127,7 @@ TEST_F(ShellWindow, MenuShowsItsCaptionsAndCommandsInOrder) {
       ["GRAFIK", ["SKALA SATU SATUAN", "SKALA Pi SATUAN"]],
       ["PERSAMAAN KUADRAD", ["AKAR-AKAR PERSAMAAN KUADRAD"]],
       ["TITIK  POTONG", ["TITIK POTONG DUA FUNGSI X"]],
+      ["LATIHAN", ["SOAL LATIHAN", "KUNCI JAWABAN"]],
       ["BANTUAN", ["PETUNJUK", "LANGKAH PERHITUNGAN", "TENTANG"]]])js")
                                   .array();
   EXPECT_EQ(menu, expected);
@@ -137,7 +138,7 @@ TEST_F(ShellWindow, MenuShowsItsCaptionsAndCommandsInOrder) {
   }
   EXPECT_THAT(menuNames,
               ElementsAre("UM", "KAL", "MATRIK1", "IRISANKERUCUT1", "PERSAMAANLINEAR1", "STATISTIKA1",
-                          "GRAFIK1", "PERSAMAANKUADRAD1", "TITIKPOTONG1", "BANTUAN1"));
+                          "GRAFIK1", "PERSAMAANKUADRAD1", "TITIKPOTONG1", "LATIHAN1", "BANTUAN1"));
 }
 
 TEST_F(ShellWindow, EachMenuCommandBringsItsScreenToTheFront) {

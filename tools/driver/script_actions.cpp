@@ -12,6 +12,7 @@
 #include "engine/sample_sum.h"
 #include "screens/statistics_form.h"
 #include "tools/driver/export_actions.h"
+#include "tools/driver/practice_actions.h"
 #include "tools/driver/script.h"
 
 namespace matematika::testing {
@@ -326,6 +327,15 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       // The steps window's check box "tampilkan rincian", and "Salin langkah".
       {"rincian", StepsDetailAction},
       {"copySteps", CopyStepsAction},
+      {"practiceStart", PracticeStartAction},
+      {"practiceAnswer", PracticeAnswerAction},
+      {"practiceNone", PracticeNoneAction},
+      {"practiceSolution", PracticeSolutionAction},
+      {"practiceOpen", PracticeOpenAction},
+      {"practiceNext", PracticeNextAction},
+      {"practiceFinish", PracticeFinishAction},
+      {"practiceState", PracticeStateAction},
+      {"practiceKey", PracticeKeyAction},
   };
   return actions;
 }

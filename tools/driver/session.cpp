@@ -127,6 +127,14 @@ void BoxRecorder::About(const QString& title, const QString& text) {
   boxes_.push_back({Box::Kind::About, title, text});
 }
 
+bool BoxRecorder::Ask(const QString& text) {
+  boxes_.push_back({Box::Kind::Question, QString::fromLatin1(kApplicationTitle), text});
+  if (answers_.empty()) return true;
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
 std::vector<Box> BoxRecorder::Take() { return std::exchange(boxes_, {}); }
 
 std::optional<ExportDialogs::SaveChoice> DialogRecorder::AskSavePath(QWidget*, const QString& suggested) {
@@ -155,7 +163,7 @@ void DialogRecorder::Print(QWidget*, const QString& title, const std::function<v
 std::vector<QString> DialogRecorder::Take() { return std::exchange(shown_, {}); }
 
 void PrintTo(const Box& box, std::ostream* out) {
-  static const char* const kinds[] = {"message box", "error box", "about box"};
+  static const char* const kinds[] = {"message box", "error box", "about box", "question box"};
   *out << kinds[static_cast<int>(box.kind)] << " \"" << box.title.toStdString() << "\": \""
        << box.text.toStdString() << '"';
 }
@@ -166,6 +174,8 @@ QJsonArray BoxesJson(const std::vector<Box>& boxes) {
     QJsonObject o{{"text", box.text}};
     if (box.kind == Box::Kind::Message) {
       o.insert("kind", "message");
+    } else if (box.kind == Box::Kind::Question) {
+      o.insert("kind", "question");
     } else {
       o.insert("kind", box.kind == Box::Kind::Error ? "error" : "about");
       o.insert("title", box.title);

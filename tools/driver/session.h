@@ -40,7 +40,7 @@ class DriverError : public std::runtime_error {
 QApplication& HeadlessApplication();
 
 struct Box {
-  enum class Kind { Message, Error, About };
+  enum class Kind { Message, Error, About, Question };
   Kind kind;
   QString title;
   QString text;  // as the program gave it: a CR starts a new line
@@ -76,17 +76,22 @@ class ScriptedPresses : public PressControls {
   std::optional<PressRecord> last_;
 };
 
-// Records every box and answers it with OK at once.
+// Records every box and answers it with OK at once; a question with "YA"
+// unless another answer was queued.
 class BoxRecorder : public MessageService {
  public:
   void Message(const QString& text) override;
   void Error(const QString& title, const QString& text) override;
   void About(const QString& title, const QString& text) override;
+  bool Ask(const QString& text) override;
+  // The answer to the next question ("YA" is true).
+  void AnswerNextQuestion(bool yes) { answers_.push_back(yes); }
   // The boxes shown since the last call.
   std::vector<Box> Take();
 
  private:
   std::vector<Box> boxes_;
+  std::deque<bool> answers_;
 };
 
 // Answers the export commands' dialogs without showing them: a save dialog
@@ -174,6 +179,8 @@ class Session {
 
   // The boxes shown since the last call.
   std::vector<Box> TakeBoxes() { return recorder_.Take(); }
+  // The answer to the next question box ("YA" is true; "YA" when none is queued).
+  void AnswerNextQuestion(bool yes) { recorder_.AnswerNextQuestion(yes); }
   // The export commands' dialogs.
   DialogRecorder& dialogs() { return dialogs_; }
   // The press controls this session installed.

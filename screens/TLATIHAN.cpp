@@ -1,0 +1,562 @@
+#include "screens/TLATIHAN.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/base/message_service.h"
+#include "app/export/screen_report.h"
+#include "app/widgets/accessible_names.h"
+#include "app/widgets/result_table.h"
+
+namespace matematika {
+
+using practice::Level;
+using practice::Problem;
+using practice::RoundSettings;
+using practice::SolutionLine;
+using practice::Topic;
+
+namespace {
+
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString ProblemHtml(const Problem& p) {
+  return Html(p.text).replace(QLatin1Char('\n'), QLatin1String("<br/>"));
+}
+
+QString SolutionHtml(const Problem& p) {
+  // Each kind of line, in the order of SolutionLine::Kind: a sentence, a line
+  // of working indented in a fixed font so that its parts line up, the result
+  // in bold, and what a screen shows differently in italics.
+  static const std::pair<const char*, const char*> kShown[] = {
+      {"<p>", "</p>"},
+      {"<p style=\"margin-left:24px\"><code>", "</code></p>"},
+      {"<p><b>", "</b></p>"},
+      {"<p><i>Catatan: ", "</i></p>"},
+  };
+  QString html;
+  for (const SolutionLine& line : p.solution) {
+    const auto& [before, after] = kShown[static_cast<int>(line.kind)];
+    html += QLatin1String(before) + Html(line.text) + QLatin1String(after);
+  }
+  return html;
+}
+
+// The question before a round in progress ends: "LATIHAN BELUM SELESAI" and what ends it.
+QString UnfinishedQuestion(const QString& what) {
+  return QStringLiteral("LATIHAN  BELUM  SELESAI.  %1  ?").arg(what);
+}
+
+QString Clock(qint64 ms) {
+  const qint64 s = ms / 1000;
+  return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Joined(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& t : texts) list << QString::fromStdString(t);
+  return list.join(QStringLiteral(";  "));
+}
+
+std::string SolutionPlain(const Problem& p) {
+  std::string out;
+  for (const SolutionLine& line : p.solution) out += (out.empty() ? "" : "\n") + line.text;
+  return out;
+}
+
+}  // namespace
+
+TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  SOAL")) {
+  auto* column = new QVBoxLayout(this);
+  title_ = MakeTitle(QStringLiteral("LATIHAN  SOAL"));
+  column->addWidget(title_);
+
+  // The choices of a round.
+  auto* choose = new QGroupBox(QStringLiteral("PILIHAN  LATIHAN"), this);
+  auto* grid = new QGridLayout(choose);
+  grid->addWidget(new QLabel(QStringLiteral("NAMA  :"), choose), 0, 0);
+  EditField* name = MakeEdit(QStringLiteral("EDNAMA"), choose);
+  name->setForceLowerCase(false);
+  name->setMaxLength(40);
+  grid->addWidget(name, 0, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("KELAS  :"), choose), 0, 3);
+  EditField* kelas = MakeEdit(QStringLiteral("EDKELAS"), choose);
+  kelas->setForceLowerCase(false);
+  kelas->setMaxLength(20);
+  grid->addWidget(kelas, 0, 4);
+  grid->addWidget(new QLabel(QStringLiteral("TOPIK  :"), choose), 1, 0);
+  for (int t = 0; t < practice::kTopicCount; ++t) {
+    topics_[t] = new QCheckBox(QString::fromLatin1(practice::TopicName(static_cast<Topic>(t))), choose);
+    topics_[t]->setObjectName(QStringLiteral("CBTOPIK%1").arg(t + 1));
+    // Left-aligned at their own width: a click beside the caption is no click.
+    grid->addWidget(topics_[t], 1 + t / 3, 1 + t % 3, Qt::AlignLeft);
+  }
+  auto* levelRow = new QHBoxLayout;
+  levelRow->addWidget(new QLabel(QStringLiteral("TINGKAT  :"), choose));
+  for (int l = 0; l < practice::kLevelCount; ++l) {
+    const QString caption = QString::fromLatin1(practice::LevelName(static_cast<Level>(l)));
+    levels_[l] = new QRadioButton(caption, choose);
+    levels_[l]->setObjectName("RB" + caption);
+    levelRow->addWidget(levels_[l]);
+  }
+  levels_[0]->setChecked(true);
+  auto* countGroup = new QWidget(choose);  // its own group of radio buttons
+  auto* countRow = new QHBoxLayout(countGroup);
+  countRow->setContentsMargins(0, 0, 0, 0);
+  countRow->addWidget(new QLabel(QStringLiteral("JUMLAH  SOAL  :"), countGroup));
+  const int counts[] = {5, 10, 20};
+  for (int i = 0; i < 3; ++i) {
+    counts_[i] = new QRadioButton(QString::number(counts[i]), countGroup);
+    counts_[i]->setObjectName(QStringLiteral("RB%1").arg(counts[i]));
+    countRow->addWidget(counts_[i]);
+  }
+  counts_[0]->setChecked(true);
+  levelRow->addSpacing(24);
+  levelRow->addWidget(countGroup);
+  levelRow->addStretch(1);
+  grid->addLayout(levelRow, 5, 0, 1, 5);
+  auto* codeRow = new QHBoxLayout;
+  codeRow->addWidget(new QLabel(QStringLiteral("KODE  LATIHAN  :"), choose));
+  EditField* code = MakeEdit(QStringLiteral("EDKODE"), choose);
+  code->setForceLowerCase(false);
+  code->setMaxLength(12);
+  codeRow->addWidget(code);
+  codeRow->addWidget(MakeButton(
+      QStringLiteral("BTMULAI"), QStringLiteral("MULAI"), [this] { BTMULAIClick(); }, choose));
+  codeRow->addWidget(MakeButton(
+      QStringLiteral("BTKODE"), QStringLiteral("PAKAI  KODE"), [this] { BTKODEClick(); }, choose));
+  codeRow->addWidget(MakeButton(
+      QStringLiteral("BTKUNCI"), QStringLiteral("KUNCI  JAWABAN"), [this] { BTKUNCIClick(); }, choose));
+  codeRow->addStretch(1);
+  grid->addLayout(codeRow, 6, 0, 1, 5);
+  column->addWidget(choose);
+
+  // The problem in front and its answer fields.
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("LBSTATUS"));
+  column->addWidget(status_);
+  problemText_ = new QTextBrowser(this);
+  problemText_->setObjectName(QStringLiteral("TBSOAL"));
+  problemText_->setMaximumHeight(84);
+  problemText_->setAccessibleName(QStringLiteral("Soal"));
+  column->addWidget(problemText_);
+  auto* answerGrid = new QGridLayout;
+  for (int i = 0; i < kAnswerFields; ++i) {
+    answerLabels_[i] = new QLabel(this);
+    answerLabels_[i]->setObjectName(QStringLiteral("LBJAWAB%1").arg(i + 1));
+    answers_[i] = MakeEdit(QStringLiteral("EDJAWAB%1").arg(i + 1));
+    answers_[i]->setMaxLength(300);
+    marks_[i] = new QLabel(this);
+    marks_[i]->setObjectName(QStringLiteral("LBTANDA%1").arg(i + 1));
+    const int row = i % 5, col = (i / 5) * 3;
+    answerGrid->addWidget(answerLabels_[i], row, col);
+    answerGrid->addWidget(answers_[i], row, col + 1);
+    answerGrid->addWidget(marks_[i], row, col + 2);
+    if (i > 0) answers_[i - 1]->setEnterTarget(answers_[i]);
+  }
+  column->addLayout(answerGrid);
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(
+      MakeButton(QStringLiteral("BTPERIKSA"), QStringLiteral("PERIKSA"), [this] { BTPERIKSAClick(); }));
+  actions->addWidget(
+      MakeButton(QStringLiteral("BTTIDAKADA"), QStringLiteral("TIDAK ADA"), [this] { BTTIDAKADAClick(); }));
+  actions->addWidget(MakeButton(QStringLiteral("BTPEMBAHASAN"), QStringLiteral("PEMBAHASAN"),
+                                [this] { BTPEMBAHASANClick(); }));
+  actions->addWidget(
+      MakeButton(QStringLiteral("BTBUKA"), QStringLiteral("BUKA DI LAYAR"), [this] { BTBUKAClick(); }));
+  actions->addWidget(
+      MakeButton(QStringLiteral("BTLANJUT"), QStringLiteral("BERIKUTNYA"), [this] { BTLANJUTClick(); }));
+  actions->addStretch(1);
+  column->addLayout(actions);
+
+  // The worked solution, and the round's results or the teacher's key.
+  solution_ = new QTextBrowser(this);
+  solution_->setObjectName(QStringLiteral("TBPEMBAHASAN"));
+  solution_->setAccessibleName(QStringLiteral("Pembahasan"));
+  column->addWidget(solution_, 1);
+  auto* sheet = new QHBoxLayout;
+  dateLabel_ = new QLabel(this);
+  dateLabel_->setObjectName(QStringLiteral("LBTANGGAL"));
+  scoreLabel_ = new QLabel(this);
+  scoreLabel_->setObjectName(QStringLiteral("LBSKOR"));
+  sheet->addWidget(dateLabel_);
+  sheet->addWidget(scoreLabel_);
+  sheet->addStretch(1);
+  column->addLayout(sheet);
+  results_ = new ResultTable(QStringLiteral("TBLHASIL"),
+                             {QStringLiteral("NO"), QStringLiteral("SOAL"), QStringLiteral("JAWABAN"),
+                              QStringLiteral("JAWABAN  BENAR"), QStringLiteral("NILAI")},
+                             this);
+  results_->setMinimumHeight(120);
+  connect(results_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& at) { ShowSolutionOf(at.row()); });
+  column->addWidget(results_, 1);
+  auto* end = new QHBoxLayout;
+  end->addStretch(1);
+  end->addWidget(
+      MakeButton(QStringLiteral("BTSELESAI"), QStringLiteral("SELESAI"), [this] { BTSELESAIClick(); }));
+  column->addLayout(end);
+
+  ticker_ = new QTimer(this);
+  ticker_->setInterval(1000);
+  connect(ticker_, &QTimer::timeout, this, [this] { UpdateStatus(); });
+
+  AddToReport({ReportEntry::Value(QStringLiteral("NAMA  :"), QStringLiteral("EDNAMA")),
+               ReportEntry::Value(QStringLiteral("KELAS  :"), QStringLiteral("EDKELAS")),
+               ReportEntry::Value(QStringLiteral("KODE  LATIHAN  :"), QStringLiteral("EDKODE")),
+               ReportEntry::Value(QStringLiteral("TANGGAL  :"), QStringLiteral("LBTANGGAL")),
+               ReportEntry::Value(QStringLiteral("SKOR  :"), QStringLiteral("LBSKOR")),
+               ReportEntry::Value(QStringLiteral("HASIL  :"), QStringLiteral("TBLHASIL"))});
+  resize(820, 800);
+  ShowProblem(-1);
+}
+
+void TLATIHAN::SetTitle(const QString& title) {
+  title_->setText(title);
+  setWindowTitle(title);
+}
+
+void TLATIHAN::CommandRun(const QString& command) {
+  // The teacher's key: the code field takes the focus; a round in progress stays.
+  if (command == QLatin1String("KUNCIJAWABAN1") && stage_ != Stage::Answering) {
+    SetTitle(QStringLiteral("KUNCI  JAWABAN"));
+    field(QStringLiteral("EDKODE"))->setFocus();
+  } else if (command == QLatin1String("SOALLATIHAN1") && stage_ != Stage::Key) {
+    SetTitle(QStringLiteral("LATIHAN  SOAL"));
+  }
+}
+
+std::optional<RoundSettings> TLATIHAN::ChosenSettings() {
+  RoundSettings s;
+  for (int t = 0; t < practice::kTopicCount; ++t)
+    if (topics_[t]->isChecked()) s.topics.push_back(static_cast<Topic>(t));
+  if (s.topics.empty()) {
+    Messages().Message(QStringLiteral("PILIH  PALING  SEDIKIT  SATU  TOPIK  !!!"));
+    return std::nullopt;
+  }
+  for (int l = 0; l < practice::kLevelCount; ++l)
+    if (levels_[l]->isChecked()) s.level = static_cast<Level>(l);
+  const int counts[] = {5, 10, 20};
+  for (int i = 0; i < 3; ++i)
+    if (counts_[i]->isChecked()) s.count = counts[i];
+  // A fresh seed for each round of the choices.
+  s.seed = static_cast<int>(QDateTime::currentMSecsSinceEpoch() % practice::kSeedCount);
+  return s;
+}
+
+void TLATIHAN::BTMULAIClick() {
+  if (const auto s = ChosenSettings()) StartRound(*s);
+}
+
+void TLATIHAN::BTKODEClick() {
+  const auto s = practice::DecodeCode(field(QStringLiteral("EDKODE"))->text().toStdString());
+  if (!s) {
+    Messages().Message(QStringLiteral("KODE LATIHAN TIDAK DIKENAL  !!!"));
+    return;
+  }
+  StartRound(*s);
+}
+
+void TLATIHAN::BTKUNCIClick() {
+  const QString typed = field(QStringLiteral("EDKODE"))->text().trimmed();
+  if (typed.isEmpty()) {
+    if (const auto s = ChosenSettings()) ShowKey(*s);
+    return;
+  }
+  const auto s = practice::DecodeCode(typed.toStdString());
+  if (!s) {
+    Messages().Message(QStringLiteral("KODE LATIHAN TIDAK DIKENAL  !!!"));
+    return;
+  }
+  ShowKey(*s);
+}
+
+bool TLATIHAN::LoadRound(const RoundSettings& settings, const QString& instead) {
+  if (stage_ == Stage::Answering && !Messages().Ask(UnfinishedQuestion(instead))) return false;
+  settings_ = settings;
+  code_ = QString::fromStdString(practice::EncodeCode(settings));
+  field(QStringLiteral("EDKODE"))->setText(code_);
+  // The choices show what the code holds.
+  for (int t = 0; t < practice::kTopicCount; ++t)
+    topics_[t]->setChecked(std::find(settings.topics.begin(), settings.topics.end(), static_cast<Topic>(t)) !=
+                           settings.topics.end());
+  levels_[static_cast<int>(settings.level)]->setChecked(true);
+  counts_[settings.count == 5 ? 0 : settings.count == 10 ? 1 : 2]->setChecked(true);
+  problems_ = practice::GenerateRound(settings);
+  records_.clear();
+  given_.assign(problems_.size(), {});
+  right_.assign(problems_.size(), false);
+  score_ = 0;
+  return true;
+}
+
+void TLATIHAN::StartRound(const RoundSettings& settings) {
+  if (!LoadRound(settings, QStringLiteral("MULAI  LATIHAN  BARU"))) return;
+  roundTime_ = 0;
+  stage_ = Stage::Answering;
+  SetTitle(QStringLiteral("LATIHAN  SOAL"));
+  results_->clearRows();
+  scoreLabel_->clear();
+  dateLabel_->clear();
+  clock_.start();
+  ticker_->start();
+  ShowProblem(0);
+}
+
+void TLATIHAN::ShowProblem(int index) {
+  // The result list belongs to a finished round and to the key; while the
+  // pupil answers, the solution takes its room.
+  results_->setVisible(stage_ == Stage::Finished || stage_ == Stage::Key);
+  current_ = index;
+  tries_ = 0;
+  decided_ = false;
+  const Problem* p = index >= 0 && index < static_cast<int>(problems_.size()) ? &problems_[index] : nullptr;
+  problemText_->setHtml(p ? ProblemHtml(*p) : QString());
+  for (int i = 0; i < kAnswerFields; ++i) {
+    const bool used = p && i < static_cast<int>(p->quantities.size());
+    const QString label = used ? QString::fromStdString(p->quantities[i].label) : QString();
+    answerLabels_[i]->setText(label);
+    // The fields' labels change with the problem, so their spoken names do too.
+    answers_[i]->setAccessibleName(used ? SpokenLabel(label) : QStringLiteral("Jawaban %1").arg(i + 1));
+    answers_[i]->clear();
+    answers_[i]->setVisible(used);
+    answers_[i]->setBackground(Qt::white);
+    marks_[i]->clear();
+  }
+  for (const char* name : {"BTPERIKSA", "BTPEMBAHASAN", "BTLANJUT"})
+    button(QString::fromLatin1(name))->setEnabled(p);
+  button(QStringLiteral("BTTIDAKADA"))->setEnabled(p && p->noneOffered);
+  button(QStringLiteral("BTBUKA"))->setEnabled(p && !p->screen.screenClass.empty());
+  solution_->clear();
+  if (p) {
+    problemStart_ = clock_.elapsed();
+    if (answers_[0]->isVisible()) answers_[0]->setFocus();
+  }
+  UpdateStatus();
+}
+
+void TLATIHAN::UpdateStatus() {
+  switch (stage_) {
+    case Stage::Choosing:
+      status_->setText(
+          QStringLiteral("PILIH  TOPIK,  TINGKAT  DAN  JUMLAH  SOAL,  ATAU  KETIK  KODE  LATIHAN"));
+      break;
+    case Stage::Answering:
+      status_->setText(QStringLiteral("SOAL  %1  DARI  %2     SKOR  %3     WAKTU  %4     KODE  %5")
+                           .arg(current_ + 1)
+                           .arg(problems_.size())
+                           .arg(score_)
+                           .arg(Clock(clock_.elapsed()))
+                           .arg(code_));
+      break;
+    case Stage::Finished:
+      status_->setText(QStringLiteral("SELESAI:  SKOR  %1  DARI  %2     WAKTU  %3     KODE  %4")
+                           .arg(score_)
+                           .arg(problems_.size())
+                           .arg(Clock(roundTime_))
+                           .arg(code_));
+      break;
+    case Stage::Key:
+      status_->setText(
+          QStringLiteral("KUNCI  JAWABAN     KODE  %1     %2  SOAL").arg(code_).arg(problems_.size()));
+      break;
+  }
+}
+
+void TLATIHAN::Record(const std::vector<std::string>& answers, bool right) {
+  const Problem& p = problems_[static_cast<size_t>(current_)];
+  practice::AnswerRecord r;
+  r.code = code_.toStdString();
+  r.problem = current_;
+  r.topic = p.topic;
+  r.level = p.level;
+  r.problemText = p.text;
+  r.answers = answers;
+  r.rightAnswers = practice::RightAnswerTexts(p);
+  r.right = right;
+  r.attempt = tries_;
+  r.seconds = static_cast<double>(clock_.elapsed() - problemStart_) / 1000.0;
+  records_.push_back(std::move(r));
+  QStringList given;
+  for (const std::string& a : answers) given << QString::fromStdString(a);
+  given_[static_cast<size_t>(current_)] = given;
+}
+
+void TLATIHAN::Decide(bool right) {
+  if (right) ++score_;
+  right_[static_cast<size_t>(current_)] = right;
+  if (right || tries_ >= 2) decided_ = true;
+  UpdateStatus();
+}
+
+void TLATIHAN::BTPERIKSAClick() {
+  if (stage_ != Stage::Answering || decided_) return;
+  const Problem& p = problems_[static_cast<size_t>(current_)];
+  std::vector<std::string> typed;
+  for (size_t i = 0; i < p.quantities.size(); ++i) typed.push_back(answers_[i]->text().toStdString());
+  const practice::CheckResult check = practice::CheckAnswers(p, typed);
+  if (!check.readable) {
+    // Nothing is counted; the first field that cannot be read says why.
+    for (size_t i = 0; i < check.marks.size(); ++i) {
+      if (check.marks[i] != practice::Mark::Unreadable) continue;
+      Messages().Message(QStringLiteral("JAWABAN  %1  TIDAK DAPAT DIBACA  !!!\r%2")
+                             .arg(ReportLabel(QString::fromStdString(p.quantities[i].label)))
+                             .arg(QString::fromStdString(check.reasons[i])));
+      answers_[i]->setFocus();
+      return;
+    }
+  }
+  ++tries_;
+  for (size_t i = 0; i < check.marks.size(); ++i) {
+    const bool ok = check.marks[i] == practice::Mark::Right;
+    marks_[i]->setText(ok ? QStringLiteral("✓ BENAR") : QStringLiteral("✗ SALAH"));
+    answers_[i]->setBackground(ok ? QColor(0xc8, 0xf0, 0xc8) : QColor(0xf8, 0xc8, 0xc8));
+  }
+  Record(typed, check.right);
+  Decide(check.right);
+  if (!check.right && tries_ == 1)
+    status_->setText(status_->text() + QStringLiteral("     SALAH:  COBA  SEKALI  LAGI"));
+}
+
+void TLATIHAN::BTTIDAKADAClick() {
+  if (stage_ != Stage::Answering || decided_) return;
+  const Problem& p = problems_[static_cast<size_t>(current_)];
+  ++tries_;
+  const bool right = p.noneIsRight;
+  for (size_t i = 0; i < p.quantities.size(); ++i) {
+    marks_[i]->setText(right ? QStringLiteral("✓ BENAR") : QStringLiteral("✗ SALAH"));
+    answers_[i]->setBackground(right ? QColor(0xc8, 0xf0, 0xc8) : QColor(0xf8, 0xc8, 0xc8));
+  }
+  Record({"TIDAK ADA"}, right);
+  Decide(right);
+}
+
+void TLATIHAN::BTPEMBAHASANClick() {
+  if (current_ < 0 || current_ >= static_cast<int>(problems_.size())) return;
+  // Seen before it was answered right: the problem counts as wrong.
+  if (stage_ == Stage::Answering && !decided_) {
+    decided_ = true;
+    right_[static_cast<size_t>(current_)] = false;
+    UpdateStatus();
+  }
+  ShowSolutionOf(current_);
+}
+
+void TLATIHAN::ShowSolutionOf(int index) {
+  if (index < 0 || index >= static_cast<int>(problems_.size())) return;
+  const Problem& p = problems_[static_cast<size_t>(index)];
+  solution_->setHtml("<p><b>SOAL  " + QString::number(index + 1) + "</b></p><p>" + ProblemHtml(p) + "</p>" +
+                     SolutionHtml(p));
+}
+
+void TLATIHAN::BTBUKAClick() {
+  if (current_ < 0 || current_ >= static_cast<int>(problems_.size())) return;
+  const practice::ScreenInputs& in = problems_[static_cast<size_t>(current_)].screen;
+  if (in.screenClass.empty()) return;
+  Form* screen = OpenOtherScreen(QString::fromStdString(in.screenClass));
+  if (!screen) return;
+  for (const auto& [name, text] : in.fields) {
+    const QString control = QString::fromStdString(name), value = QString::fromStdString(text);
+    if (EditField* edit = screen->field(control)) {
+      edit->setText(value);
+    } else if (auto* area = screen->findChild<QPlainTextEdit*>(control)) {
+      area->setPlainText(value);
+    }
+  }
+  if (QPushButton* press = screen->button(QString::fromStdString(in.button))) press->click();
+}
+
+void TLATIHAN::BTLANJUTClick() {
+  if (stage_ != Stage::Answering) return;
+  if (current_ + 1 < static_cast<int>(problems_.size())) {
+    ShowProblem(current_ + 1);
+  } else {
+    FinishRound();
+  }
+}
+
+void TLATIHAN::FinishRound() {
+  stage_ = Stage::Finished;
+  roundTime_ = clock_.elapsed();
+  ticker_->stop();
+  std::vector<std::vector<std::string>> rows;
+  for (size_t i = 0; i < problems_.size(); ++i) {
+    std::vector<std::string> given;
+    for (const QString& g : given_[i]) given.push_back(g.toStdString());
+    std::string text = problems_[i].text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    rows.push_back({std::to_string(i + 1), text, given.empty() ? "-" : Joined(given).toStdString(),
+                    Joined(practice::RightAnswerTexts(problems_[i])).toStdString(),
+                    right_[i] ? "BENAR" : "SALAH"});
+  }
+  results_->setRows(std::move(rows));
+  scoreLabel_->setText(
+      QStringLiteral("%1  DARI  %2     WAKTU  %3").arg(score_).arg(problems_.size()).arg(Clock(roundTime_)));
+  dateLabel_->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy  HH:mm")));
+  ShowProblem(-1);
+}
+
+void TLATIHAN::ShowKey(const RoundSettings& settings) {
+  if (!LoadRound(settings, QStringLiteral("TAMPILKAN  KUNCI  JAWABAN"))) return;
+  ticker_->stop();
+  stage_ = Stage::Key;
+  SetTitle(QStringLiteral("KUNCI  JAWABAN"));
+  std::vector<std::vector<std::string>> rows;
+  QString all;
+  for (size_t i = 0; i < problems_.size(); ++i) {
+    std::string text = problems_[i].text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::string solution = SolutionPlain(problems_[i]);
+    std::replace(solution.begin(), solution.end(), '\n', ' ');
+    rows.push_back({std::to_string(i + 1), text, "",
+                    Joined(practice::RightAnswerTexts(problems_[i])).toStdString(), solution});
+    all += "<p><b>SOAL  " + QString::number(i + 1) + "</b></p><p>" + ProblemHtml(problems_[i]) + "</p>" +
+           SolutionHtml(problems_[i]) + "<hr/>";
+  }
+  results_->setRows(std::move(rows));
+  scoreLabel_->clear();
+  dateLabel_->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy  HH:mm")));
+  ShowProblem(-1);
+  solution_->setHtml(all);
+}
+
+void TLATIHAN::BTSELESAIClick() {
+  if (stage_ == Stage::Answering) {
+    if (!Messages().Ask(UnfinishedQuestion(QStringLiteral("AKHIRI  LATIHAN  SEKARANG")))) return;
+    FinishRound();
+  }
+  CloseScreen();
+}
+
+TLATIHAN::State TLATIHAN::state() const {
+  State s;
+  s.stage = stage_;
+  s.code = code_;
+  s.problem = current_ + 1;
+  s.count = static_cast<int>(problems_.size());
+  s.score = score_;
+  s.tries = tries_;
+  s.decided = decided_;
+  if (current_ >= 0 && current_ < static_cast<int>(problems_.size())) {
+    const Problem& p = problems_[static_cast<size_t>(current_)];
+    s.text = QString::fromStdString(p.text);
+    for (size_t i = 0; i < p.quantities.size(); ++i) {
+      s.labels << QString::fromStdString(p.quantities[i].label);
+      s.marks << marks_[i]->text();
+    }
+    for (const std::string& a : practice::RightAnswerTexts(p)) s.rightAnswers << QString::fromStdString(a);
+  }
+  s.solution = solution_->toPlainText();
+  return s;
+}
+
+}  // namespace matematika

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "app/widgets/form.h"
+#include "practice/answer_reader.h"
+#include "practice/round.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QTextBrowser;
+class QTimer;
+
+// The practice window: a round of problems on chosen topics at one level (or
+// from a practice code), each answer checked, one more try after a wrong one,
+// the worked solution on request, the problem opened in its own screen, and
+// at the end the score, the time and every problem with both answers. In the
+// teacher's mode ("KUNCI JAWABAN") it shows every problem of a code with its
+// answer and solution. Closing the window keeps the round; "SELESAI" asks
+// before it ends a round that is not finished.
+namespace matematika {
+
+class ResultTable;
+
+class TLATIHAN : public Form {
+  Q_OBJECT
+ public:
+  TLATIHAN();
+
+  enum class Stage { Choosing, Answering, Finished, Key };
+
+  // What the window shows, for the driver and the tests.
+  struct State {
+    Stage stage = Stage::Choosing;
+    QString code;
+    int problem = 0;  // 1-based
+    int count = 0;
+    int score = 0;
+    QString text;
+    QStringList labels;        // the answer fields in use
+    QStringList marks;         // "BENAR" / "SALAH" / "" per field
+    QStringList rightAnswers;  // the exact answers, or "TIDAK ADA"
+    bool decided = false;      // right, wrong twice, or revealed
+    int tries = 0;
+    QString solution;  // plain text of the shown solution
+  };
+  State state() const;
+  const std::vector<practice::AnswerRecord>& records() const { return records_; }
+  const std::vector<practice::Problem>& problems() const { return problems_; }
+
+  // The menu command's mode: the pupil's round or the teacher's key.
+  void CommandRun(const QString& command) override;
+
+  // The solution of problem `index` (0-based) of the round or key, shown in
+  // the solution pane.
+  void ShowSolutionOf(int index);
+
+  static constexpr int kAnswerFields = 10;
+
+ private:
+  void BTMULAIClick();
+  void BTKODEClick();
+  void BTKUNCIClick();
+  void BTPERIKSAClick();
+  void BTTIDAKADAClick();
+  void BTPEMBAHASANClick();
+  void BTBUKAClick();
+  void BTLANJUTClick();
+  void BTSELESAIClick();
+
+  // The round of the choices, or nothing after a box saying what is missing.
+  std::optional<practice::RoundSettings> ChosenSettings();
+  // Takes the round of `settings` (a round in progress ends only after the
+  // pupil agrees to `instead`); false when the pupil keeps the round.
+  bool LoadRound(const practice::RoundSettings& settings, const QString& instead);
+  void StartRound(const practice::RoundSettings& settings);
+  void ShowProblem(int index);
+  void Record(const std::vector<std::string>& answers, bool right);
+  void Decide(bool right);
+  void FinishRound();
+  void ShowKey(const practice::RoundSettings& settings);
+  void UpdateStatus();
+  void SetTitle(const QString& title);
+
+  Stage stage_ = Stage::Choosing;
+  practice::RoundSettings settings_;
+  QString code_;
+  std::vector<practice::Problem> problems_;
+  std::vector<practice::AnswerRecord> records_;
+  // Per problem of the round: the pupil's last answer texts and the mark.
+  std::vector<QStringList> given_;
+  std::vector<bool> right_;
+  int current_ = 0;
+  int tries_ = 0;
+  bool decided_ = false;
+  int score_ = 0;
+  QElapsedTimer clock_;
+  qint64 problemStart_ = 0;
+  qint64 roundTime_ = 0;  // ms, fixed at the end
+
+  QLabel* title_ = nullptr;
+  QCheckBox* topics_[practice::kTopicCount] = {};
+  QRadioButton* levels_[practice::kLevelCount] = {};
+  QRadioButton* counts_[3] = {};
+  QLabel* status_ = nullptr;
+  QTextBrowser* problemText_ = nullptr;
+  QLabel* answerLabels_[kAnswerFields] = {};
+  EditField* answers_[kAnswerFields] = {};
+  QLabel* marks_[kAnswerFields] = {};
+  QTextBrowser* solution_ = nullptr;
+  ResultTable* results_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  QLabel* scoreLabel_ = nullptr;
+  QTimer* ticker_ = nullptr;
+};
+
+}  // namespace matematika
