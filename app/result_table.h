@@ -19,6 +19,9 @@ class ResultTable : public QTableView {
   // Replaces every row; each row holds one text per column.
   void setRows(std::vector<std::vector<std::string>> rows);
   void clearRows() { setRows({}); }
+  // Cells given as UTF-8 (texts of the practice rounds, which hold signs
+  // such as − and √) instead of engine texts.
+  void setUtf8Cells(bool utf8);
 
   int rowCount() const;
   QString cell(int row, int column) const;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/history/practice_recorder.h"
 #include "app/message_service.h"
 #include "app/result_table.h"
 #include "app/screen_report.h"
@@ -280,9 +281,23 @@ void TLATIHAN::StartRound(const RoundSettings& settings) {
       !Messages().Ask(QStringLiteral("LATIHAN  BELUM  SELESAI.  MULAI  LATIHAN  BARU  ?")))
     return;
   settings_ = settings;
-  code_ = QString::fromStdString(practice::EncodeCode(settings));
+  BeginRound(QString::fromStdString(practice::EncodeCode(settings)), practice::GenerateRound(settings), {});
+}
+
+void TLATIHAN::StartGivenRound(const QString& code, std::vector<Problem> problems, const QStringList& codes) {
+  if (stage_ == Stage::Answering &&
+      !Messages().Ask(QStringLiteral("LATIHAN  BELUM  SELESAI.  MULAI  LATIHAN  BARU  ?")))
+    return;
+  settings_ = {};
+  BeginRound(code, std::move(problems), codes);
+}
+
+void TLATIHAN::BeginRound(const QString& code, std::vector<Problem> problems, const QStringList& codes) {
+  code_ = code;
   field(QStringLiteral("EDKODE"))->setText(code_);
-  problems_ = practice::GenerateRound(settings);
+  problems_ = std::move(problems);
+  PracticeRecorderInUse().RoundStarted(
+      {code_, field(QStringLiteral("EDNAMA"))->text(), field(QStringLiteral("EDKELAS"))->text(), codes});
   records_.clear();
   given_.assign(problems_.size(), {});
   right_.assign(problems_.size(), false);
@@ -366,6 +381,7 @@ void TLATIHAN::Record(const std::vector<std::string>& answers, bool right) {
   r.attempt = tries_;
   r.seconds = static_cast<double>(clock_.elapsed() - problemStart_) / 1000.0;
   records_.push_back(std::move(r));
+  PracticeRecorderInUse().AnswerChecked(records_.back());
   QStringList given;
   for (const std::string& a : answers) given << QString::fromStdString(a);
   given_[static_cast<size_t>(current_)] = given;

@@ -61,6 +61,11 @@ class TLATIHAN : public Form {
 
   static constexpr int kAnswerFields = 10;
 
+  // A round of given problems (practising the mistakes), recorded under
+  // `code`; `codes` are the problems' own practice codes.
+  void StartGivenRound(const QString& code, std::vector<practice::Problem> problems,
+                       const QStringList& codes);
+
  private:
   void BTMULAIClick();
   void BTKODEClick();
@@ -75,6 +80,7 @@ class TLATIHAN : public Form {
   // The round of the choices, or nothing after a box saying what is missing.
   std::optional<practice::RoundSettings> ChosenSettings();
   void StartRound(const practice::RoundSettings& settings);
+  void BeginRound(const QString& code, std::vector<practice::Problem> problems, const QStringList& codes);
   void ShowProblem(int index);
   void Record(const std::vector<std::string>& answers, bool right);
   void Decide(bool right);

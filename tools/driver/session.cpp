@@ -13,6 +13,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/history/practice_history.h"
+#include "app/history/practice_recorder.h"
 #include "app/text_area.h"
 #include "app/undo_limit.h"
 
@@ -191,6 +193,9 @@ Session::Session(const std::vector<ScreenEntry>& screens) : previousService_(&Me
   HeadlessApplication();
   InstallMessageService(&recorder_);
   InstallExportDialogs(&dialogs_);
+  // Each run keeps its practice history in a folder of its own, never the user's.
+  SetHistoryFolder(historyFolder_.path());
+  CloseSharedHistory();
   ConfigureApplication();
   shell_ = std::make_unique<Shell>(screens);
   shell_->Start();
@@ -200,6 +205,8 @@ Session::Session(const std::vector<ScreenEntry>& screens) : previousService_(&Me
 Session::~Session() {
   shell_.reset();
   Settle();
+  CloseSharedHistory();
+  SetHistoryFolder(QString());
   InstallMessageService(previousService_);
   InstallExportDialogs(nullptr);
 }

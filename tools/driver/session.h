@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -155,6 +156,8 @@ class Session {
   void AnswerNextQuestion(bool yes) { recorder_.AnswerNextQuestion(yes); }
   // The export commands' dialogs.
   DialogRecorder& dialogs() { return dialogs_; }
+  // The folder of this run's practice history (a temporary one).
+  QString historyFolder() const { return historyFolder_.path(); }
 
   // Delivers pending events, as the event loop would between two user actions.
   static void Settle();
@@ -167,6 +170,7 @@ class Session {
   void PressOnScreen(const QString& className, Qt::Key key);
   QWidget& FocusControl(const QString& className, const QString& name);
 
+  QTemporaryDir historyFolder_;
   BoxRecorder recorder_;
   MessageService* previousService_;
   std::optional<PressRecord> lastPress_;
