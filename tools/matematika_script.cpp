@@ -52,6 +52,13 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"pasteCells",
        {"[form, control, text] or [form, control, text, column]",
         "pastes spreadsheet cells into a data field"}},
+      {"historyOpen", {"null", "opens \"RIWAYAT LATIHAN\": answers its figures, tables and weeks"}},
+      {"historyState",
+       {"null, k, [k, j] or {\"chart\": r}",
+        "the history's figures; opens round k, answer j, or chart row r"}},
+      {"historyMistakes", {"null", "\"ULANGI YANG SALAH\": answers the practice window's round"}},
+      {"historySaveCsv", {"path", "\"SIMPAN CSV…\" into the path"}},
+      {"historyClear", {"null, true or false", "\"HAPUS RIWAYAT\"; false answers its question \"TIDAK\""}},
   };
   return help;
 }

@@ -20,7 +20,7 @@ namespace matematika {
 namespace {
 
 constexpr int kChartWidth = 420;
-constexpr int kChartHeight = 150;
+constexpr int kChartHeight = 120;
 
 QString Stamp(const QDateTime& time) {
   return time.isValid() ? time.toLocalTime().toString(QStringLiteral("dd-MM-yyyy  HH:mm")) : QString();
@@ -81,7 +81,6 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
                                 {QStringLiteral("TOPIK"), QStringLiteral("TINGKAT"), QStringLiteral("SOAL"),
                                  QStringLiteral("BENAR"), QStringLiteral("TERAKHIR  LATIHAN")},
                                 this);
-  topicTable_->setMinimumHeight(150);
   connect(topicTable_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowChartOf(at.row()); });
   topicRow->addWidget(topicTable_, 1);
@@ -102,7 +101,7 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
       {QStringLiteral("NO"), QStringLiteral("KODE"), QStringLiteral("MULAI"), QStringLiteral("NAMA"),
        QStringLiteral("KELAS"), QStringLiteral("SOAL"), QStringLiteral("BENAR")},
       this);
-  roundTable_->setMinimumHeight(120);
+  roundTable_->setMinimumHeight(90);
   connect(roundTable_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowRound(at.row()); });
   column->addWidget(roundTable_, 1);
@@ -115,14 +114,14 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
                        QStringLiteral("SOAL"), QStringLiteral("JAWABAN"), QStringLiteral("JAWABAN  BENAR"),
                        QStringLiteral("NILAI"), QStringLiteral("PERCOBAAN"), QStringLiteral("DETIK")},
                       this);
-  answerTable_->setMinimumHeight(120);
+  answerTable_->setMinimumHeight(90);
   for (ResultTable* table : {topicTable_, roundTable_, answerTable_}) table->setUtf8Cells(true);
   connect(answerTable_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowAnswerSolution(at.row()); });
   column->addWidget(answerTable_, 1);
   solution_ = new QTextBrowser(this);
   solution_->setObjectName(QStringLiteral("TBPEMBAHASAN"));
-  solution_->setMinimumHeight(100);
+  solution_->setMinimumHeight(80);
   column->addWidget(solution_, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -144,7 +143,9 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
                ReportEntry::Value(QStringLiteral("PUTARAN  LATIHAN  :"), QStringLiteral("TBLPUTARAN")),
                ReportEntry::Value(QStringLiteral("PUTARAN  :"), QStringLiteral("LBPUTARAN")),
                ReportEntry::Value(QStringLiteral("JAWABAN  :"), QStringLiteral("TBLJAWABAN"))});
-  resize(940, 820);
+  resize(940, 640);
+  // What the window shows from its creation on, as the menu command shows it.
+  Refresh();
 }
 
 void TRIWAYAT::CommandRun(const QString&) { Refresh(); }
