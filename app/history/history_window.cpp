@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -22,8 +23,23 @@ namespace {
 constexpr int kChartWidth = 420;
 constexpr int kChartHeight = 120;
 
+// "dd-MM-yyyy  HH:mm" in local time, written digit by digit: the list of
+// rounds writes thousands of them each time the window opens.
 QString Stamp(const QDateTime& time) {
-  return time.isValid() ? time.toLocalTime().toString(QStringLiteral("dd-MM-yyyy  HH:mm")) : QString();
+  if (!time.isValid()) return {};
+  const QDateTime local = time.toLocalTime();
+  const QDate d = local.date();
+  const QTime t = local.time();
+  QString text(QStringLiteral("00-00-0000  00:00"));
+  auto put = [&text](int at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + i] = QChar(u'0' + value % 10);
+  };
+  put(0, d.day(), 2);
+  put(3, d.month(), 2);
+  put(6, d.year(), 4);
+  put(12, t.hour(), 2);
+  put(15, t.minute(), 2);
+  return text;
 }
 
 // The share right as a whole percent, rounded half up.
@@ -115,7 +131,11 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
                        QStringLiteral("NILAI"), QStringLiteral("PERCOBAAN"), QStringLiteral("DETIK")},
                       this);
   answerTable_->setMinimumHeight(90);
-  for (ResultTable* table : {topicTable_, roundTable_, answerTable_}) table->setUtf8Cells(true);
+  for (ResultTable* table : {topicTable_, roundTable_, answerTable_}) {
+    table->setUtf8Cells(true);
+    // Rows of one shape: the first hundred give the columns their widths.
+    table->horizontalHeader()->setResizeContentsPrecision(100);
+  }
   connect(answerTable_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowAnswerSolution(at.row()); });
   column->addWidget(answerTable_, 1);
