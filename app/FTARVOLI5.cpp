@@ -56,7 +56,11 @@ const std::vector<Menu>& MenuBar() {
        {{"AKARAKARPERSAMAANKUADRAD1", "AKAR-AKAR PERSAMAAN KUADRAD"}}},
       {"TITIKPOTONG1", "TITIK  POTONG", {{"TITIKPOTONGDUAFUNGSIX1", "TITIK POTONG DUA FUNGSI X"}}},
       // Practice, beside the calculator screens' menus and before "BANTUAN".
-      {"LATIHAN1", "LATIHAN", {{"SOALLATIHAN1", "SOAL LATIHAN"}, {"KUNCIJAWABAN1", "KUNCI JAWABAN"}}},
+      {"LATIHAN1",
+       "LATIHAN",
+       {{"SOALLATIHAN1", "SOAL LATIHAN"},
+        {"KUNCIJAWABAN1", "KUNCI JAWABAN"},
+        {"RIWAYATLATIHAN1", "RIWAYAT LATIHAN"}}},
   };
   return menus;
 }

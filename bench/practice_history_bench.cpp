@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QSqlDatabase>
@@ -9,7 +9,9 @@
 #include <QVariant>
 #include <cstdint>
 
+#include "app/history/history_window.h"
 #include "app/history/practice_history.h"
+#include "app/history/practice_recorder.h"
 
 namespace {
 
@@ -163,10 +165,33 @@ void BM_OpenHistory100000(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenHistory100000)->Unit(benchmark::kMillisecond);
 
+// The window "RIWAYAT LATIHAN" opened on that history as its menu command opens it: every query,
+// its tables filled, the newest round's answers and the weekly picture of
+// the first row drawn, laid out and painted (offscreen). Target: under 300 ms.
+void BM_HistoryWindowOpens100000(benchmark::State& state) {
+  SetHistoryFolder(Folder().path());
+  CloseSharedHistory();
+  TRIWAYAT window;
+  for (auto _ : state) {
+    window.show();
+    window.CommandRun(QStringLiteral("RIWAYATLATIHAN1"));
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    window.hide();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  if (SharedHistory().AnswerCount() < kAnswers) state.SkipWithError("expected 100,000 answers");
+  CloseSharedHistory();
+}
+BENCHMARK(BM_HistoryWindowOpens100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The window benchmark needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

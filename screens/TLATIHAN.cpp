@@ -14,6 +14,7 @@
 
 #include "app/base/message_service.h"
 #include "app/export/screen_report.h"
+#include "app/history/practice_recorder.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/result_table.h"
 
@@ -196,6 +197,8 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
                              {QStringLiteral("NO"), QStringLiteral("SOAL"), QStringLiteral("JAWABAN"),
                               QStringLiteral("JAWABAN  BENAR"), QStringLiteral("NILAI")},
                              this);
+  // Problems and answers hold x², − and √: the cells are UTF-8.
+  results_->setUtf8Cells(true);
   results_->setMinimumHeight(120);
   connect(results_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowSolutionOf(at.row()); });
@@ -283,24 +286,43 @@ void TLATIHAN::BTKUNCIClick() {
 bool TLATIHAN::LoadRound(const RoundSettings& settings, const QString& instead) {
   if (stage_ == Stage::Answering && !Messages().Ask(UnfinishedQuestion(instead))) return false;
   settings_ = settings;
-  code_ = QString::fromStdString(practice::EncodeCode(settings));
-  field(QStringLiteral("EDKODE"))->setText(code_);
   // The choices show what the code holds.
   for (int t = 0; t < practice::kTopicCount; ++t)
     topics_[t]->setChecked(std::find(settings.topics.begin(), settings.topics.end(), static_cast<Topic>(t)) !=
                            settings.topics.end());
   levels_[static_cast<int>(settings.level)]->setChecked(true);
   counts_[settings.count == 5 ? 0 : settings.count == 10 ? 1 : 2]->setChecked(true);
-  problems_ = practice::GenerateRound(settings);
+  LoadProblems(QString::fromStdString(practice::EncodeCode(settings)), practice::GenerateRound(settings));
+  return true;
+}
+
+void TLATIHAN::LoadProblems(const QString& code, std::vector<Problem> problems) {
+  code_ = code;
+  field(QStringLiteral("EDKODE"))->setText(code_);
+  problems_ = std::move(problems);
   records_.clear();
   given_.assign(problems_.size(), {});
   right_.assign(problems_.size(), false);
   score_ = 0;
-  return true;
 }
 
 void TLATIHAN::StartRound(const RoundSettings& settings) {
   if (!LoadRound(settings, QStringLiteral("MULAI  LATIHAN  BARU"))) return;
+  BeginRound({});
+}
+
+void TLATIHAN::StartGivenRound(const QString& code, std::vector<Problem> problems, const QStringList& codes) {
+  if (stage_ == Stage::Answering &&
+      !Messages().Ask(UnfinishedQuestion(QStringLiteral("MULAI  LATIHAN  BARU"))))
+    return;
+  settings_ = {};
+  LoadProblems(code, std::move(problems));
+  BeginRound(codes);
+}
+
+void TLATIHAN::BeginRound(const QStringList& codes) {
+  PracticeRecorderInUse().RoundStarted(
+      {code_, field(QStringLiteral("EDNAMA"))->text(), field(QStringLiteral("EDKELAS"))->text(), codes});
   roundTime_ = 0;
   stage_ = Stage::Answering;
   SetTitle(QStringLiteral("LATIHAN  SOAL"));
@@ -386,6 +408,7 @@ void TLATIHAN::Record(const std::vector<std::string>& answers, bool right) {
   r.attempt = tries_;
   r.seconds = static_cast<double>(clock_.elapsed() - problemStart_) / 1000.0;
   records_.push_back(std::move(r));
+  PracticeRecorderInUse().AnswerChecked(records_.back());
   QStringList given;
   for (const std::string& a : answers) given << QString::fromStdString(a);
   given_[static_cast<size_t>(current_)] = given;

@@ -61,6 +61,11 @@ class TLATIHAN : public Form {
 
   static constexpr int kAnswerFields = 10;
 
+  // A round of given problems (practising the mistakes), recorded under
+  // `code`; `codes` are the problems' own practice codes.
+  void StartGivenRound(const QString& code, std::vector<practice::Problem> problems,
+                       const QStringList& codes);
+
  private:
   void BTMULAIClick();
   void BTKODEClick();
@@ -78,6 +83,11 @@ class TLATIHAN : public Form {
   // pupil agrees to `instead`); false when the pupil keeps the round.
   bool LoadRound(const practice::RoundSettings& settings, const QString& instead);
   void StartRound(const practice::RoundSettings& settings);
+  // Takes `problems` as the round of `code`, nothing answered yet.
+  void LoadProblems(const QString& code, std::vector<practice::Problem> problems);
+  // Starts answering the loaded round; `codes` are its problems' own codes
+  // when they differ from the round's.
+  void BeginRound(const QStringList& codes);
   void ShowProblem(int index);
   void Record(const std::vector<std::string>& answers, bool right);
   void Decide(bool right);

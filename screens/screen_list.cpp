@@ -30,6 +30,7 @@
 //
 // A screen joins the program with its include here and its line below; see
 // screens/CMakeLists.txt for the steps of adding a screen.
+#include "app/history/history_window.h"
 #include "app/screen_registry.h"
 #include "screens/AKARKUADRAD.h"
 #include "screens/F1hyperBOLA.h"
@@ -86,6 +87,19 @@ std::vector<ScreenEntry> CalculatorScreens() {
         ScreenEntry practice = EntryOf<TLATIHAN>("SOALLATIHAN1");
         practice.moreCommands = {"KUNCIJAWABAN1"};
         return practice;
+      }(),
+      // The practice history, whose "ULANGI YANG SALAH" starts a round in the practice window.
+      [] {
+        ScreenEntry history = EntryOf<TRIWAYAT>("RIWAYATLATIHAN1");
+        history.create = [] {
+          auto* window = new TRIWAYAT;
+          window->SetRoundStarter([](Form& practice, const GivenRound& round) {
+            if (auto* latihan = qobject_cast<TLATIHAN*>(&practice))
+              latihan->StartGivenRound(QString::fromLatin1(kMistakesRoundCode), round.problems, round.codes);
+          });
+          return static_cast<Form*>(window);
+        };
+        return history;
       }(),
   };
 }

@@ -65,6 +65,13 @@ const std::map<QString, ActionUse>& ActionHelp() {
       {"practiceFinish", {"null, true or false", "SELESAI; mid-round true or false answers its question"}},
       {"practiceState", {"null", "the practice window: problem, score, marks, result list and records"}},
       {"practiceKey", {"code", "KUNCI JAWABAN of the code: every problem with its answers and solution"}},
+      {"historyOpen", {"null", "opens \"RIWAYAT LATIHAN\": answers its figures, tables and weeks"}},
+      {"historyState",
+       {"null, k, [k, j] or {\"chart\": r}",
+        "the history's figures; opens round k, answer j, or chart row r"}},
+      {"historyMistakes", {"null", "\"ULANGI YANG SALAH\": answers the practice window's round"}},
+      {"historySaveCsv", {"path", "\"SIMPAN CSV…\" into the path"}},
+      {"historyClear", {"null, true or false", "\"HAPUS RIWAYAT\"; false answers its question \"TIDAK\""}},
   };
   return help;
 }

@@ -64,6 +64,18 @@ class QtDialogs : public ExportDialogs {
     return SaveChoice{dialog.selectedFiles().front(), kFileTypes[index].format};
   }
 
+  std::optional<QString> AskSaveCsvPath(QWidget* parent, const QString& suggested) override {
+    QFileDialog dialog(parent, QStringLiteral("Simpan CSV"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("CSV (*.csv)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+  }
+
   std::optional<QString> AskOpenPath(QWidget* parent) override {
     const QString path =
         QFileDialog::getOpenFileName(parent, QStringLiteral("BUKA DATA"), QString(),

@@ -43,6 +43,13 @@ class ExportDialogs {
   // The file to save a picture in, offered `suggested` first (the dialog asks
   // before replacing a file); nothing when cancelled.
   virtual std::optional<SaveChoice> AskSavePath(QWidget* parent, const QString& suggested) = 0;
+  // The file to save a table in as CSV (the practice history's "SIMPAN
+  // CSV…"), offered `suggested` first; nothing when cancelled. Without an
+  // override, the save dialog's choice above.
+  virtual std::optional<QString> AskSaveCsvPath(QWidget* parent, const QString& suggested) {
+    const auto choice = AskSavePath(parent, suggested);
+    return choice ? std::optional<QString>(choice->path) : std::nullopt;
+  }
   // The data file to open (the statistics screens' "BUKA DATA…"); nothing
   // when cancelled.
   virtual std::optional<QString> AskOpenPath(QWidget* parent) = 0;

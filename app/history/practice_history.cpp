@@ -572,13 +572,11 @@ QString LocalStamp(const QDateTime& time) {
 
 }  // namespace
 
-std::optional<QString> PracticeHistory::ExportCsv(const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+std::optional<QString> PracticeHistory::WriteCsv(QIODevice& out) {
   auto line = [&](const QStringList& fields) {
     QStringList cells;
     for (const QString& field : fields) cells << CsvField(field);
-    file.write((cells.join(u',') + QStringLiteral("\r\n")).toUtf8());
+    out.write((cells.join(u',') + QStringLiteral("\r\n")).toUtf8());
   };
   line({QStringLiteral("PUTARAN"), QStringLiteral("MULAI"), QStringLiteral("NAMA"), QStringLiteral("KELAS"),
         QStringLiteral("KODE"), QStringLiteral("TOPIK"), QStringLiteral("TINGKAT"), QStringLiteral("SOAL"),
@@ -595,9 +593,17 @@ std::optional<QString> PracticeHistory::ExportCsv(const QString& path) {
                    a.right ? QStringLiteral("BENAR") : QStringLiteral("SALAH"), QString::number(a.attempt),
                    a.seconds ? QString::number(*a.seconds, 'f', 1) : QString(), LocalStamp(a.checkedAt)});
            });
+  if (!read) return QStringLiteral("RIWAYAT LATIHAN TIDAK DAPAT DIBACA");
+  return std::nullopt;
+}
+
+std::optional<QString> PracticeHistory::ExportCsv(const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const std::optional<QString> failed = WriteCsv(file);
   // A write that failed on the way (a full disk) shows in the file's error.
-  if (!read || file.error() != QFileDevice::NoError) {
-    const QString reason = read ? file.errorString() : QStringLiteral("RIWAYAT LATIHAN TIDAK DAPAT DIBACA");
+  if (failed || file.error() != QFileDevice::NoError) {
+    const QString reason = failed ? *failed : file.errorString();
     file.cancelWriting();
     return reason;
   }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QIODevice>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -142,6 +143,9 @@ class PracticeHistory {
   // through a save file, so that a failed write leaves the old file or none.
   // Returns the reason of a failure.
   std::optional<QString> ExportCsv(const QString& path);
+  // The same CSV written into `out` (the program's atomic write path makes
+  // the file); returns the reason when the history cannot be read.
+  std::optional<QString> WriteCsv(QIODevice& out);
 
  private:
   PracticeHistory(QString connection, QString path);

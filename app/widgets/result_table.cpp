@@ -35,9 +35,9 @@ class ResultTable::Model : public QAbstractTableModel {
   QString Cell(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
     const auto& cells = rows_[static_cast<size_t>(row)];
-    return column >= 0 && column < static_cast<int>(cells.size())
-               ? FromEngineText(cells[static_cast<size_t>(column)])
-               : QString();
+    if (column < 0 || column >= static_cast<int>(cells.size())) return {};
+    const std::string& cell = cells[static_cast<size_t>(column)];
+    return utf8_ ? QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())) : FromEngineText(cell);
   }
 
   void SetRows(std::vector<std::vector<std::string>> rows, bool lastRowTotal) {
@@ -48,8 +48,10 @@ class ResultTable::Model : public QAbstractTableModel {
   }
 
   const QStringList& Columns() const { return columns_; }
+  void SetUtf8(bool utf8) { utf8_ = utf8; }
 
  private:
+  bool utf8_ = false;
   QStringList columns_;
   std::vector<std::vector<std::string>> rows_;
   bool lastRowTotal_ = false;
@@ -75,6 +77,8 @@ ResultTable::ResultTable(const QString& name, const QStringList& columns, QWidge
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
+
+void ResultTable::setUtf8Cells(bool utf8) { model_->SetUtf8(utf8); }
 
 void ResultTable::keyPressEvent(QKeyEvent* event) {
   // Ctrl+Tab and Ctrl+Shift+Tab leave it too, as they leave a text area.

@@ -20,6 +20,9 @@ class ResultTable : public QTableView {
   // numbered from 1 at their left, but for a last row of totals.
   void setRows(std::vector<std::vector<std::string>> rows, bool lastRowTotal = false);
   void clearRows() { setRows({}); }
+  // Cells given as UTF-8 (texts of the practice rounds, which hold signs
+  // such as − and √) instead of engine texts.
+  void setUtf8Cells(bool utf8);
 
   int rowCount() const;
   QString cell(int row, int column) const;

@@ -35,9 +35,10 @@ class StandIn : public Form {
 
 // Every screen of the start-up table after the main menu, in order.
 const char* const kStartUpOrder[] = {
-    "TFRKALKULATOR", "TPARA1",     "Thyper2",     "TPARA2",    "TBOLA",         "TELIPS",      "TINVERS",
-    "TKMATRIK",      "TLINEAR",    "TFORMPOTONG", "TFORMLUAS", "TFORMSINGGUNG", "TGTRIGONO",   "TSATUAN",
-    "TFORMTENTU",    "TFORMLIMIT", "TFORMAKAR",   "THYPER1",   "TDATATUNGGAL",  "TDISTRIBUSI", "TLATIHAN"};
+    "TFRKALKULATOR", "TPARA1",      "Thyper2",    "TPARA2",      "TBOLA",     "TELIPS",
+    "TINVERS",       "TKMATRIK",    "TLINEAR",    "TFORMPOTONG", "TFORMLUAS", "TFORMSINGGUNG",
+    "TGTRIGONO",     "TSATUAN",     "TFORMTENTU", "TFORMLIMIT",  "TFORMAKAR", "THYPER1",
+    "TDATATUNGGAL",  "TDISTRIBUSI", "TLATIHAN",   "TRIWAYAT"};
 
 bool VisibleFromCreation(const QString& name) {
   return name == "TLINEAR" || name == "TFORMPOTONG" || name == "TFORMAKAR";
@@ -127,7 +128,7 @@ TEST_F(ShellWindow, MenuShowsItsCaptionsAndCommandsInOrder) {
       ["GRAFIK", ["SKALA SATU SATUAN", "SKALA Pi SATUAN"]],
       ["PERSAMAAN KUADRAD", ["AKAR-AKAR PERSAMAAN KUADRAD"]],
       ["TITIK  POTONG", ["TITIK POTONG DUA FUNGSI X"]],
-      ["LATIHAN", ["SOAL LATIHAN", "KUNCI JAWABAN"]],
+      ["LATIHAN", ["SOAL LATIHAN", "KUNCI JAWABAN", "RIWAYAT LATIHAN"]],
       ["BANTUAN", ["PETUNJUK", "LANGKAH PERHITUNGAN", "TENTANG"]]])js")
                                   .array();
   EXPECT_EQ(menu, expected);

@@ -12,6 +12,7 @@
 #include "engine/sample_sum.h"
 #include "screens/statistics_form.h"
 #include "tools/driver/export_actions.h"
+#include "tools/driver/history_actions.h"
 #include "tools/driver/practice_actions.h"
 #include "tools/driver/script.h"
 
@@ -336,6 +337,11 @@ const std::map<QString, ScriptAction>& ScriptActions() {
       {"practiceFinish", PracticeFinishAction},
       {"practiceState", PracticeStateAction},
       {"practiceKey", PracticeKeyAction},
+      {"historyOpen", HistoryOpenAction},
+      {"historyState", HistoryStateAction},
+      {"historyMistakes", HistoryMistakesAction},
+      {"historySaveCsv", HistorySaveCsvAction},
+      {"historyClear", HistoryClearAction},
   };
   return actions;
 }

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/history/practice_history.h"
+#include "app/history/practice_recorder.h"
 #include "app/widgets/text_area.h"
 #include "app/widgets/undo_limit.h"
 
@@ -193,6 +195,9 @@ Session::Session(const std::vector<ScreenEntry>& screens)
   InstallMessageService(&recorder_);
   InstallPressControls(&presses_);
   InstallExportDialogs(&dialogs_);
+  // Each run keeps its practice history in a folder of its own, never the user's.
+  SetHistoryFolder(historyFolder_.path());
+  CloseSharedHistory();
   ConfigureApplication();
   shell_ = std::make_unique<Shell>(screens);
   shell_->Start();
@@ -202,6 +207,8 @@ Session::Session(const std::vector<ScreenEntry>& screens)
 Session::~Session() {
   shell_.reset();
   Settle();
+  CloseSharedHistory();
+  SetHistoryFolder(QString());
   InstallMessageService(previousService_);
   InstallPressControls(previousPresses_);
   InstallExportDialogs(nullptr);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -185,6 +186,8 @@ class Session {
   DialogRecorder& dialogs() { return dialogs_; }
   // The press controls this session installed.
   ScriptedPresses& presses() { return presses_; }
+  // The folder of this run's practice history (a temporary one).
+  QString historyFolder() const { return historyFolder_.path(); }
 
   // Delivers pending events, as the event loop would between two user actions.
   static void Settle();
@@ -197,6 +200,7 @@ class Session {
   void PressOnScreen(const QString& className, Qt::Key key);
   QWidget& FocusControl(const QString& className, const QString& name);
 
+  QTemporaryDir historyFolder_;
   BoxRecorder recorder_;
   MessageService* previousService_;
   ScriptedPresses presses_;

@@ -1,0 +1,231 @@
+// The practice history through the driver's actions: every checked answer
+// recorded as it is checked, the window's figures, a round of the mistakes
+// and how a problem leaves that list, the CSV for the teacher, the printed
+// page and the deletion.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "practice/code.h"
+#include "tests/support/window_test.h"
+#include "tools/driver/script.h"
+
+namespace matematika::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class HistoryWindow : public WindowTest {
+ protected:
+  void SetUp() override { ShowMainMenu(); }
+  QJsonObject Act(const char* action, const QJsonValue& argument = QJsonValue()) {
+    const QJsonObject line{{action, argument}};
+    return runner.Run(QJsonDocument(line).toJson(QJsonDocument::Compact));
+  }
+  static QString QuadraticCode() {
+    practice::RoundSettings s;
+    s.topics = {practice::Topic::Quadratic};
+    s.level = practice::Level::Easy;
+    s.count = 5;
+    s.seed = 3;
+    return QString::fromStdString(practice::EncodeCode(s));
+  }
+  static QStringList Texts(const QJsonValue& array) {
+    QStringList list;
+    for (const QJsonValue& v : array.toArray()) list << v.toString();
+    return list;
+  }
+  static QStringList Wrong(const QJsonObject& state) {
+    QStringList wrong = Texts(state["rightAnswers"]);
+    wrong[0] = "1000";
+    return wrong;
+  }
+  static QStringList Row(const QJsonObject& state, const char* table, int row) {
+    return Texts(state[table].toArray()[row]);
+  }
+  // A round of the quadratic code: problem 1 right, 2 wrong then right, 3
+  // wrong twice, 4 and 5 left unanswered. Returns the texts of problems 1-3.
+  QStringList PlayRound() {
+    QStringList texts;
+    QJsonObject s =
+        Act("practiceStart", QJsonObject{{"code", QuadraticCode()}, {"name", "Siti"}, {"class", "XI"}});
+    texts << s["text"].toString();
+    Act("practiceAnswer", QJsonArray::fromStringList(Texts(s["rightAnswers"])));
+    s = Act("practiceNext");
+    texts << s["text"].toString();
+    Act("practiceAnswer", QJsonArray::fromStringList(Wrong(s)));
+    Act("practiceAnswer", QJsonArray::fromStringList(Texts(s["rightAnswers"])));
+    s = Act("practiceNext");
+    texts << s["text"].toString();
+    Act("practiceAnswer", QJsonArray::fromStringList(Wrong(s)));
+    Act("practiceAnswer", QJsonArray::fromStringList(Wrong(s)));
+    Act("practiceFinish", true);
+    return texts;
+  }
+  // Answers every problem of the practice window's round right and ends it.
+  void AnswerAllRight(int count) {
+    for (int k = 0; k < count; ++k) {
+      const QJsonObject s = Act("practiceState");
+      Act("practiceAnswer", QJsonArray::fromStringList(Texts(s["rightAnswers"])));
+      Act("practiceNext");
+    }
+  }
+
+  ScriptRunner runner{session};
+  QTemporaryDir folder;
+};
+
+TEST_F(HistoryWindow, EveryCheckIsRecordedAndTheWindowShowsItsFigures) {
+  const QStringList texts = PlayRound();
+  QJsonObject h = Act("historyOpen");
+  EXPECT_EQ(h["summary"].toString(), "1  PUTARAN     5  JAWABAN     2  SOAL  UNTUK  DIULANGI");
+  ASSERT_EQ(h["topics"].toArray().size(), 1);
+  const QStringList topic = Row(h, "topics", 0);
+  // Three problems checked, two of them right at one of their tries.
+  EXPECT_EQ(topic.mid(0, 4), (QStringList{"PERSAMAAN KUADRAT", "MUDAH", "3", "67%"}));
+  EXPECT_FALSE(topic[4].isEmpty());
+  ASSERT_EQ(h["chart"].toArray().size(), 1);
+  EXPECT_EQ(h["chart"].toArray()[0].toObject()["problems"].toInt(), 3);
+  EXPECT_EQ(h["chart"].toArray()[0].toObject()["right"].toInt(), 2);
+  EXPECT_THAT(Row(h, "rounds", 0), ElementsAre("1", QuadraticCode(), ::testing::_, "Siti", "XI", "3", "2"));
+
+  // The newest round opens its answers in the order checked, tries numbered.
+  const QJsonArray answers = h["answers"].toArray();
+  ASSERT_EQ(answers.size(), 5);
+  QStringList numbers, marks, tries;
+  for (const QJsonValue& row : answers) {
+    numbers << row.toArray()[0].toString();
+    marks << row.toArray()[6].toString();
+    tries << row.toArray()[7].toString();
+  }
+  EXPECT_EQ(numbers, (QStringList{"1", "2", "2", "3", "3"}));
+  EXPECT_EQ(marks, (QStringList{"BENAR", "SALAH", "BENAR", "SALAH", "SALAH"}));
+  EXPECT_EQ(tries, (QStringList{"1", "1", "2", "1", "2"}));
+  EXPECT_EQ(Row(h, "answers", 1)[3], QString(texts[1]).replace('\n', ' '));
+  EXPECT_THAT(Row(h, "answers", 1)[4].toStdString(), StartsWith("1000"));
+
+  // An answer opens the problem's worked solution, made again from its code.
+  h = Act("historyState", QJsonArray{1, 4});
+  EXPECT_THAT(h["solution"].toString().toStdString(), HasSubstr("PEMBAHASAN"));
+  EXPECT_THAT(h["solution"].toString().toStdString(), HasSubstr("D = b² − 4ac"));
+
+  // The window reads the history anew each time it opens.
+  Act("practiceStart", QJsonObject{{"code", QuadraticCode()}});
+  Act("practiceAnswer", QJsonArray::fromStringList(Texts(Act("practiceState")["rightAnswers"])));
+  h = Act("historyOpen");
+  EXPECT_EQ(h["summary"].toString(), "2  PUTARAN     6  JAWABAN     2  SOAL  UNTUK  DIULANGI");
+  EXPECT_EQ(h["answers"].toArray().size(), 1);
+  EXPECT_EQ(Row(h, "topics", 0).mid(2, 2), (QStringList{"4", "75%"}));
+  EXPECT_TRUE(h["boxes"].toArray().isEmpty());
+}
+
+TEST_F(HistoryWindow, AMistakesRoundAsksTheWrongProblemsUntilRightTwice) {
+  const QStringList texts = PlayRound();
+  Act("historyOpen");
+  QJsonObject m = Act("historyMistakes");
+  EXPECT_EQ(m["stage"].toString(), "answering");
+  EXPECT_EQ(m["code"].toString(), "ULANGI");
+  EXPECT_EQ(m["of"].toInt(), 2);
+  QStringList asked{m["text"].toString()};
+  AnswerAllRight(1);
+  asked << Act("practiceState")["text"].toString();
+  AnswerAllRight(1);
+  EXPECT_THAT(asked, ::testing::UnorderedElementsAre(texts[1], texts[2]));
+
+  // Right once since: still to practise; right twice: off the list.
+  QJsonObject h = Act("historyOpen");
+  EXPECT_EQ(h["mistakes"].toInt(), 2);
+  EXPECT_EQ(Row(h, "rounds", 0).mid(1, 1), QStringList{"ULANGI"});
+  Act("historyMistakes");
+  AnswerAllRight(2);
+  h = Act("historyOpen");
+  EXPECT_EQ(h["mistakes"].toInt(), 0);
+  const QJsonObject none = Act("historyMistakes");
+  EXPECT_EQ(none["boxes"].toArray()[0].toObject()["text"].toString(),
+            "TIDAK  ADA  SOAL  YANG  SALAH  UNTUK  DIULANGI  !!!");
+
+  // The answers of a round of mistakes keep their problems' own code.
+  const QString csv = folder.filePath("riwayat.csv");
+  Act("historySaveCsv", csv);
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 5 + 4);
+  for (const QString& line : lines.mid(6))
+    EXPECT_EQ(line.section(',', 4, 4), QuadraticCode()) << line.toStdString();
+}
+
+TEST_F(HistoryWindow, TheCsvHoldsAHeaderAndOneRowPerAnswer) {
+  PlayRound();
+  Act("historyOpen");
+  const QString csv = folder.filePath("riwayat.csv");
+  QJsonObject s = Act("historySaveCsv", csv);
+  EXPECT_TRUE(s["boxes"].toArray().isEmpty());
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const QStringList lines = QString::fromUtf8(bytes).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(
+      lines[0],
+      "PUTARAN,MULAI,NAMA,KELAS,KODE,TOPIK,TINGKAT,SOAL,JAWABAN,JAWABAN BENAR,HASIL,PERCOBAAN,DETIK,WAKTU");
+  EXPECT_THAT(lines[2].toStdString(),
+              HasSubstr(",Siti,XI," + QuadraticCode().toStdString() + ",PERSAMAAN KUADRAT,MUDAH,"));
+  EXPECT_THAT(lines[2].toStdString(), HasSubstr(",SALAH,1,"));
+  EXPECT_THAT(lines[3].toStdString(), HasSubstr(",BENAR,2,"));
+  EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes);  // UTF-8 throughout
+
+  // A folder that does not exist: the export's box, no file.
+  const QString nowhere = folder.filePath("tidak-ada/riwayat.csv");
+  s = Act("historySaveCsv", nowhere);
+  ASSERT_EQ(s["boxes"].toArray().size(), 1);
+  EXPECT_THAT(s["boxes"].toArray()[0].toObject()["text"].toString().toStdString(),
+              StartsWith("FILE CSV TIDAK DAPAT DISIMPAN !!!\r"));
+  EXPECT_FALSE(QFile::exists(nowhere));
+
+  // The printed page holds the figures.
+  const QString pdf = folder.filePath("riwayat.pdf");
+  EXPECT_TRUE(Act("print", QJsonArray{"TRIWAYAT", pdf})["boxes"].toArray().isEmpty());
+  QProcess text;
+  text.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const std::string printed = QString::fromUtf8(text.readAllStandardOutput()).simplified().toStdString();
+  EXPECT_THAT(printed, HasSubstr("RIWAYAT LATIHAN"));
+  EXPECT_THAT(printed, HasSubstr("PERSAMAAN KUADRAT"));
+  EXPECT_THAT(printed, HasSubstr("67%"));
+}
+
+TEST_F(HistoryWindow, DeletingAsksWhatGoesAndKeepsRecordingAfterwards) {
+  PlayRound();
+  Act("practiceStart", QJsonObject{{"code", QuadraticCode()}});
+  Act("historyOpen");
+  QJsonObject h = Act("historyClear", false);
+  ASSERT_EQ(h["boxes"].toArray().size(), 1);
+  const QString question = h["boxes"].toArray()[0].toObject()["text"].toString();
+  EXPECT_THAT(question.toStdString(),
+              StartsWith("HAPUS  RIWAYAT  LATIHAN  ?\r1  PUTARAN  DAN  5  JAWABAN  DI\r"));
+  EXPECT_THAT(question.toStdString(), HasSubstr("riwayat-latihan.sqlite"));
+  EXPECT_EQ(Row(h, "topics", 0)[2], "3");  // "TIDAK": nothing deleted
+
+  h = Act("historyClear", true);
+  EXPECT_EQ(h["summary"].toString(), "BELUM  ADA  RIWAYAT  LATIHAN");
+  EXPECT_TRUE(h["topics"].toArray().isEmpty());
+  EXPECT_TRUE(h["rounds"].toArray().isEmpty());
+  EXPECT_EQ(Act("historyClear")["boxes"].toArray()[0].toObject()["text"].toString(),
+            "BELUM  ADA  RIWAYAT  LATIHAN  !!!");
+
+  // The round in progress goes on recording into the emptied history.
+  const QJsonObject s = Act("practiceState");
+  EXPECT_TRUE(Act("practiceAnswer", QJsonArray::fromStringList(Texts(s["rightAnswers"])))["boxes"]
+                  .toArray()
+                  .isEmpty());
+  h = Act("historyOpen");
+  EXPECT_EQ(h["summary"].toString(), "1  PUTARAN     1  JAWABAN     0  SOAL  UNTUK  DIULANGI");
+}
+
+}  // namespace
+}  // namespace matematika::testing
