@@ -24,6 +24,10 @@ class FailingMessages : public MessageService {
   void Message(const QString& text) override { last = text; }
   void Error(const QString&, const QString& text) override { last = text; }
   void About(const QString&, const QString&) override {}
+  bool Ask(const QString& text) override {
+    last = text;
+    return false;
+  }
   QString last;
 };
 
