@@ -1,6 +1,7 @@
 #include "plot/share_chart.h"
 
 #include <algorithm>
+#include <string>
 
 #include "plot/line.h"
 #include "plot/pixel_font.h"
@@ -51,6 +52,25 @@ void DrawWeeklyShares(Canvas& canvas, std::span<const WeekBar> weeks) {
     DrawText(canvas, left + (kBar - TextWidth(week.label)) / 2, bottom + 4, week.label);
   }
   DrawText(canvas, kLeft, height - kGlyphHeight - 1, "MINGGU");
+}
+
+std::string DescribeWeeklyShares(std::span<const WeekBar> weeks) {
+  std::string text = "Diagram batang persentase jawaban benar per minggu";
+  if (weeks.empty()) return text + ": belum ada latihan.";
+  constexpr std::size_t kMostWeeks = 25;
+  const std::size_t first = weeks.size() > kMostWeeks ? weeks.size() - kMostWeeks : 0;
+  text += ", " + std::to_string(weeks.size()) + " minggu.";
+  if (first > 0) text += " " + std::to_string(weeks.size() - first) + " minggu terakhir:";
+  for (std::size_t i = first; i < weeks.size(); ++i) {
+    const WeekBar& w = weeks[i];
+    text += " Minggu " + w.label + ": " + std::to_string(w.problemsRight) + " dari " +
+            std::to_string(w.problems) + " benar";
+    // The share as the window's table writes it: a whole percent, half up.
+    if (w.problems > 0)
+      text += " (" + std::to_string((200LL * w.problemsRight + w.problems) / (2LL * w.problems)) + "%)";
+    text += i + 1 < weeks.size() ? ";" : ".";
+  }
+  return text + " Sumbu BENAR 0 sampai 100%.";
 }
 
 }  // namespace matematika::plot

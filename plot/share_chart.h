@@ -22,4 +22,8 @@ struct WeekBar {
 // axes alone.
 void DrawWeeklyShares(Canvas& canvas, std::span<const WeekBar> weeks);
 
+// What the picture shows, as a screen reader says it: each week with its
+// problems answered right out of all and the share, the latest 25 at most.
+std::string DescribeWeeklyShares(std::span<const WeekBar> weeks);
+
 }  // namespace matematika::plot

@@ -216,6 +216,7 @@ void TRIWAYAT::ShowChartOf(int row) {
     chartTitle_->setText(QStringLiteral("BENAR  PER  MINGGU"));
   }
   plot::DrawWeeklyShares(*chart_, bars);
+  Describe(*chart_, plot::DescribeWeeklyShares(bars));
   chart_->SetCaption(chartTitle_->text().simplified());
   chart_->update();
 }

@@ -22,8 +22,8 @@
 #include <functional>
 #include <map>
 
-#include "app/widgets/accessible_names.h"
 #include "app/export/export_commands.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/picture.h"
 #include "app/widgets/result_table.h"
 #include "app/widgets/text_area.h"
