@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_format.h"
 
 namespace matematika {
 namespace {
 
 // A result as a four-decimal field shows it.
-std::string Shown(Real v) { return FormatDisplay("%1.4f", v, Separators{}); }
-
 std::string Shown(const Exact& v) { return FormatExact(v, 4, false, Separators{}); }
 std::string Shown(const Located& at) { return Shown(at.value); }
 
