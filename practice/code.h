@@ -14,7 +14,8 @@ namespace matematika::practice {
 
 // The generators' version. Any change to what a generator draws or computes
 // makes a new version; the old one stays callable for its codes.
-inline constexpr int kGeneratorVersion = 1;
+// 1: the first generators. 2: the conics ask their vertices and centre too.
+inline constexpr int kGeneratorVersion = 2;
 
 inline constexpr char kCodeAlphabet[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 inline constexpr int kCodeLength = 6;

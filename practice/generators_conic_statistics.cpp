@@ -34,13 +34,41 @@ std::vector<Quantity> FociAndEccentricity(long h, long k, long a, long bSquared,
           Field("Focus2  Y  =", Rational(k)), Field("EKSENTRISITAS  =", e)};
 }
 
+// The centre (h, k) as the fields PUSAT X and Y.
+std::vector<Quantity> Centre(long h, long k, SolutionWriter& s) {
+  s.Math("pusat (p, q) = (" + Text(h) + ", " + Text(k) + ")");
+  return {Field("PUSAT  X  =", Rational(h)), Field("PUSAT  Y  =", Rational(k))};
+}
+
+// The vertices (h ± a, k) on the transverse (major) axis, as the hyperbola
+// screen's fields Titik puncak X1 … Y2; `text` gets them for the result line.
+std::vector<Quantity> Vertices(long h, long k, long a, SolutionWriter& s, std::string& text) {
+  text = "(" + Text(h + a) + ", " + Text(k) + ") dan (" + Text(h - a) + ", " + Text(k) + ")";
+  s.Math("titik puncak (p ± a, q) = " + text);
+  return {Field("Titik puncak  X1  =", Rational(h + a)), Field("Titik puncak  Y1  =", Rational(k)),
+          Field("Titik puncak  X2  =", Rational(h - a)), Field("Titik puncak  Y2  =", Rational(k))};
+}
+
+// Version 2 asks the centre and the vertices beside the foci and e: the
+// fields PUSAT, Focus1, Focus2, EKSENTRISITAS, Titik puncak, in that order.
+std::vector<Quantity> CentreFociAndVertices(long h, long k, long a, long bSquared, SolutionWriter& s,
+                                            std::string& verticesText) {
+  std::vector<Quantity> all = Centre(h, k, s);
+  for (Quantity& q : FociAndEccentricity(h, k, a, bSquared, s)) all.push_back(std::move(q));
+  for (Quantity& q : Vertices(h, k, a, s, verticesText)) all.push_back(std::move(q));
+  return all;
+}
+
 }  // namespace
 
-Problem ConicProblem(Level level, SplitMix64& random) {
+Problem ConicProblem(Level level, SplitMix64& random, int version) {
   Problem p;
   SolutionWriter s(p);
   const long h = random.Int(-5, 5), k = random.Int(-5, 5);
   const int kind = random.Pick(2);
+  // From version 2 the vertices (and the centre of an ellipse or hyperbola)
+  // are asked too; they come from the same draws, so version 1 is unchanged.
+  const bool vertices = version >= 2;
   if (level == Level::Easy && kind == 0) {
     const long r = random.Int(1, 9);
     p.text = "Tentukan pusat dan jari-jari lingkaran " + Shifted("x", h) + " + " + Shifted("y", k) + " = " +
@@ -52,13 +80,20 @@ Problem ConicProblem(Level level, SplitMix64& random) {
     p.screen = {"TBOLA", "BOLA1", {{"EDA", Text(h)}, {"EDB", Text(k)}, {"EDP", Text(r)}}, "OK"};
   } else if (level == Level::Easy) {
     const long q = random.NonZero(-4, 4);
-    p.text = "Tentukan fokus dan direktriks parabola " + Shifted("y", k) + " = " + Text(4 * q) + "(" +
-             PolynomialText(Polynomial{-h, 1}) + ").";
+    p.text = std::string(vertices ? "Tentukan fokus, direktriks dan titik puncak parabola "
+                                  : "Tentukan fokus dan direktriks parabola ") +
+             Shifted("y", k) + " = " + Text(4 * q) + "(" + PolynomialText(Polynomial{-h, 1}) + ").";
     s.Text("Bentuk baku (y − b)² = 4p(x − a): puncak (a, b), fokus (a + p, b), direktriks x = a − p.");
     s.Math("4p = " + Text(4 * q) + "  ⟹  p = " + Text(q));
-    s.Result("Fokus (" + Text(h + q) + ", " + Text(k) + "), direktriks x = " + Text(h - q));
+    if (vertices) s.Math("titik puncak (a, b) = (" + Text(h) + ", " + Text(k) + ")");
+    s.Result("Fokus (" + Text(h + q) + ", " + Text(k) + "), direktriks x = " + Text(h - q) +
+             (vertices ? ", titik puncak (" + Text(h) + ", " + Text(k) + ")" : ""));
     p.quantities = {Field("FOKUS  X  =", Rational(h + q)), Field("FOKUS  Y  =", Rational(k)),
                     Field("DIREKTRIKS  X  =", Rational(h - q))};
+    if (vertices) {
+      p.quantities.push_back(Field("Titik puncak  X1  =", Rational(h)));
+      p.quantities.push_back(Field("Titik puncak  Y1  =", Rational(k)));
+    }
     p.screen = {"TPARA1", "PARABOLA11", {{"EDA", Text(h)}, {"EDB", Text(k)}, {"EDP", Text(q)}}, "OK"};
   } else if (level == Level::Medium || kind == 0) {
     // An ellipse; at SEDANG with whole foci, at SULIT with foci at surds.
@@ -72,28 +107,43 @@ Problem ConicProblem(Level level, SplitMix64& random) {
       do a = random.Int(3, 9), b = random.Int(1, a - 1);
       while (SqrtOf(Rational(a * a - b * b)).IsRational());
     }
-    p.text = "Tentukan fokus dan eksentrisitas elips " + Shifted("x", h) + "/" + Text(a * a) + " + " +
-             Shifted("y", k) + "/" + Text(b * b) + " = 1.";
+    p.text = std::string(vertices ? "Tentukan pusat, fokus, eksentrisitas dan titik puncak elips "
+                                  : "Tentukan fokus dan eksentrisitas elips ") +
+             Shifted("x", h) + "/" + Text(a * a) + " + " + Shifted("y", k) + "/" + Text(b * b) + " = 1.";
     s.Text("a² = " + Text(a * a) + ", b² = " + Text(b * b) + ", sumbu mayor mendatar. c² = a² − b².");
-    p.quantities = FociAndEccentricity(h, k, a, -b * b, s);
-    s.Result("Fokus (" + SurdText(*p.quantities[0].answer) + ", " + Text(k) + ") dan (" +
-             SurdText(*p.quantities[2].answer) + ", " + Text(k) +
-             "), e = " + SurdText(*p.quantities[4].answer));
-    p.unordered = {{0, 2, 2}};
+    std::string verticesText;
+    p.quantities = vertices ? CentreFociAndVertices(h, k, a, -b * b, s, verticesText)
+                            : FociAndEccentricity(h, k, a, -b * b, s);
+    const size_t foci = vertices ? 2 : 0;
+    s.Result(std::string(vertices ? "Pusat (" + Text(h) + ", " + Text(k) + "), f" : "F") + "okus (" +
+             SurdText(*p.quantities[foci].answer) + ", " + Text(k) + ") dan (" +
+             SurdText(*p.quantities[foci + 2].answer) + ", " + Text(k) + "), e = " +
+             SurdText(*p.quantities[foci + 4].answer) + (vertices ? ", titik puncak " + verticesText : ""));
+    p.unordered = {{static_cast<int>(foci), 2, 2}};
+    if (vertices) p.unordered.push_back({7, 2, 2});
     p.screen = {
         "TELIPS", "ELIPS1", {{"EDA", Text(a)}, {"EDB", Text(b)}, {"EDP", Text(h)}, {"EDQ", Text(k)}}, "OK"};
   } else {
     const long a = random.Int(1, 6), b = random.Int(1, 6);
-    p.text = "Tentukan fokus, eksentrisitas dan gradien asimtot hiperbola " + Shifted("x", h) + "/" +
-             Text(a * a) + " − " + Shifted("y", k) + "/" + Text(b * b) + " = 1.";
+    p.text = std::string(vertices ? "Tentukan pusat, fokus, eksentrisitas, titik puncak dan gradien asimtot "
+                                    "hiperbola "
+                                  : "Tentukan fokus, eksentrisitas dan gradien asimtot hiperbola ") +
+             Shifted("x", h) + "/" + Text(a * a) + " − " + Shifted("y", k) + "/" + Text(b * b) + " = 1.";
     s.Text("a² = " + Text(a * a) + ", b² = " + Text(b * b) + ", terbuka ke kiri dan kanan. c² = a² + b².");
-    p.quantities = FociAndEccentricity(h, k, a, b * b, s);
+    std::string verticesText;
+    p.quantities = vertices ? CentreFociAndVertices(h, k, a, b * b, s, verticesText)
+                            : FociAndEccentricity(h, k, a, b * b, s);
     const Rational slope = Q(b, a);
+    if (vertices)
+      s.Result("Pusat (" + Text(h) + ", " + Text(k) + "), fokus (" + SurdText(*p.quantities[2].answer) +
+               ", " + Text(k) + ") dan (" + SurdText(*p.quantities[4].answer) + ", " + Text(k) +
+               "), e = " + SurdText(*p.quantities[6].answer) + ", titik puncak " + verticesText);
     s.Result("asimtot y − q = ±(b/a)(x − p): gradien " + RationalText(slope) + " dan " +
              RationalText(-slope));
     p.quantities.push_back(Field("GRADIEN  ASIMTOT 1  =", slope));
     p.quantities.push_back(Field("GRADIEN  ASIMTOT 2  =", Rational(-slope)));
-    p.unordered = {{0, 2, 2}, {5, 2, 1}};
+    p.unordered = vertices ? std::vector<UnorderedGroup>{{2, 2, 2}, {7, 2, 2}, {11, 2, 1}}
+                           : std::vector<UnorderedGroup>{{0, 2, 2}, {5, 2, 1}};
     p.screen = {"THYPER1",
                 "HYPERBOLA1",
                 {{"EDA", Text(a)}, {"EDB", Text(b)}, {"EDP", Text(h)}, {"EDQ", Text(k)}},
@@ -251,7 +301,7 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
   return p;
 }
 
-Problem GenerateProblem(Topic topic, Level level, SplitMix64& random) {
+Problem GenerateProblem(Topic topic, Level level, SplitMix64& random, int version) {
   Problem p;
   switch (topic) {
     case Topic::FunctionValue:
@@ -282,7 +332,7 @@ Problem GenerateProblem(Topic topic, Level level, SplitMix64& random) {
       p = MatrixProblem(level, random);
       break;
     case Topic::Conic:
-      p = ConicProblem(level, random);
+      p = ConicProblem(level, random, version);
       break;
     case Topic::Statistics:
       p = StatisticsProblem(level, random);

@@ -59,7 +59,7 @@ class TLATIHAN : public Form {
   // the solution pane.
   void ShowSolutionOf(int index);
 
-  static constexpr int kAnswerFields = 10;
+  static constexpr int kAnswerFields = 15;
 
   // A round of given problems (practising the mistakes), recorded under
   // `code`; `codes` are the problems' own practice codes.

@@ -266,26 +266,52 @@ void CheckMatrix(const Problem& p) {
     }
 }
 
-// Points of the curve, and the property that defines its foci.
+// The answer of the field labelled `label`.
+Real AnswerOf(const Problem& p, const std::string& label) {
+  for (const Quantity& q : p.quantities)
+    if (q.label == label) return q.answer.value().ToLongDouble();
+  ADD_FAILURE() << "no field " << label << " in " << p.text;
+  return 0;
+}
+
+bool Asks(const Problem& p, const std::string& label) {
+  return std::any_of(p.quantities.begin(), p.quantities.end(),
+                     [&](const Quantity& q) { return q.label == label; });
+}
+
+// Points of the curve, the property that defines its foci, and the vertices:
+// on the curve, on its axis, at distance a from the centre (the parabola's
+// vertex is the point of the curve nearest its focus).
 void CheckConic(const Problem& p) {
   const std::string screen = p.screen.screenClass;
   const Real a = Number(Input(p, "EDA")), b = Number(Input(p, "EDB")), r = Number(Input(p, "EDP"));
   if (screen == "TBOLA") {
-    EXPECT_EQ(Answer(p, 0), a);
-    EXPECT_EQ(Answer(p, 1), b);
-    EXPECT_EQ(Answer(p, 2), r);
+    EXPECT_EQ(AnswerOf(p, "PUSAT  X  ="), a);
+    EXPECT_EQ(AnswerOf(p, "PUSAT  Y  ="), b);
+    EXPECT_EQ(AnswerOf(p, "JARI-JARI  ="), r);
     return;
   }
   if (screen == "TPARA1") {  // (y − b)² = 4p(x − a): equally far from focus and directrix
+    const Real fx = AnswerOf(p, "FOKUS  X  ="), fy = AnswerOf(p, "FOKUS  Y  ="),
+               d = AnswerOf(p, "DIREKTRIKS  X  =");
     for (Real t : {-3.0L, 0.5L, 2.0L}) {
       const Real y = b + t, x = a + t * t / (4 * r);
-      ExpectNear(std::hypot(x - Answer(p, 0), y - Answer(p, 1)), std::fabs(x - Answer(p, 2)), 1e-15L, p);
+      ExpectNear(std::hypot(x - fx, y - fy), std::fabs(x - d), 1e-15L, p);
+    }
+    if (Asks(p, "Titik puncak  X1  =")) {
+      const Real vx = AnswerOf(p, "Titik puncak  X1  ="), vy = AnswerOf(p, "Titik puncak  Y1  =");
+      ExpectNear(std::pow(vy - b, 2), 4 * r * (vx - a), 1e-15L, p);  // on the curve
+      EXPECT_EQ(vy, fy) << p.text;                                   // on the axis y = focus's y
+      ExpectNear(std::fabs(vx - fx), std::fabs(vx - d), 1e-15L, p);  // halfway to the directrix
+      for (Real t : {-1.0L, -0.1L, 0.1L, 1.0L})                      // nearest the focus
+        EXPECT_LT(std::hypot(vx - fx, vy - fy), std::hypot(a + t * t / (4 * r) - fx, b + t - fy)) << p.text;
     }
     return;
   }
   const Real h = Number(Input(p, "EDP")), k = Number(Input(p, "EDQ"));
   const Real sa = Number(Input(p, "EDA")), sb = Number(Input(p, "EDB"));
-  const Real f1x = Answer(p, 0), f1y = Answer(p, 1), f2x = Answer(p, 2), f2y = Answer(p, 3);
+  const Real f1x = AnswerOf(p, "Focus1  X  ="), f1y = AnswerOf(p, "Focus1  Y  =");
+  const Real f2x = AnswerOf(p, "Focus2  X  ="), f2y = AnswerOf(p, "Focus2  Y  =");
   for (Real t : {0.3L, 1.7L, 4.0L}) {
     if (screen == "TELIPS") {  // the sum of the distances is 2a
       const Real x = h + sa * std::cos(t), y = k + sb * std::sin(t);
@@ -296,13 +322,30 @@ void CheckConic(const Problem& p) {
     }
   }
   const Real c = std::hypot(f1x - h, f1y - k);
-  ExpectNear(c / sa, Answer(p, 4), 1e-15L, p);
+  ExpectNear(c / sa, AnswerOf(p, "EKSENTRISITAS  ="), 1e-15L, p);
   if (screen == "THYPER1") {  // far out the curve runs along its asymptotes
     const Real x = h + sa * std::cosh(20.0L), y = k + sb * std::sinh(20.0L);
     const Real slope = (y - k) / (x - h);
-    EXPECT_NEAR(std::max(Answer(p, 5), Answer(p, 6)), slope, 1e-12L);
-    EXPECT_NEAR(std::min(Answer(p, 5), Answer(p, 6)), -slope, 1e-12L);
+    const Real m1 = AnswerOf(p, "GRADIEN  ASIMTOT 1  ="), m2 = AnswerOf(p, "GRADIEN  ASIMTOT 2  =");
+    EXPECT_NEAR(std::max(m1, m2), slope, 1e-12L);
+    EXPECT_NEAR(std::min(m1, m2), -slope, 1e-12L);
   }
+  if (!Asks(p, "PUSAT  X  =")) return;  // the first generators asked neither centre nor vertices
+  const Real cx = AnswerOf(p, "PUSAT  X  ="), cy = AnswerOf(p, "PUSAT  Y  =");
+  ExpectNear(cx, (f1x + f2x) / 2, 1e-15L, p);  // the centre halves the foci
+  ExpectNear(cy, (f1y + f2y) / 2, 1e-15L, p);
+  const Real sign = screen == "TELIPS" ? 1 : -1;
+  std::vector<Real> xs;
+  for (const char* n : {"1", "2"}) {
+    const Real vx = AnswerOf(p, std::string("Titik puncak  X") + n + "  ="),
+               vy = AnswerOf(p, std::string("Titik puncak  Y") + n + "  =");
+    ExpectNear((vx - h) * (vx - h) / (sa * sa) + sign * (vy - k) * (vy - k) / (sb * sb), 1, 1e-15L, p);
+    // On the line through the foci, a from the centre.
+    ExpectNear((f2x - f1x) * (vy - f1y) - (f2y - f1y) * (vx - f1x), 0, 1e-15L, p);
+    ExpectNear(std::hypot(vx - cx, vy - cy), sa, 1e-15L, p);
+    xs.push_back(vx);
+  }
+  EXPECT_NE(xs[0], xs[1]) << p.text;  // the two ends of the axis
 }
 
 std::vector<Real> ListOf(const std::string& text) {
@@ -395,6 +438,27 @@ TEST_P(EveryGenerator, TenThousandProblemsAgreeWithAnIndependentRoute) {
   const bool hasNone =
       t == Topic::Quadratic || t == Topic::Crossing || t == Topic::LinearSystem || t == Topic::Matrix;
   EXPECT_EQ(sawNone, hasNone && level == 2);
+}
+
+// Version 2 adds the conics' centre and vertices from the same draws: every
+// field of version 1 is still asked with its answer, and the stream ends where
+// version 1 leaves it, so the problems after a conic stay the same too.
+TEST(ConicVersions, LaterVersionAddsFieldsAndDrawsNothingMore) {
+  for (int level = 0; level < kLevelCount; ++level)
+    for (std::uint64_t seed = 0; seed < 2000; ++seed) {
+      SplitMix64 first(seed), second(seed);
+      const Problem old = GenerateProblem(Topic::Conic, static_cast<Level>(level), first, 1);
+      const Problem now = GenerateProblem(Topic::Conic, static_cast<Level>(level), second, 2);
+      EXPECT_EQ(first.Next(), second.Next()) << now.text;
+      const bool circle = old.screen.screenClass == "TBOLA";
+      EXPECT_EQ(now.quantities.size(), old.quantities.size() + (circle                       ? 0
+                                                                : old.quantities.size() == 3 ? 2
+                                                                                             : 6))
+          << now.text;
+      for (const Quantity& q : old.quantities)
+        EXPECT_EQ(AnswerOf(now, q.label), AnswerOf(old, q.label)) << now.text;
+      EXPECT_EQ(now.screen.fields, old.screen.fields);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TopicsAndLevels, EveryGenerator,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "practice/answer_reader.h"
 #include "practice/code.h"
@@ -165,13 +166,15 @@ TEST(PracticeCode, SameCodeSameProblems) {
 }
 
 // The first problem of one code per topic and level, as recorded: any change
-// to a generator shows here, and must come with a new generator version.
-std::string FirstProblem(Topic topic, Level level) {
+// to a generator shows here, and must come with a new generator version. The
+// codes of every earlier version keep giving their recorded problems.
+std::string FirstProblem(Topic topic, Level level, int version, int seed = 7) {
   RoundSettings s;
+  s.version = version;
   s.topics = {topic};
   s.level = level;
   s.count = 5;
-  s.seed = 7;
+  s.seed = seed;
   const Problem p = GenerateRound(*DecodeCode(EncodeCode(s)))[0];
   std::string out = EncodeCode(s) + ": " + p.text + " =>";
   for (const std::string& a : RightAnswerTexts(p)) out += " [" + a + "]";
@@ -179,13 +182,30 @@ std::string FirstProblem(Topic topic, Level level) {
 }
 
 TEST(RecordedRounds, GiveTheirRecordedProblems) {
-  static const char* const kRecorded[kTopicCount][kLevelCount] = {
+  static const char* const kRecorded[][kTopicCount][kLevelCount] = {{
 #include "recorded_rounds.inc"
+                                                                    },
+                                                                    {
+#include "recorded_rounds_v2.inc"
+                                                                    }};
+  static_assert(std::size(kRecorded) == kGeneratorVersion);
+  for (int v = 1; v <= kGeneratorVersion; ++v)
+    for (int t = 0; t < kTopicCount; ++t)
+      for (int l = 0; l < kLevelCount; ++l)
+        EXPECT_EQ(FirstProblem(static_cast<Topic>(t), static_cast<Level>(l), v), kRecorded[v - 1][t][l]);
+}
+
+// Version 2's conics of every shape: circle, parabola, ellipse (whole and
+// surd foci) and hyperbola, each with its centre and vertices.
+TEST(RecordedRounds, GiveTheConicsOfVersionTwo) {
+  static const struct {
+    Level level;
+    int seed;
+    const char* recorded;
+  } kRecorded[] = {
+#include "recorded_conics_v2.inc"
   };
-  EXPECT_EQ(kGeneratorVersion, 1);
-  for (int t = 0; t < kTopicCount; ++t)
-    for (int l = 0; l < kLevelCount; ++l)
-      EXPECT_EQ(FirstProblem(static_cast<Topic>(t), static_cast<Level>(l)), kRecorded[t][l]);
+  for (const auto& r : kRecorded) EXPECT_EQ(FirstProblem(Topic::Conic, r.level, 2, r.seed), r.recorded);
 }
 
 }  // namespace
