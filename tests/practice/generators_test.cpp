@@ -106,12 +106,18 @@ void CheckLevelPromise(const Problem& p) {
       continue;
     }
     ASSERT_TRUE(q.answer) << p.text;
-    if (p.level == Level::Easy) EXPECT_TRUE(IsWhole(*q.answer)) << p.text << " " << q.label;
-    if (p.level == Level::Medium) EXPECT_TRUE(q.answer->IsRational()) << p.text;
+    if (p.level == Level::Easy) {
+      EXPECT_TRUE(IsWhole(*q.answer)) << p.text << " " << q.label;
+    }
+    if (p.level == Level::Medium) {
+      EXPECT_TRUE(q.answer->IsRational()) << p.text;
+    }
     // Nothing a pupil cannot compute by hand.
     EXPECT_LT(std::fabs(q.answer->ToLongDouble()), 1e5L) << p.text;
   }
-  if (p.noneIsRight) EXPECT_TRUE(p.noneOffered) << p.text;
+  if (p.noneIsRight) {
+    EXPECT_TRUE(p.noneOffered) << p.text;
+  }
   EXPECT_FALSE(p.solution.empty());
 }
 
@@ -165,8 +171,12 @@ void CheckQuadratic(const Problem& p) {
                  4 * Number(Input(p, "EDa")) * Number(Input(p, "EDc"));
   EXPECT_EQ(p.noneIsRight, d < 0) << p.text;
   if (p.noneIsRight) return;
-  for (size_t i : {0u, 1u}) EXPECT_EQ(Evaluate(f, *p.quantities[i].answer), Surd(0)) << p.text;
-  if (d == 0) EXPECT_EQ(*p.quantities[0].answer, *p.quantities[1].answer);
+  for (size_t i : {0u, 1u}) {
+    EXPECT_EQ(Evaluate(f, *p.quantities[i].answer), Surd(0)) << p.text;
+  }
+  if (d == 0) {
+    EXPECT_EQ(*p.quantities[0].answer, *p.quantities[1].answer);
+  }
   if (p.quantities.size() < 6) return;
   const Real x1 = Answer(p, 0), x2 = Answer(p, 1);
   ExpectNear(x1 + x2, Answer(p, 2), 1e-15L, p);
