@@ -191,7 +191,11 @@ void StatisticsForm::FillFromDelimited(TextArea& area, bool classes,
       *this,
       [&](RunControl& control) {
         const std::optional<std::string> read = text(control);
-        if (!read) return Filling{.nothing = true};
+        if (!read) {
+          Filling nothing;
+          nothing.nothing = true;
+          return nothing;
+        }
         return ReadFilling(*read, classes, decimal, source, control);
       },
       [&](Filling& read) { filling = std::move(read); });

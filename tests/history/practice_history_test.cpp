@@ -517,7 +517,9 @@ TEST_F(PracticeHistoryTest, SurvivesAWriterKilledAtAnyMoment) {
     ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
     const Written written = ReadWritten(writer.readAllStandardOutput());
     EXPECT_TRUE(written.notices.isEmpty()) << written.notices.join(u' ').toStdString();
-    if (i % 5 != 0) EXPECT_FALSE(written.stored.isEmpty()) << "kill " << i << " struck before writing";
+    if (i % 5 != 0) {
+      EXPECT_FALSE(written.stored.isEmpty()) << "kill " << i << " struck before writing";
+    }
 
     auto history = PracticeHistory::Open(folder_);
     ASSERT_EQ(history->state(), HistoryState::Ready);

@@ -218,9 +218,16 @@ bool RunCorpus(DriverProcess& driver, const std::vector<HostileKind>& kinds, Fai
   for (const Screen& screen : screens) {
     if (screen.fields.isEmpty() || screen.command.isEmpty()) continue;
     session.Do(Act("menu", screen.command));
-    for (const QString& field : screen.fields)
-      session.Do(Act("set", screen.form, field, OrdinaryText(field)));
+    // Only the fields that take a text now: the practice window keeps its
+    // answer fields hidden until a problem asks for them.
+    Conversation probe(driver, failure, QRegularExpression(QStringLiteral("cannot take the focus")));
+    QStringList fields;
     for (const QString& field : screen.fields) {
+      if (!probe.Do(Act("focus", screen.form, field))) return false;
+      if (!probe.last().contains("error")) fields << field;
+    }
+    for (const QString& field : fields) session.Do(Act("set", screen.form, field, OrdinaryText(field)));
+    for (const QString& field : fields) {
       ++fieldNumber;
       for (size_t k = 0; k < kinds.size(); ++k) {
         // A different text of the kind for each field, so every text is used.
