@@ -14,6 +14,7 @@
 
 #include "app/base/message_service.h"
 #include "app/export/screen_report.h"
+#include "app/history/practice_html.h"
 #include "app/history/practice_recorder.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/result_table.h"
@@ -27,30 +28,6 @@ using practice::SolutionLine;
 using practice::Topic;
 
 namespace {
-
-QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
-
-QString ProblemHtml(const Problem& p) {
-  return Html(p.text).replace(QLatin1Char('\n'), QLatin1String("<br/>"));
-}
-
-QString SolutionHtml(const Problem& p) {
-  // Each kind of line, in the order of SolutionLine::Kind: a sentence, a line
-  // of working indented in a fixed font so that its parts line up, the result
-  // in bold, and what a screen shows differently in italics.
-  static const std::pair<const char*, const char*> kShown[] = {
-      {"<p>", "</p>"},
-      {"<p style=\"margin-left:24px\"><code>", "</code></p>"},
-      {"<p><b>", "</b></p>"},
-      {"<p><i>Catatan: ", "</i></p>"},
-  };
-  QString html;
-  for (const SolutionLine& line : p.solution) {
-    const auto& [before, after] = kShown[static_cast<int>(line.kind)];
-    html += QLatin1String(before) + Html(line.text) + QLatin1String(after);
-  }
-  return html;
-}
 
 // The question before a round in progress ends: "LATIHAN BELUM SELESAI" and what ends it.
 QString UnfinishedQuestion(const QString& what) {

@@ -11,6 +11,7 @@
 #include "app/base/message_service.h"
 #include "app/export/export_commands.h"
 #include "app/export/safe_write.h"
+#include "app/history/practice_html.h"
 #include "app/history/practice_recorder.h"
 #include "app/widgets/picture.h"
 #include "app/widgets/result_table.h"
@@ -58,28 +59,6 @@ std::string OneLine(const QString& text) {
 
 QString Html(const QString& text) {
   return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br/>"));
-}
-
-QString SolutionHtml(const practice::Problem& p) {
-  QString html;
-  for (const practice::SolutionLine& line : p.solution) {
-    const QString t = Html(QString::fromStdString(line.text));
-    switch (line.kind) {
-      case practice::SolutionLine::Kind::Text:
-        html += "<p>" + t + "</p>";
-        break;
-      case practice::SolutionLine::Kind::Math:
-        html += "<p style=\"margin-left:24px\"><code>" + t + "</code></p>";
-        break;
-      case practice::SolutionLine::Kind::Result:
-        html += "<p><b>" + t + "</b></p>";
-        break;
-      case practice::SolutionLine::Kind::Note:
-        html += "<p><i>Catatan: " + t + "</i></p>";
-        break;
-    }
-  }
-  return html;
 }
 
 }  // namespace
