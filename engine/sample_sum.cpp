@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -112,11 +115,20 @@ class FirstFailure {
   std::exception_ptr error_;
 };
 
+std::atomic<SampleWaitHook> waitHook{nullptr};
+
 // Evaluates the samples, block by block, on the calling thread and on
 // helper threads, into a ring of block slots: a block is taken only while
 // its slot is free, that is while it lies less than the ring's size ahead of
 // the block being summed. The calling thread sums the blocks in their order
 // and, when the next one is not ready, evaluates a block itself.
+//
+// Who may take which block, which slot holds what, and when the run is over
+// are kept under one mutex, and every wait is a condition-variable wait on
+// a predicate checked under that mutex: a change that a thread waits for is
+// always made under the lock and followed by a notification, so no wake-up
+// can fall between a check and its wait. The lock is taken once or twice
+// per block of 1,024 evaluations, never per sample.
 class SampleEvaluator {
  public:
   SampleEvaluator(std::string_view formula, std::string_view lowerText, const SamplePoints& points,
@@ -140,10 +152,15 @@ class SampleEvaluator {
   SampleEvaluator(const SampleEvaluator&) = delete;
   SampleEvaluator& operator=(const SampleEvaluator&) = delete;
 
+  // Ends the helpers, also when the run ended early (a cancel, a fault, a
+  // message): a helper in the middle of a block leaves it at its next
+  // sample, a waiting one is woken and finds the run over.
   ~SampleEvaluator() {
-    finished_.store(true);
-    consumed_.fetch_add(1);  // wakes helpers waiting for room
-    consumed_.notify_all();
+    {
+      std::lock_guard lock(mutex_);
+      finished_.store(true, std::memory_order_relaxed);
+    }
+    changed_.notify_all();
     for (auto& helper : helpers_) helper.join();
   }
 
@@ -153,46 +170,69 @@ class SampleEvaluator {
   // waiting. Empty when the run was cancelled meanwhile.
   const std::vector<SampleResult>* Block(std::int64_t b) {
     Slot& slot = ring_[static_cast<size_t>(b % ringSize_)];
-    while (slot.ready.load(std::memory_order_acquire) != b + 1) {
-      if (!TakeAndEvaluate()) slot.ready.wait(slot.ready.load(std::memory_order_acquire));
+    std::unique_lock lock(mutex_);
+    while (slot.ready != b + 1) {
+      if (const std::optional<std::int64_t> taken = TakeLocked()) {
+        EvaluateUnlocked(*taken, lock);
+        continue;
+      }
+      PauseBeforeWait();
+      changed_.wait(lock);
     }
+    lock.unlock();
     if (cancelled_.load(std::memory_order_acquire)) return nullptr;
     return &slot.results;
   }
 
   // Block b is summed: its slot may take block b + ringSize.
   void Release(std::int64_t b) {
-    consumed_.store(b + 1, std::memory_order_release);
-    consumed_.notify_all();
+    {
+      std::lock_guard lock(mutex_);
+      consumed_ = b + 1;
+    }
+    changed_.notify_all();
   }
 
   FirstFailure& failure() { return failure_; }
 
  private:
   struct Slot {
-    std::atomic<std::int64_t> ready{0};  // 1 + the block whose results it holds
+    std::int64_t ready = 0;  // 1 + the block whose results it holds; under the mutex
     std::vector<SampleResult> results;
   };
 
-  // Takes the next block if its slot is free and evaluates it; false when
-  // there is none to take now.
-  bool TakeAndEvaluate() {
-    std::int64_t b = next_.load();
-    for (;;) {
-      if (b >= blocks_ || b >= consumed_.load(std::memory_order_acquire) + ringSize_) return false;
-      if (next_.compare_exchange_weak(b, b + 1)) break;
-    }
+  // The next block, taken, if its slot is free; none when there is none to
+  // take now. Under the mutex.
+  std::optional<std::int64_t> TakeLocked() {
+    if (next_ >= blocks_ || next_ >= consumed_ + ringSize_) return std::nullopt;
+    return next_++;
+  }
+
+  // Evaluates block b with the mutex released, then publishes it.
+  void EvaluateUnlocked(std::int64_t b, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
     Evaluate(b);
-    return true;
+    lock.lock();
+    ring_[static_cast<size_t>(b % ringSize_)].ready = b + 1;
+    changed_.notify_all();
   }
 
   void HelperLoop() {
-    while (!finished_.load()) {
-      const std::int64_t consumed = consumed_.load(std::memory_order_acquire);
-      if (TakeAndEvaluate()) continue;
-      if (next_.load() >= blocks_) return;
-      consumed_.wait(consumed);
+    std::unique_lock lock(mutex_);
+    while (!finished_.load(std::memory_order_relaxed) && next_ < blocks_) {
+      if (const std::optional<std::int64_t> taken = TakeLocked()) {
+        EvaluateUnlocked(*taken, lock);
+        continue;
+      }
+      PauseBeforeWait();
+      changed_.wait(lock);
     }
+  }
+
+  // The stress tests' pause, where a thread found nothing to do and is
+  // about to wait (the mutex held).
+  static void PauseBeforeWait() {
+    if (const SampleWaitHook hook = waitHook.load(std::memory_order_acquire)) hook();
   }
 
   void Evaluate(std::int64_t b) {
@@ -215,8 +255,6 @@ class SampleEvaluator {
       slot.results[static_cast<size_t>(i - first)] = EvaluateSample(i, i == 0 ? lowerText_ : xText);
       x = NextSamplePoint(x);
     }
-    slot.ready.store(b + 1, std::memory_order_release);
-    slot.ready.notify_all();
   }
 
   SampleResult EvaluateSample(std::int64_t i, std::string_view xText) {
@@ -253,8 +291,11 @@ class SampleEvaluator {
   const std::int64_t blocks_;
   const std::int64_t ringSize_;
   std::vector<Slot> ring_;
-  std::atomic<std::int64_t> next_{0};      // the next block to take
-  std::atomic<std::int64_t> consumed_{0};  // the blocks summed
+  std::mutex mutex_;
+  std::condition_variable changed_;  // a slot filled, a block summed, or the run over
+  std::int64_t next_ = 0;            // the next block to take; under the mutex
+  std::int64_t consumed_ = 0;        // the blocks summed; under the mutex
+  // Set under the mutex; read without it by Evaluate, to stop within a sample.
   std::atomic<bool> finished_{false};
   std::atomic<bool> cancelled_{false};
   FirstFailure failure_;
@@ -399,11 +440,23 @@ SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::st
   return outcome;
 }
 
+int SampleSumThreads() {
+  // Read once: the soak and the stress runs set it for the whole process.
+  static const int threads = [] {
+    const char* text = std::getenv("MATEMATIKA_SUM_THREADS");
+    const long asked = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
+    if (asked >= 1 && asked <= 64) return static_cast<int>(asked);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  }();
+  return threads;
+}
+
+void SetSampleWaitHook(SampleWaitHook hook) { waitHook.store(hook, std::memory_order_release); }
+
 SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::string_view formula,
                            SumMode mode, const SampleVisitor& visit, RunControl* control,
                            SampleTrace* trace) {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return SampleSumOnThreads(cores, lower, upper, formula, mode, visit, control, trace);
+  return SampleSumOnThreads(SampleSumThreads(), lower, upper, formula, mode, visit, control, trace);
 }
 
 }  // namespace matematika

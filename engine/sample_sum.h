@@ -73,10 +73,23 @@ SampleSumOutcome SampleSum(std::string_view lower, std::string_view upper, std::
                            SumMode mode, const SampleVisitor& visit = {}, RunControl* control = nullptr,
                            SampleTrace* trace = nullptr);
 
+// The threads SampleSum uses: one a core, or MATEMATIKA_SUM_THREADS (1 to
+// 64) where it is set, so that a soak can run the sums on more threads than
+// its machine has cores.
+int SampleSumThreads();
+
 // SampleSum on `threads` threads, the calling one included (1: all on the
 // calling thread). The outcome is the same for every count.
 SampleSumOutcome SampleSumOnThreads(int threads, std::string_view lower, std::string_view upper,
                                     std::string_view formula, SumMode mode, const SampleVisitor& visit = {},
                                     RunControl* control = nullptr, SampleTrace* trace = nullptr);
+
+// For stress tests: `hook`, when set, is called by a thread of a run that
+// found nothing to do and is about to wait (the summing thread for its next
+// block, a helper for a free slot). A pause there widens every gap between
+// looking and waiting, so a lost wake-up shows as a hang within seconds.
+// Null (the default) calls nothing.
+using SampleWaitHook = void (*)();
+void SetSampleWaitHook(SampleWaitHook hook);
 
 }  // namespace matematika

@@ -61,9 +61,11 @@ ScreenOutcome CrossingPoints(const FieldTexts& fields, const Separators& separat
       steps.Add("A = 0: satu titik potong, X = -C / B");
       const double x = ToDouble(Div(-c, b));
       steps.Add("X1 = " + n(-c) + " / " + o(b) + " = " + n(x));
-      result("X1", "EDX1", FormatDisplay("%5.2n", x, separators));
+      // Both values are computed before either is written: an overflow in y
+      // leaves X1 empty too.
       const double y = Quadratic(a1, b1, c1, x);
       steps.Add("Y1 = F1(X1) = (a1 * X1) * X1 + b1 * X1 + c1 = " + n(y));
+      result("X1", "EDX1", FormatDisplay("%5.2n", x, separators));
       result("Y1", "EDY1", FormatDisplay("%5.2n", y, separators));
       return;
     }

@@ -16,6 +16,7 @@
 #include "app/base/message_service.h"
 #include "app/base/text_bridge.h"
 #include "app/export/export_commands.h"
+#include "app/export/safe_read.h"
 #include "app/press/background_press.h"
 #include "engine/data_file.h"
 #include "plot/axes.h"
@@ -235,7 +236,10 @@ void StatisticsForm::OpenDataFile(const QString& path) {
   const std::string name = "BERKAS " + QFileInfo(path).fileName().toStdString();
   const auto fail = [&](const std::string& why) { Messages().Message(QString::fromStdString(name + why)); };
   auto file = std::make_shared<QFile>(path);
-  if (!file->open(QIODevice::ReadOnly)) return fail(" TIDAK DAPAT DIBUKA  !!!");
+  // Only a regular file, opened without waiting: a FIFO would hold the window.
+  if (const auto refused = OpenRegularFileForReading(*file)) {
+    return fail(refused->notRegular ? " BUKAN BERKAS BIASA  !!!" : " TIDAK DAPAT DIBUKA  !!!");
+  }
   if (file->size() > kMaxDataFileBytes) return fail(" TERLALU BESAR (PALING BESAR 256 MB)  !!!");
   if (file->size() == 0) return fail(" KOSONG  !!!");
   const OpenTarget target = openTarget_();

@@ -3,13 +3,14 @@
 # Builds the tests with ThreadSanitizer into build-tsan/ and runs those that
 # start threads: the presses that run in the background (progress dialog,
 # cancel, closing a screen and ending the program mid-press, completed presses
-# against the handler's own run) and the engine's parallel sample sum and its
-# control. Any race report fails the run.
+# against the handler's own run, a computation that does not stop) and the
+# engine's parallel sample sum, its control and its stress runs with cancels
+# and faults on 2, 3, 4 and 8 threads. Any race report fails the run.
 # Usage: scripts/tsan.sh [GoogleTest filter of the window tests]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 APP_FILTER="${1:-BackgroundPress*:RemainingTimeText*}"
-ENGINE_FILTER="SampleSum.*:RunFormula*"
+ENGINE_FILTER="SampleSum*.*:RunFormula*"
 
 # The same packages as the tests; the sanitizer run-time comes with g++.
 SETUP_FOR=none source "$ROOT/scripts/setup.sh"

@@ -27,5 +27,17 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 status=0
 ctest --test-dir "$WINDOWS_BUILD" --output-on-failure || status=$?
+# The parallel sample sum many times over: wine's scheduling makes a lost
+# wake-up between its threads likely, and it shows as a hang, which the test
+# program's watchdog ends with the test's name.
+if ((status == 0)); then
+  echo "== The sample sum's parallel tests, ${SAMPLE_SUM_REPEAT:=200} times under wine"
+  repeat_start=$SECONDS
+  MATEMATIKA_STRESS_RUNS=10 MATEMATIKA_TEST_TIME_LIMIT=120 timeout --kill-after=10 900 \
+    wine "$WINDOWS_BUILD/tests/engine_tests.exe" --gtest_brief=1 --gtest_repeat="$SAMPLE_SUM_REPEAT" \
+    --gtest_filter='SampleSum.ParallelIsTheSequentialRun:SampleSum.ControlCountsAndCancels:SampleSumStress.*' ||
+    status=$?
+  echo "== Repeated sample-sum tests: $((SECONDS - repeat_start)) s"
+fi
 wineserver --kill || true
 exit "$status"

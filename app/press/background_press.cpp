@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/base/fault_guard.h"
+#include "app/base/message_service.h"
 #include "app/press/press_controls.h"
 #include "app/press/progress_dialog.h"
 #include "engine/evaluation_precision.h"
@@ -33,6 +34,11 @@ PressControls* installedControls = &plainControls;
 
 // Touched on the UI thread only.
 bool pressRunning = false;
+
+constexpr const char* kStopFailedTitle = "PERHITUNGAN TIDAK DAPAT DIHENTIKAN";
+constexpr const char* kStopFailedText =
+    "Perhitungan yang dibatalkan belum berhenti. Layar lain tetap dapat dipakai; "
+    "hasil perhitungan ini tidak akan ditulis.";
 
 // Calls `onHide` when the screen is hidden by the program (its close box,
 // "SELESAI", the end of the program), not when the desktop minimises it.
@@ -92,6 +98,7 @@ class Press {
       RequestCancel();
 
     // The computation sees the cancel within a few samples.
+    WaitForWorker();
     worker_.join();
     if (dialog_ != nullptr) {
       dialog_->hide();
@@ -123,6 +130,33 @@ class Press {
   }
 
   bool Ended() const { return cancelled_ || finished_.load(std::memory_order_acquire); }
+
+  // Here the computation has ended or was cancelled. A cancelled one ends
+  // within a few samples; the windows go on repainting while it does. One
+  // that has not ended by the stop deadline is reported in one box, and from
+  // then on the windows also take input while it is awaited: the program
+  // never freezes on a computation that does not stop, and its outcome is
+  // dropped whenever it ends.
+  void WaitForWorker() {
+    if (finished_.load(std::memory_order_acquire)) return;
+    bool due = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&due] { due = true; });
+    deadline.start(Presses().StopDeadline());
+    bool reported = false;
+    while (!finished_.load(std::memory_order_acquire)) {
+      if (due && !reported) {
+        reported = true;
+        if (dialog_ != nullptr) dialog_->hide();
+        Messages().Error(QString::fromUtf8(kStopFailedTitle), QString::fromUtf8(kStopFailedText));
+        continue;
+      }
+      QCoreApplication::processEvents(reported ? QEventLoop::WaitForMoreEvents
+                                               : QEventLoop::WaitForMoreEvents |
+                                                     QEventLoop::ExcludeUserInputEvents);
+    }
+  }
 
   // Until the delay has passed the windows repaint, but user input waits.
   void WaitBeforeDialog() {

@@ -14,6 +14,10 @@ namespace matematika {
 // controls say otherwise; 0 shows the dialog on every press, however short.
 inline constexpr std::chrono::milliseconds kProgressDelay{300};
 
+// How long a cancelled computation may go on before the press says, in one
+// box, that it cannot be stopped; the windows stay usable meanwhile.
+inline constexpr std::chrono::milliseconds kStopDeadline{5000};
+
 // When the driver cancels a press, as a user's "BATAL" would (through the
 // dialog's button when the dialog shows).
 struct PressCancel {
@@ -49,6 +53,8 @@ class PressControls {
   virtual PressCancel CancelFor() = 0;
   // What a press in the background did, once it has ended.
   virtual void Record(const PressRecord& record) = 0;
+  // How long a cancelled computation may take to end before it is reported.
+  virtual std::chrono::milliseconds StopDeadline() const { return kStopDeadline; }
 };
 
 // The controls in use; the plain ones unless others were installed: the

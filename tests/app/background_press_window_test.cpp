@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "app/press/background_press.h"
@@ -274,6 +275,32 @@ TEST_F(BackgroundPress, NoSecondPressWhileOneRuns) {
   }
   session.Click(kCalculator, kOk);
   EXPECT_EQ(Text(kCalculator, "edhasil1"), "              9.0000");
+}
+
+// A computation that does not stop when cancelled (here one that ignores its
+// control for a second) is reported once the stop deadline has passed, and
+// the program goes on handling events meanwhile: it never freezes on it.
+TEST_F(BackgroundPress, AComputationThatDoesNotStopIsReportedAndNothingFreezes) {
+  Open(QStringLiteral("LUASINTTERTENTU1"), kArea);
+  session.presses().SetStopDeadline(100ms);
+  session.presses().Arm({PressCancel::When::AtStart});
+  int ticks = 0;
+  QTimer ticking;
+  QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticking.start(10);
+  const auto start = std::chrono::steady_clock::now();
+  const bool completed =
+      RunInBackground(session.form(kArea), [](RunControl&) { std::this_thread::sleep_for(1s); });
+  const auto waited = std::chrono::steady_clock::now() - start;
+  session.presses().SetStopDeadline(kStopDeadline);
+
+  EXPECT_FALSE(completed);
+  EXPECT_GE(waited, 1s);
+  EXPECT_GT(ticks, 40) << "the UI thread stopped handling events while it waited";
+  const std::vector<Box> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "PERHITUNGAN TIDAK DAPAT DIHENTIKAN");
+  EXPECT_FALSE(PressRunning());
 }
 
 std::mutex probedMutex;

@@ -2,13 +2,19 @@
 // a character, pastes a field cuts, and texts the engine cannot hold (emoji,
 // Arabic-Indic digits, direction marks), which boxes and rewritten fields
 // must show as typed.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <string>
 
 #include "app/base/message_service.h"
 #include "app/widgets/text_area.h"
+#include "screens/statistics_form.h"
 #include "tests/support/script_run.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
@@ -138,6 +144,38 @@ TEST_F(HostileInputWindow, ALongLineInADataFieldWrapsAnywhere) {
   EXPECT_EQ(data->wordWrapMode(), kAtBlanks);
   data->setEngineText(std::string(kLongLine + 1, '7'));
   EXPECT_EQ(data->wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
+// "BUKA DATA…" on what is not a regular file: a FIFO no program writes (whose
+// open would wait for a writer for good), a device and a folder are refused
+// at once, each in one box, and the data field keeps what it had.
+TEST_F(HostileInputWindow, OpeningAFifoADeviceOrAFolderAsDataIsRefusedAtOnce) {
+  session.Menu("DATATUNGGAL1");
+  auto& screen = dynamic_cast<StatisticsForm&>(session.form("TDATATUNGGAL"));
+  session.Set("TDATATUNGGAL", "EDDATA", "1 2 3");
+  const QTemporaryDir folder;
+  const QString fifo = folder.filePath(QStringLiteral("pipa"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    QString path;
+    const char* box;
+  } cases[] = {
+      {fifo, "BERKAS pipa BUKAN BERKAS BIASA  !!!"},
+      {QStringLiteral("/dev/zero"), "BERKAS zero BUKAN BERKAS BIASA  !!!"},
+      {folder.path(), nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    screen.OpenDataFile(c.path);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.path.toStdString();
+    const std::vector<Box> boxes = session.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.path.toStdString();
+    if (c.box != nullptr) {
+      EXPECT_EQ(boxes[0], MessageBox(c.box));
+    }
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(" BUKAN BERKAS BIASA  !!!"))) << c.path.toStdString();
+    EXPECT_EQ(session.form("TDATATUNGGAL").findChild<TextArea*>("EDDATA")->toPlainText(), "1 2 3");
+  }
 }
 
 TEST(QuoteUserText, QuotesAtMostFortyCharactersAsTypedAndKeepsTheSentenceInOrder) {

@@ -68,7 +68,17 @@ TEST(CrossingPoints, Faults) {
   EXPECT_EQ(out.fault, FaultKind::Overflow);
   EXPECT_EQ(out.texts, kEmptied);
 
-  // Y1 overflows after X1 and X2 are written: 1e-150 X^2 meets 1e150 X at X = 1e300.
+  // One crossing point: x and y are both computed before either is written,
+  // so an overflow in y leaves all four fields empty. x² − 7x + 8 meets
+  // x² − 2x + 1e308 at x ≈ −2·10^307, where F1(x) overflows.
+  out = CrossingPoints(
+      {{"EDa1", "1"}, {"EDb1", "-7"}, {"EDc1", "8"}, {"EDA2", "1"}, {"EDB2", "-2"}, {"EDC2", "1e308"}},
+      kComma);
+  EXPECT_EQ(out.fault, FaultKind::Overflow);
+  EXPECT_EQ(out.texts, kEmptied);
+
+  // Two points: X1 and X2 are written before Y1 and Y2 are computed, so Y1's
+  // overflow comes after them: 1e-150 X^2 meets 1e150 X at X = 1e300.
   out = CrossingPoints({{"EDa1", "1e-150"}, {"EDB2", "1e150"}}, kComma);
   EXPECT_EQ(out.fault, FaultKind::Overflow);
   ASSERT_EQ(out.texts.size(), 6u);

@@ -60,8 +60,10 @@ class ScriptedPresses : public PressControls {
   bool InForeground() const override { return foreground_; }
   PressCancel CancelFor() override { return std::exchange(armed_, {}); }
   void Record(const PressRecord& record) override { last_ = record; }
+  std::chrono::milliseconds StopDeadline() const override { return stopDeadline_; }
 
   void SetProgressDelay(std::chrono::milliseconds delay) { delay_ = delay; }
+  void SetStopDeadline(std::chrono::milliseconds deadline) { stopDeadline_ = deadline; }
   void SetInForeground(bool foreground) { foreground_ = foreground; }
   // For the next press only; a press that does not come leaves it armed
   // until Disarm.
@@ -72,6 +74,7 @@ class ScriptedPresses : public PressControls {
 
  private:
   std::chrono::milliseconds delay_ = kProgressDelay;
+  std::chrono::milliseconds stopDeadline_ = kStopDeadline;
   bool foreground_ = false;
   PressCancel armed_;
   std::optional<PressRecord> last_;

@@ -6,18 +6,25 @@
 # random actions. Fails on an abort, a sanitizer report (leaks included, but
 # for those inside system libraries, lsan.supp), an answer later than 20 s or
 # a driver error that the action did not call for. The figures go to the log.
+# Then the area and integral presses again and again with cancels (PRESSES,
+# default 1000), the sums on four threads.
 # Usage: tools/soak/run.sh [actions] [seed]      (defaults: 20000 actions, seed 13)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 ACTIONS="${1:-20000}"
 SEED="${2:-13}"
-BUILD="$ROOT/build-asan-gui"
+PRESSES="${PRESSES:-1000}"
+# MATEMATIKA_SOAK_BUILD names a sanitized build to use as it is configured
+# (CI's, shared with the sanitized core tests); by default build-asan-gui/.
+BUILD="${MATEMATIKA_SOAK_BUILD:-$ROOT/build-asan-gui}"
 
 # Only what the driver needs: the engine, the plots, the program's windows
 # and screens, the driver and the soak (the tests are left out).
 built=$SECONDS
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DMATEMATIKA_TESTS=OFF -DMATEMATIKA_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
+if [ -z "${MATEMATIKA_SOAK_BUILD:-}" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DMATEMATIKA_TESTS=OFF -DMATEMATIKA_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
+fi
 cmake --build "$BUILD" -j"$(nproc)" --target matematika-script matematika-soak
 echo "== The sanitized build took $((SECONDS - built)) s"
 
@@ -45,4 +52,7 @@ within_budget "${soak[@]}" corpus --log "$BUILD/corpus.stderr" --trace "$BUILD/c
 echo "== $ACTIONS random actions, seed $SEED"
 within_budget "${soak[@]}" soak --seed "$SEED" --actions "$ACTIONS" --log "$BUILD/soak.stderr" \
   --trace "$BUILD/soak.jsonl"
-echo "== Corpus and soak took $((SECONDS - started)) s"
+echo "== $PRESSES presses of the area and integral screens, most cancelled at a random moment, on 4 threads"
+MATEMATIKA_SUM_THREADS=4 within_budget "${soak[@]}" presses --seed "$SEED" --presses "$PRESSES" \
+  --log "$BUILD/presses.stderr" --trace "$BUILD/presses.jsonl"
+echo "== Corpus, soak and presses took $((SECONDS - started)) s"

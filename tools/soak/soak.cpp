@@ -9,15 +9,23 @@
 //           steps, copy, save, print) across every screen, ending the program
 //           at the end. Every save and print goes into a folder that keeps an
 //           earlier file under its name (save_check.h): a file lost fails it.
+//   presses the area and integral screens pressed again and again over
+//           intervals of up to a hundred units, most presses cancelled at a
+//           random moment, and now and then a FIFO or a device opened as
+//           statistics data. Run with MATEMATIKA_SUM_THREADS=4 (run.sh does)
+//           the sums use four threads even on a two-core machine.
 //
 // A run fails when the driver ends early, answers no JSON, answers later than
 // the deadline, reports an error that the action did not call for, or leaves
 // a sanitizer report or a non-zero status when it ends. The figures (actions,
 // presses, boxes, resident memory, the slowest answers) go to standard output.
+#include <sys/stat.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -499,24 +507,77 @@ bool RunSoak(DriverProcess& driver, const std::vector<HostileKind>& kinds, quint
   return !failure;
 }
 
+// The presses pass: a press that never ends, or a refused file that holds
+// the window, misses the deadline and fails the run.
+bool RunPresses(DriverProcess& driver, std::uint64_t seed, long presses, Failure& failure) {
+  Conversation session(driver, failure, QRegularExpression());
+  std::mt19937_64 random(seed);
+  const auto below = [&random](std::uint64_t n) { return random() % n; };
+  const QString fifo = QDir::temp().filePath(QStringLiteral("matematika-soak-fifo-%1").arg(seed));
+  QFile::remove(fifo);
+  if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0) {
+    failure.what = "cannot make the FIFO " + fifo;
+    return false;
+  }
+  session.Do(Act("click", QStringLiteral("TFRMKUNCI"), QStringLiteral("Button2")));
+  const struct {
+    const char* command;
+    const char* form;
+  } screens[] = {{"LUASINTTERTENTU1", "TFORMLUAS"}, {"INTEGRALTERTENTU1", "TFORMTENTU"}};
+  static const char* const formulas[] = {"x", "sin(x)*x^2+2*x-1", "1/(x-50)", "x*x-3", "cos(x)"};
+  static const char* const moments[] = {"start", "dialog", "end"};
+  QElapsedTimer clock;
+  clock.start();
+  for (long n = 1; n <= presses && !failure; ++n) {
+    const auto& screen = screens[below(std::size(screens))];
+    const QString form = QString::fromLatin1(screen.form);
+    session.Do(Act("menu", QString::fromLatin1(screen.command)));
+    session.Do(Act("set", form, QStringLiteral("EDX"), QString::number(below(20))));
+    session.Do(Act("set", form, QStringLiteral("EDX1"), QString::number(20 + below(81))));
+    session.Do(Act("set", form, QStringLiteral("EDFUNGSI"),
+                   QString::fromLatin1(formulas[below(std::size(formulas))])));
+    const std::uint64_t pick = below(10);
+    if (pick < 2) {
+      session.Do(Act("click", form, QStringLiteral("JALANKAN")));
+    } else {
+      const QJsonValue when = pick < 5 ? QJsonValue(QString::fromLatin1(moments[below(std::size(moments))]))
+                                       : QJsonValue(int(below(150)));
+      session.Do(Act("click", QJsonArray{form, QStringLiteral("JALANKAN"), QJsonObject{{"cancel", when}}}));
+    }
+    if (n % 100 == 0) {
+      session.Do(Act("menu", QStringLiteral("DATATUNGGAL1")));
+      session.Do(
+          Act("openData", QStringLiteral("TDATATUNGGAL"), n % 200 == 0 ? fifo : QStringLiteral("/dev/zero")));
+    }
+    if (n % 1000 == 0) Say(QStringLiteral("presses: %1 after %2 s").arg(n).arg(clock.elapsed() / 1000));
+  }
+  QFile::remove(fifo);
+  session.Do(Act("click", QStringLiteral("TFRMKUNCI"), QStringLiteral("Button1")));
+  Say(QStringLiteral("presses: %1").arg(session.Figures()));
+  return !failure;
+}
+
 int Main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCommandLineParser options;
   options.setApplicationDescription("Hostile input through matematika-script.");
   options.addHelpOption();
-  options.addPositionalArgument("mode", "corpus or soak");
+  options.addPositionalArgument("mode", "corpus, soak or presses");
   const QCommandLineOption driverOption("driver", "the matematika-script program", "path");
   const QCommandLineOption corpusOption("corpus", "the hostile texts (JSON lines)", "path");
   const QCommandLineOption seedOption("seed", "the soak's random seed", "number", "1");
   const QCommandLineOption actionsOption("actions", "the soak's number of random actions", "number", "20000");
+  const QCommandLineOption pressesOption("presses", "the presses pass's number of presses", "number", "5000");
   const QCommandLineOption deadlineOption("deadline", "seconds an answer may take", "seconds", "20");
   const QCommandLineOption logOption("log", "where the driver's standard error goes", "path");
   const QCommandLineOption traceOption("trace", "where every action sent goes, one a line", "path");
-  options.addOptions(
-      {driverOption, corpusOption, seedOption, actionsOption, deadlineOption, logOption, traceOption});
+  options.addOptions({driverOption, corpusOption, seedOption, actionsOption, pressesOption, deadlineOption,
+                      logOption, traceOption});
   options.process(app);
   const QStringList mode = options.positionalArguments();
-  if (mode.size() != 1 || (mode[0] != QLatin1String("corpus") && mode[0] != QLatin1String("soak")) ||
+  if (mode.size() != 1 ||
+      (mode[0] != QLatin1String("corpus") && mode[0] != QLatin1String("soak") &&
+       mode[0] != QLatin1String("presses")) ||
       !options.isSet(driverOption) || !options.isSet(corpusOption)) {
     options.showHelp(2);
   }
@@ -536,6 +597,9 @@ int Main(int argc, char** argv) {
   if (!failure && driver.Start(failure)) {
     if (mode[0] == QLatin1String("corpus")) {
       RunCorpus(driver, kinds, failure);
+    } else if (mode[0] == QLatin1String("presses")) {
+      RunPresses(driver, options.value(seedOption).toULongLong(), options.value(pressesOption).toLong(),
+                 failure);
     } else {
       RunSoak(driver, kinds, options.value(seedOption).toULongLong(), options.value(actionsOption).toLong(),
               failure);
