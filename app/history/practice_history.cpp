@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 #include <atomic>
 #include <functional>
@@ -88,6 +89,13 @@ QString CannotSaveReason(const QSqlError& error) {
     default:
       return error.text().toUpper();
   }
+}
+
+// Whether the disk holding `folder` has no room left for another page of the
+// history and its logs.
+bool NoRoomLeft(const QString& folder) {
+  const QStorageInfo disk(folder);
+  return disk.isValid() && disk.bytesAvailable() < 64 * 1024;
 }
 
 // Qt binds a null text as SQL NULL; an empty field is stored as an empty text.
@@ -281,9 +289,14 @@ std::optional<QString> PracticeHistory::TakeNotice() { return std::exchange(noti
 void PracticeHistory::CannotSave(const QSqlError& error) {
   if (toldCannotSave_) return;
   toldCannotSave_ = true;
+  // SQLite reports a full disk as an I/O error where the write-ahead log's
+  // index cannot grow: named by the room left on the disk, as the save
+  // boxes name it.
+  const bool full = PrimaryCode(error) == kSqliteIoError && NoRoomLeft(QFileInfo(path_).absolutePath());
   notice_ =
       Lines({QStringLiteral("RIWAYAT LATIHAN TIDAK DAPAT DISIMPAN !!!"), QDir::toNativeSeparators(path_),
-             CannotSaveReason(error), QStringLiteral("LATIHAN TETAP BERJALAN.")});
+             full ? QStringLiteral("DISK PENUH") : CannotSaveReason(error),
+             QStringLiteral("LATIHAN TETAP BERJALAN.")});
 }
 
 // Opens the file, checks it and brings its schema up to date; a damaged file

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -568,6 +569,32 @@ TEST_F(PracticeHistoryTest, FullDiskFailsSoftlyOnce) {
   EXPECT_EQ(history->TakeNotice(), std::nullopt);
   EXPECT_EQ(CompleteAnswersOf(*history, QStringLiteral("AAAAAA")), 50);
   EXPECT_EQ(history->AnswerCount(), 50 + written.stored.size());
+}
+
+// A disk that is full when the program starts, with a history already on it:
+// the notice names a full disk, as the save boxes do, whichever way SQLite
+// reports it. The disk is a small tmpfs, filled up, in a mount namespace of
+// the writer's own; without the rights for that (not root, no unshare) the
+// test is skipped.
+TEST_F(PracticeHistoryTest, AFullDiskAtStartIsNamedAsAFullDisk) {
+  if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+    GTEST_SKIP() << "needs root and unshare for a private tmpfs";
+  const QString script = QStringLiteral(
+      "mkdir -p \"$1\" && mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; "
+      "\"$2\" \"$1\" 2 AWAL >/dev/null && rm -f \"$1\"/*-wal \"$1\"/*-shm; "
+      "head -c 10M /dev/zero > \"$1/isi\" 2>/dev/null; exec \"$2\" \"$1\" 3 PENUH");
+  QProcess writer;
+  writer.start(QStringLiteral("unshare"),
+               {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                QStringLiteral("sh"), folder_, QStringLiteral(HISTORY_WRITER_PATH)});
+  ASSERT_TRUE(writer.waitForFinished(60000));
+  if (writer.exitCode() == 77) {
+    GTEST_SKIP() << "no tmpfs could be mounted: " << writer.readAllStandardError().toStdString();
+  }
+  const Written written = ReadWritten(writer.readAllStandardOutput());
+  EXPECT_TRUE(written.stored.isEmpty());
+  ASSERT_EQ(written.notices.size(), 1) << written.notices.join(u' ').toStdString();
+  EXPECT_EQ(written.notices[0].section(u'|', 2, 2).toStdString(), "DISK PENUH");
 }
 
 // A folder that cannot be written: no history this run, one notice, and the
