@@ -50,8 +50,8 @@ TEST(ReadDataText, NamesTheFirstValueThatIsNotANumber) {
       {"1e99999", ".", "DATA KE-1 ( 1e99999 ) DI LUAR JANGKAUAN  !!!"},  // beyond the exact range
       {"2 1e-1000", ".", "DATA KE-2 ( 1e-1000 ) DI LUAR JANGKAUAN  !!!"},
       {"1 2e308", ".", "DATA KE-2 ( 2e308 ) DI LUAR JANGKAUAN  !!!"},  // beyond what a picture can place
-      {"1 -1e300", ".", "DATA KE-2 ( -1e300 ) DI LUAR JANGKAUAN  !!!"},
-      {"0.5e301", ".", "DATA KE-1 ( 0.5e301 ) DI LUAR JANGKAUAN  !!!"},
+      {"1 -1e307", ".", "DATA KE-2 ( -1e307 ) DI LUAR JANGKAUAN  !!!"},
+      {"0.5e308", ".", "DATA KE-1 ( 0.5e308 ) DI LUAR JANGKAUAN  !!!"},
       {"4 \xEF\xBC\x91\xEF\xBC\x92", ".",
        "DATA KE-2 ( \xEF\xBC\x91\xEF\xBC\x92 ) BUKAN BILANGAN  !!!"},  // full-width digits, as typed
       {"1 123456789012345678901234567890x", ".", "DATA KE-2 ( 12345678901234567890... ) BUKAN BILANGAN  !!!"},
@@ -68,7 +68,7 @@ TEST(ReadDataText, NamesTheFirstValueThatIsNotANumber) {
 // The largest values still read, and over-long value texts refused before
 // they are read, with the value named in a message of a readable length.
 TEST(ReadDataText, SizeLimits) {
-  EXPECT_EQ(ReadDataText("9.99e299 -99999e295 1e-999", ".").message, "");
+  EXPECT_EQ(ReadDataText("9.99e306 -99999e302 1e-999", ".").message, "");
   const std::string digits1001(1001, '9');
   EXPECT_EQ(ReadDataText("5 " + digits1001, ".").message,
             "DATA KE-2 ( 99999999999999999999... ) TERLALU PANJANG (PALING BANYAK 1000 KARAKTER)  !!!");
