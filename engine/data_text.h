@@ -31,7 +31,7 @@ inline constexpr std::size_t kMaxDataValues = 1'000'000;
 
 // Values are smaller in size than 10^kMaxDataMagnitude: their fences and
 // pictures stay within the range of a double.
-inline constexpr long kMaxDataMagnitude = 300;
+inline constexpr long kMaxDataMagnitude = 307;
 
 // The most decimals a typed value's precision counts; finer values still take
 // part with their full value.
