@@ -41,7 +41,8 @@ std::string_view Trimmed(std::string_view cell) {
 // one cell a line), without the quotes around it.
 std::string_view CellText(std::string_view cell) {
   cell = Trimmed(cell);
-  if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') cell = Trimmed(cell.substr(1, cell.size() - 2));
+  if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+    cell = Trimmed(cell.substr(1, cell.size() - 2));
   return cell;
 }
 
@@ -232,8 +233,8 @@ DelimitedText ReadDelimitedText(std::string_view text, RunControl* control) {
   std::vector<std::string> first;
   std::vector<std::string> cells;
   bool haveFirst = false;
-  std::size_t rows = 0;       // rows in the columns
-  std::size_t rowWidth = 0;   // cells of the first data row
+  std::size_t rows = 0;      // rows in the columns
+  std::size_t rowWidth = 0;  // cells of the first data row
   const auto addRow = [&](std::vector<std::string>& row, std::size_t lineNumber) {
     const std::size_t width = Width(row);
     if (rows == 0) {
@@ -273,8 +274,9 @@ DelimitedText ReadDelimitedText(std::string_view text, RunControl* control) {
       haveFirst = true;
       first = cells;
       // A header names its columns: no number in it, something that is not data.
-      table.hasHeader = std::none_of(first.begin(), first.end(), [](const std::string& c) { return IsNumber(c); }) &&
-                        !std::all_of(first.begin(), first.end(), [](const std::string& c) { return IsDataCell(c); });
+      table.hasHeader =
+          std::none_of(first.begin(), first.end(), [](const std::string& c) { return IsNumber(c); }) &&
+          !std::all_of(first.begin(), first.end(), [](const std::string& c) { return IsDataCell(c); });
       if (!table.hasHeader) addRow(cells, lineNumber);
     } else {
       addRow(cells, lineNumber);
@@ -290,7 +292,8 @@ DelimitedText ReadDelimitedText(std::string_view text, RunControl* control) {
   if (first.size() > table.columns.size()) table.columns.resize(first.size(), std::vector<std::string>(rows));
   for (size_t c = 0; c < table.columns.size(); ++c) {
     const std::string_view name = c < first.size() ? CellText(first[c]) : std::string_view();
-    table.header.push_back(table.hasHeader && !name.empty() ? ColumnName(name) : "KOLOM " + std::to_string(c + 1));
+    table.header.push_back(table.hasHeader && !name.empty() ? ColumnName(name)
+                                                            : "KOLOM " + std::to_string(c + 1));
   }
   return table;
 }
@@ -306,17 +309,20 @@ std::string Where(std::string_view source, size_t line) {
   return where + "BARIS " + std::to_string(line);
 }
 
-std::string Prefix(std::string_view source) { return source.empty() ? std::string() : std::string(source) + ": "; }
+std::string Prefix(std::string_view source) {
+  return source.empty() ? std::string() : std::string(source) + ": ";
+}
 
 // Collects the values of a file or a paste into a data text, one a line,
 // refusing the first cell that is not a number and the one too many.
 class ValueList {
  public:
-  ValueList(std::string_view decimalSeparator, std::string_view source)
-      : decimalSeparator_(decimalSeparator), source_(source) {}
+  ValueList(std::string_view decimalSeparator, std::string_view source, RunControl* control)
+      : decimalSeparator_(decimalSeparator), source_(source), control_(control) {}
 
-  // False once the list is refused.
+  // False once the list is refused or its reading cancelled.
   bool Add(std::string_view cell, std::size_t line) {
+    if (++cells_ % 4096 == 0 && CancelRequested(control_)) return Refuse({});
     if (Trimmed(cell).empty()) return true;
     if (++count_ > kMaxDataValues) return Refuse(Prefix(source_) + kTooManyValuesMessage);
     bool tooLong = false;
@@ -324,9 +330,9 @@ class ValueList {
     if (read != ExactRead::Number) {
       const std::string_view shown = CellText(cell);
       return Refuse(Where(source_, line) + ": " + QuotedInput(shown) +
-                    (tooLong                           ? kTooLongWords
+                    (tooLong                         ? kTooLongWords
                      : read == ExactRead::OutOfRange ? kOutOfRangeWords
-                                                       : " BUKAN BILANGAN  !!!"));
+                                                     : " BUKAN BILANGAN  !!!"));
     }
     data_.text += number_;
     data_.text += '\n';
@@ -350,30 +356,35 @@ class ValueList {
   ColumnData data_;
   std::string number_;
   std::size_t count_ = 0;
+  std::size_t cells_ = 0;
+  RunControl* control_;
 };
 
 }  // namespace
 
 ColumnData ColumnValues(const DelimitedText& table, std::size_t column, std::string_view decimalSeparator,
-                        std::string_view source) {
+                        std::string_view source, RunControl* control) {
   const std::vector<std::string>& cells = table.columns.at(column);
   if (!HasNumbers(cells)) {
     return {{}, Prefix(source) + "KOLOM " + table.header[column] + " TIDAK BERISI BILANGAN  !!!"};
   }
-  ValueList list(decimalSeparator, source);
+  ValueList list(decimalSeparator, source, control);
   for (size_t r = 0; r < cells.size() && list.Add(cells[r], table.lines[r]); ++r) {
   }
   return list.Take();
 }
 
-ColumnData ListValues(const DelimitedText& table, std::string_view decimalSeparator, std::string_view source) {
-  ValueList list(decimalSeparator, source);
+ColumnData ListValues(const DelimitedText& table, std::string_view decimalSeparator, std::string_view source,
+                      RunControl* control) {
+  ValueList list(decimalSeparator, source, control);
   const std::size_t rows = table.columns.empty() ? 0 : table.columns.front().size();
   bool going = true;
   for (std::size_t r = 0; r < rows && going; ++r)
-    for (std::size_t c = 0; c < table.columns.size() && going; ++c) going = list.Add(table.columns[c][r], table.lines[r]);
+    for (std::size_t c = 0; c < table.columns.size() && going; ++c)
+      going = list.Add(table.columns[c][r], table.lines[r]);
   ColumnData data = list.Take();
-  if (data.message.empty() && data.text.empty()) data.message = Prefix(source) + kNoDataMessage;
+  if (data.message.empty() && data.text.empty() && !CancelRequested(control))
+    data.message = Prefix(source) + kNoDataMessage;
   return data;
 }
 
@@ -434,13 +445,15 @@ DelimitedData ReadDelimitedData(std::string_view text, bool classes, std::string
   for (std::size_t c = 0; c < table.columns.size(); ++c)
     if (HasNumbers(table.columns[c])) read.numeric.push_back(c);
   const std::size_t rows = table.columns.empty() ? 0 : table.columns.front().size();
-  const bool list = !table.hasHeader && (table.separator == ' ' || rows == 1 || table.ragged) &&
-                    !read.numeric.empty();
+  const bool list =
+      !table.hasHeader && (table.separator == ' ' || rows == 1 || table.ragged) && !read.numeric.empty();
   if (list) {
-    read.data = ListValues(table, decimalSeparator, source);
+    read.data = ListValues(table, decimalSeparator, source, control);
   } else if (read.numeric.size() <= 1) {
-    read.data = ColumnValues(table, read.numeric.empty() ? 0 : read.numeric.front(), decimalSeparator, source);
+    read.data = ColumnValues(table, read.numeric.empty() ? 0 : read.numeric.front(), decimalSeparator, source,
+                             control);
   }
+  if (CancelRequested(control)) read.data.reset();
   return read;
 }
 

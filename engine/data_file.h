@@ -59,11 +59,14 @@ struct ColumnData {
 // so does a column of more than kMaxDataValues values, as soon as the one too
 // many is reached. `source` names the file in the messages ("BERKAS
 // nilai.csv"), or is empty for a paste.
+// With a control the values stop being read when it is cancelled (no text,
+// no message).
 ColumnData ColumnValues(const DelimitedText& table, std::size_t column, std::string_view decimalSeparator,
-                        std::string_view source);
+                        std::string_view source, RunControl* control = nullptr);
 
 // Every cell row by row, left to right: a list of values rather than a table.
-ColumnData ListValues(const DelimitedText& table, std::string_view decimalSeparator, std::string_view source);
+ColumnData ListValues(const DelimitedText& table, std::string_view decimalSeparator, std::string_view source,
+                      RunControl* control = nullptr);
 
 // Every row as a line of blank-separated cells (a table of classes).
 ColumnData RowsAsLines(const DelimitedText& table, std::string_view decimalSeparator,

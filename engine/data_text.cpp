@@ -58,7 +58,8 @@ long WrittenDecimals(std::string_view number) {
   size_t i = e + 1;
   const bool negative = i < number.size() && number[i] == '-';
   if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
-  for (; i < number.size() && IsDigit(number[i]) && exponent < 100'000; ++i) exponent = exponent * 10 + (number[i] - '0');
+  for (; i < number.size() && IsDigit(number[i]) && exponent < 100'000; ++i)
+    exponent = exponent * 10 + (number[i] - '0');
   return decimals - (negative ? -exponent : exponent);
 }
 

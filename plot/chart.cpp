@@ -362,7 +362,8 @@ std::vector<LabelBox> DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, con
       at.top = top;
       at.bottom = top + block - 1;
       found = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& p) {
-        return p.top <= at.bottom && at.top <= p.bottom && p.left <= at.right + kGap && at.left <= p.right + kGap;
+        return p.top <= at.bottom && at.top <= p.bottom && p.left <= at.right + kGap &&
+               at.left <= p.right + kGap;
       });
       if (found) break;
     }
@@ -376,10 +377,10 @@ std::vector<LabelBox> DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, con
 }
 
 std::vector<BoxPlotLabel> BoxPlotLabels(const BoxPlotPicture& box) {
-  const bool lowOutliers = std::any_of(box.outliers.begin(), box.outliers.end(),
-                                       [&](Real v) { return v < box.lowerWhisker; });
-  const bool highOutliers = std::any_of(box.outliers.begin(), box.outliers.end(),
-                                        [&](Real v) { return v > box.upperWhisker; });
+  const bool lowOutliers =
+      std::any_of(box.outliers.begin(), box.outliers.end(), [&](Real v) { return v < box.lowerWhisker; });
+  const bool highOutliers =
+      std::any_of(box.outliers.begin(), box.outliers.end(), [&](Real v) { return v > box.upperWhisker; });
   return {{box.lowerWhisker, lowOutliers ? "UJUNG BAWAH" : "MIN", box.labelDecimals[0]},
           {box.q1, "Q1", box.labelDecimals[1]},
           {box.q2, "Q2", box.labelDecimals[2]},

@@ -227,12 +227,16 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     write("EDPERSENTIL", percentileAt ? MeasureText(percentileAt->value, separators) : std::string());
     write("EDPAGARDALAM", SpreadText(s, s.box.lowerInner, separators));
     write("EDPAGARLUAR", SpreadText(s, s.box.upperInner, separators));
-    write("EDEKSTREM", s.hasSpread ? CellText(s.box.lowerOuter, 4, separators) + "; " +
-                                         CellText(s.box.upperOuter, 4, separators)
-                                   : std::string());
+    // Every outlier, an extreme one (beyond Q1 − 3·JAK or Q3 + 3·JAK) marked.
     std::string outliers;
-    if (s.hasSpread)
-      outliers = s.box.outliers.empty() ? std::string(kNoMode) : ModesText(s.box.outliers, d, separators);
+    if (s.hasSpread) {
+      for (const Exact& v : s.box.outliers) {
+        if (!outliers.empty()) outliers += "; ";
+        outliers += FormatExact(v, d, true, separators);
+        if (v < s.box.lowerOuter || v > s.box.upperOuter) outliers += " (ekstrem)";
+      }
+      if (outliers.empty()) outliers = kNoMode;
+    }
     write("EDPENCILAN", outliers);
 
     if (s.hasSpread) {
@@ -247,12 +251,13 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
                         *percentileAt, s);
       const std::string oneAndHalf = "1" + num.separators.decimal + "5";
       const std::string q1 = num.M(s.q1.value), q3 = num.M(s.q3.value), iqr = num.M(s.interquartileRange);
-      out.steps.Add("Pagar dalam = Q1 − " + oneAndHalf + "·JAK = " + q1 + " − " + oneAndHalf + "·" + iqr + " = " +
-                    num.M(s.box.lowerInner));
-      out.steps.Add("Pagar luar = Q3 + " + oneAndHalf + "·JAK = " + q3 + " + " + oneAndHalf + "·" + iqr + " = " +
-                    num.M(s.box.upperInner));
-      out.steps.Add("Batas pencilan ekstrem: Q1 − 3·JAK = " + q1 + " − 3·" + iqr + " = " + num.M(s.box.lowerOuter) +
-                    ", Q3 + 3·JAK = " + q3 + " + 3·" + iqr + " = " + num.M(s.box.upperOuter));
+      out.steps.Add("Pagar dalam = Q1 − " + oneAndHalf + "·JAK = " + q1 + " − " + oneAndHalf + "·" + iqr +
+                    " = " + num.M(s.box.lowerInner));
+      out.steps.Add("Pagar luar = Q3 + " + oneAndHalf + "·JAK = " + q3 + " + " + oneAndHalf + "·" + iqr +
+                    " = " + num.M(s.box.upperInner));
+      out.steps.Add("Batas pencilan ekstrem: Q1 − 3·JAK = " + q1 + " − 3·" + iqr + " = " +
+                    num.M(s.box.lowerOuter) + ", Q3 + 3·JAK = " + q3 + " + 3·" + iqr + " = " +
+                    num.M(s.box.upperOuter));
       out.steps.Add("Pencilan (di bawah pagar dalam atau di atas pagar luar): " + outliers);
     }
 
@@ -287,7 +292,8 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
         box.extreme.push_back(v < s.box.lowerOuter || v > s.box.upperOuter);
       }
       box.decimals = d;
-      const Exact* labelled[] = {&s.box.lowerWhisker, &s.q1.value, &s.q2.value, &s.q3.value, &s.box.upperWhisker};
+      const Exact* labelled[] = {&s.box.lowerWhisker, &s.q1.value, &s.q2.value, &s.q3.value,
+                                 &s.box.upperWhisker};
       for (int i = 0; i < 5; ++i) box.labelDecimals[i] = LabelDecimals(*labelled[i], d);
       out.box = std::move(box);
     }
@@ -346,7 +352,6 @@ TDATATUNGGAL::TDATATUNGGAL()
   spread->addWidget(new QLabel(QStringLiteral("Qi  pada  data  ke-  i(n+1)/4  (diinterpolasi)"), this));
   spread->addLayout(QuantileRows(QStringLiteral("Dk  dan  Pk  pada  data  ke-  k(n+1)/10  dan  k(n+1)/100")));
   spread->addLayout(ResultGrid({{"EDPAGARDALAM", "Pagar  dalam"}, {"EDPAGARLUAR", "Pagar  luar"}}, 1));
-  spread->addLayout(WideRow("EDEKSTREM", QStringLiteral("Batas  pencilan  ekstrem")));
   spread->addLayout(WideRow("EDPENCILAN", QStringLiteral("Pencilan")));
   auto* groups = new QHBoxLayout;
   groups->addWidget(Group(QStringLiteral("UKURAN  PEMUSATAN"), centre));

@@ -23,8 +23,7 @@ namespace matematika {
 inline constexpr const char* kSingleDataFields[] = {
     "EDN",   "EDJUMLAH", "EDRATA", "EDMEDIAN", "EDMODUS",     "EDMIN",        "EDMAKS",      "EDJANGKAUAN",
     "EDQ1",  "EDQ2",     "EDQ3",   "EDJAK",    "EDSR",        "EDRAGAM",      "EDSB",        "EDRAGAMS",
-    "EDSBS", "EDURUT",   "EDSK",   "EDDESIL",  "EDPERSENTIL", "EDPAGARDALAM", "EDPAGARLUAR", "EDEKSTREM",
-    "EDPENCILAN"};
+    "EDSBS", "EDURUT",   "EDSK",   "EDDESIL",  "EDPERSENTIL", "EDPAGARDALAM", "EDPAGARLUAR", "EDPENCILAN"};
 
 // The pictures of single data, switched by their buttons.
 enum class SinglePicture { Bars, BoxPlot, StemAndLeaf, Pie };

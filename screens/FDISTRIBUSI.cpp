@@ -119,8 +119,8 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
       // The first class starts at the minimum; the maximum lies a range above it.
       const Exact minimum = ExactTableValue(t.classes.front().lower, t.decimals);
       const Exact range = ExactTableValue(t.range, t.decimals);
-      out.steps.Add("  Jangkauan = xmaks − xmin = " + num.C(minimum + range) + " − " + num.C(minimum) + " = " +
-                    num.C(range));
+      out.steps.Add("  Jangkauan = xmaks − xmin = " + num.C(minimum + range) + " − " + num.C(minimum) +
+                    " = " + num.C(range));
       out.steps.Add("  k = 1 + 3" + dec + "3·log n = 1 + 3" + dec + "3·log " + num.W(s.count) + " = " +
                     FormatDisplay("%1.4n", t.sturgesValue, num.separators) +
                     " → k = " + std::to_string(t.classes.size()) + " kelas (dibulatkan ke atas)");

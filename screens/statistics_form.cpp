@@ -161,7 +161,8 @@ TextArea* StatisticsForm::MakeDataArea(const char* name, int lines, bool classes
 
 void StatisticsForm::PasteCells(TextArea& area, const QString& text) {
   const auto* data = dynamic_cast<const DataArea*>(&area);
-  const bool classes = data ? data->classes() : openTarget_ && openTarget_().area == &area && openTarget_().classes;
+  const bool classes =
+      data ? data->classes() : openTarget_ && openTarget_().area == &area && openTarget_().classes;
   std::string cells = text.toStdString();
   FillFromDelimited(area, classes, [&](RunControl&) { return std::optional(std::move(cells)); }, {});
 }
@@ -199,7 +200,7 @@ void StatisticsForm::FillFromDelimited(TextArea& area, bool classes,
     if (chosen < 0 || chosen >= static_cast<int>(numeric.size())) return;
     const std::size_t column = numeric[static_cast<std::size_t>(chosen)];
     RunPress(
-        *this, [&](RunControl&) { return ColumnValues(table, column, decimal, source); },
+        *this, [&](RunControl& control) { return ColumnValues(table, column, decimal, source, &control); },
         [&](ColumnData& values) { data = std::move(values); });
   }
   if (!data) return;

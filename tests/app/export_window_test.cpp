@@ -192,7 +192,6 @@ TEST_F(ExportWindow, CopyAllResultsReadsTheScreenInItsOrder) {
        "Simpangan kuartil: 1.0000\n"
        "Pagar dalam: -2.0000\n"
        "Pagar luar: 6.0000\n"
-       "Batas pencilan ekstrem: -5.0000; 9.0000\n"
        "Pencilan: tidak ada\n"
        "DATA TERURUT: 1 3 3\n"
        "TABEL FREKUENSI:\n"

@@ -315,7 +315,7 @@ TEST_F(StatisticsWindow, PicturesSwitch) {
     EXPECT_FALSE(Black("TDATATUNGGAL").empty()) << button;
     EXPECT_TRUE(seen.insert(Black("TDATATUNGGAL")).second) << button;
   }
-  EXPECT_EQ(Text("EDPENCILAN"), "30; 100");
+  EXPECT_EQ(Text("EDPENCILAN"), "30; 100 (ekstrem)");
   EXPECT_TRUE(Press("TDATATUNGGAL", "BTBATANG").empty());
   EXPECT_EQ(Black("TDATATUNGGAL"), bars);
 
@@ -434,14 +434,16 @@ TEST_F(StatisticsWindow, AMillionValuesFromAFile) {
 TEST_F(StatisticsWindow, ClassTablesFromCellsAndFiles) {
   OpenScreen("TDISTRIBUSI", "DISTRIBUSIFREKUENSI1");
   auto& screen = dynamic_cast<StatisticsForm&>(form());
-  screen.PasteCells(*form().findChild<TextArea*>("EDKELAS"), QStringLiteral("150\t154\t4\n155\t159\t8\n160\t164\t14\n"));
+  screen.PasteCells(*form().findChild<TextArea*>("EDKELAS"),
+                    QStringLiteral("150\t154\t4\n155\t159\t8\n160\t164\t14\n"));
   EXPECT_TRUE(session.TakeBoxes().empty());
   EXPECT_EQ(Area("EDKELAS"), "150 154 4\n155 159 8\n160 164 14");
   EXPECT_TRUE(Checked("RBKELAS"));
   EXPECT_TRUE(Press("TDISTRIBUSI", "BTOK").empty());
   EXPECT_EQ(Text("EDN"), Result("26"));
 
-  const QString path = QDir::tempPath() + QStringLiteral("/kelas-") + QString::number(getpid()) + QStringLiteral(".txt");
+  const QString path =
+      QDir::tempPath() + QStringLiteral("/kelas-") + QString::number(getpid()) + QStringLiteral(".txt");
   {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -500,10 +502,12 @@ TEST_F(StatisticsWindow, BatalEndsAMillionValuePressQuickly) {
   for (const int after : {50, 250, 450, 650}) {
     QElapsedTimer timer;
     timer.start();
-    session.Click("TDATATUNGGAL", "BTOK", {.when = PressCancel::When::AfterTime, .after = std::chrono::milliseconds(after)});
+    session.Click("TDATATUNGGAL", "BTOK",
+                  {.when = PressCancel::When::AfterTime, .after = std::chrono::milliseconds(after)});
     const qint64 elapsed = timer.elapsed();
     ASSERT_TRUE(session.lastPress());
-    if (session.lastPress()->cancelled) EXPECT_LT(elapsed, after + 300) << "cancelled after " << after << " ms";
+    if (session.lastPress()->cancelled)
+      EXPECT_LT(elapsed, after + 300) << "cancelled after " << after << " ms";
   }
 }
 

@@ -45,25 +45,30 @@ TEST(ReadDelimitedData, CorpusOfFilesInBothLocales) {
       {"spasi.txt", false, -1, "12 15 17 18 20", ""},  // the data field's own form
       {"berkutip.csv", false, -1, "1 2 3.5", ""},
       {"satu_baris.csv", false, -1,
-       "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 "
+       "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 "
+       "37 38 "
        "39 40",
        ""},
       {"koma_desimal.txt", false, -1, "1.5 2.25", ""},  // a comma between digits is a decimal comma
       {"koma_spasi.csv", false, -1, "1 2 3 4 5", ""},   // rows of unequal length: a list
       {"ribuan.csv", false, -1, "1.5 2", ""},
-      {"kelas_tanpa_judul.txt", true, -1, "150 154 4\n155 159 8\n160 164 14", ""},  // no class taken for a header
+      {"kelas_tanpa_judul.txt", true, -1, "150 154 4\n155 159 8\n160 164 14",
+       ""},  // no class taken for a header
       {"kelas_pisah.txt", true, -1, "150 154 4\n155 159 8\n160 164 14", ""},
       {"kelas_sel.tsv", true, -1, "150 154 4\n155 159 8\n160 164 14", ""},
       {"kelas_judul.csv", true, -1, "150 154 4\n155 159 7", ""},
       {"kelas_desimal.csv", true, -1, "150.5 154.5 4\n154.6 158.6 7", ""},
       {"bukan_bilangan.csv", false, -1, "", "BERKAS bukan_bilangan.csv BARIS 3: ( x ) BUKAN BILANGAN  !!!"},
-      {"salah_di_baris.txt", false, -1, "", "BERKAS salah_di_baris.txt BARIS 1: ( 1.2.3 ) BUKAN BILANGAN  !!!"},
-      {"luar_jangkauan.csv", false, -1, "", "BERKAS luar_jangkauan.csv BARIS 2: ( 1e5000 ) DI LUAR JANGKAUAN  !!!"},
+      {"salah_di_baris.txt", false, -1, "",
+       "BERKAS salah_di_baris.txt BARIS 1: ( 1.2.3 ) BUKAN BILANGAN  !!!"},
+      {"luar_jangkauan.csv", false, -1, "",
+       "BERKAS luar_jangkauan.csv BARIS 2: ( 1e5000 ) DI LUAR JANGKAUAN  !!!"},
       {"angka_panjang.txt", false, -1, "",
        "BERKAS angka_panjang.txt BARIS 1: ( 99999999999999999999... ) TERLALU PANJANG (PALING BANYAK 1000 "
        "KARAKTER)  !!!"},
       {"judul_panjang.txt", false, -1, "",
-       "BERKAS judul_panjang.txt: KOLOM nama_siswa_kelas_sepuluh_nama_siswa_kela… TIDAK BERISI BILANGAN  !!!"},
+       "BERKAS judul_panjang.txt: KOLOM nama_siswa_kelas_sepuluh_nama_siswa_kela… TIDAK BERISI BILANGAN  "
+       "!!!"},
       {"biner.dat", false, -1, "", "BERKAS biner.dat: BUKAN BERKAS TEKS (ADA KARAKTER BINER)  !!!"},
       {"kosong.txt", false, -1, "", "BERKAS kosong.txt: BERKAS KOSONG  !!!"},
   };
@@ -79,7 +84,8 @@ TEST(ReadDelimitedData, CorpusOfFilesInBothLocales) {
       } else {
         ASSERT_GE(c.column, 0);
         ASSERT_LT(static_cast<std::size_t>(c.column), read.numeric.size());
-        data = ColumnValues(read.table, read.numeric[static_cast<std::size_t>(c.column)], locale.decimal, source);
+        data = ColumnValues(read.table, read.numeric[static_cast<std::size_t>(c.column)], locale.decimal,
+                            source);
       }
       EXPECT_EQ(data.message, c.message);
       if (*c.message) continue;
@@ -105,7 +111,8 @@ TEST(ReadDelimitedData, CorpusOfFilesInBothLocales) {
 // "1.500" from a file is named as typing it is, where "." separates thousands.
 TEST(ReadDelimitedData, PointThousandsNamedWhereverTheValueCameFrom) {
   for (const Locale& locale : kLocales) {
-    const DelimitedData read = ReadDelimitedData(FileText("ribuan.csv"), false, locale.decimal, "BERKAS r.csv");
+    const DelimitedData read =
+        ReadDelimitedData(FileText("ribuan.csv"), false, locale.decimal, "BERKAS r.csv");
     ASSERT_TRUE(read.data);
     const DataText data = ReadDataText(read.data->text, locale.decimal, locale.thousands);
     EXPECT_EQ(data.pointThousandsCount, std::string(locale.thousands) == "." ? 1u : 0u) << locale.name;
@@ -157,7 +164,8 @@ TEST(ReadDelimitedText, BadFilesNameTheLine) {
 // one number of 40 MB, or one line of 40 MB of values.
 TEST(ReadDelimitedText, RefusesAnOverlongLineAtOnce) {
   const std::string number(40u << 20, '7');
-  EXPECT_EQ(ReadDelimitedText("nilai\n" + number + "\n").message, "BARIS 2 TERLALU PANJANG (PALING BANYAK 32 MB)");
+  EXPECT_EQ(ReadDelimitedText("nilai\n" + number + "\n").message,
+            "BARIS 2 TERLALU PANJANG (PALING BANYAK 32 MB)");
   std::string values;
   while (values.size() < (40u << 20)) values += "12345,";
   const DelimitedData read = ReadDelimitedData(values, false, ",", "BERKAS b.csv");

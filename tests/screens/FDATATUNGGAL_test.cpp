@@ -45,7 +45,6 @@ TEST(SingleDataStatistics, WritesEveryResultInOrder) {
       {"EDPERSENTIL", ""},
       {"EDPAGARDALAM", Field("0,5000")},  // Q1 − 1½·JAK
       {"EDPAGARLUAR", Field("12,5000")},  // Q3 + 1½·JAK
-      {"EDEKSTREM", "-4,0000; 17,0000"},
       {"EDPENCILAN", kNoMode},
   };
   EXPECT_EQ(Texts(out), expected);
@@ -150,23 +149,25 @@ TEST(SingleDataStatistics, DecimalsAsWritten) {
   EXPECT_EQ(texts.at("EDURUT"), "12.0 14.0 15.0");
 }
 
-// The box plot's labels show each value unrounded (Q1 = 1.85 of data with
-// one decimal); the stem-and-leaf display keeps the empty stems before an
-// outlier, and shows a long run of them as one line.
+// The box plot's labels show each value unrounded (Q1 = 1.825 of data with
+// one decimal); an extreme outlier is marked; the stem-and-leaf display keeps
+// the empty stems before an outlier, and shows a long run of them as one line.
 TEST(SingleDataStatistics, BoxPlotLabelsAndEmptyStems) {
-  const SingleDataOutcome tenths = SingleDataStatistics({{"EDDATA", "1.7 1.8 1.9 2.0 2.1 2.5 2.9 9.5"}}, Separators{});
+  const SingleDataOutcome tenths =
+      SingleDataStatistics({{"EDDATA", "1.7 1.8 1.9 2.0 2.1 2.5 2.9 9.5"}}, Separators{});
   ASSERT_TRUE(tenths.box);
   EXPECT_EQ(Texts(tenths).at("EDQ1"), Field("1.8250"));
   EXPECT_EQ(std::vector<int>(std::begin(tenths.box->labelDecimals), std::end(tenths.box->labelDecimals)),
             (std::vector<int>{1, 3, 2, 1, 1}));
 
   const SingleDataOutcome gap = SingleDataStatistics({{"EDDATA", "1 2 3 4 5 6 7 8 30 100"}}, Separators{});
-  EXPECT_EQ(gap.stemAndLeaf, (std::vector<std::string>{"Kunci: 0 | 1 berarti 1", " 0 | 1 2 3 4 5 6 7 8", " 1 | ",
-                                                       " 2 | ", " 3 | 0", " 4 | ", " 5 | ", " 6 | ", " 7 | ",
-                                                       " 8 | ", " 9 | ", "10 | 0"}));
+  EXPECT_EQ(Texts(gap).at("EDPENCILAN"), "30; 100 (ekstrem)");  // 100 lies beyond Q3 + 3·JAK = 45.75
+  EXPECT_EQ(gap.stemAndLeaf, (std::vector<std::string>{"Kunci: 0 | 1 berarti 1", " 0 | 1 2 3 4 5 6 7 8",
+                                                       " 1 | ", " 2 | ", " 3 | 0", " 4 | ", " 5 | ", " 6 | ",
+                                                       " 7 | ", " 8 | ", " 9 | ", "10 | 0"}));
   const SingleDataOutcome far = SingleDataStatistics({{"EDDATA", "-12 -5 3 4 500"}}, Separators{});
-  EXPECT_EQ(far.stemAndLeaf, (std::vector<std::string>{"Kunci: -1 | 2 berarti -12", " -1 | 2", " -0 | 5", "  0 | 3 4",
-                                                       "... | (49 BATANG KOSONG)", " 50 | 0"}));
+  EXPECT_EQ(far.stemAndLeaf, (std::vector<std::string>{"Kunci: -1 | 2 berarti -12", " -1 | 2", " -0 | 5",
+                                                       "  0 | 3 4", "... | (49 BATANG KOSONG)", " 50 | 0"}));
 }
 
 TEST(SingleDataStatistics, OneValueShowsWhatIsDefined) {

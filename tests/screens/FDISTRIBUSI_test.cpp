@@ -98,7 +98,8 @@ TEST(GroupedDataStatistics, RawDataBySturges) {
   EXPECT_EQ(out.rows[5],
             (std::vector<std::string>{"70", "79", "69,5", "79,5", "74,5", "3", "20", "3", "15,00"}));
   const std::string steps = out.steps.Text();
-  for (const char* line : {"  Jangkauan = xmaks − xmin = 79 − 20 = 59", "  c = jangkauan / k = 59 / 6 → c = 10"})
+  for (const char* line :
+       {"  Jangkauan = xmaks − xmin = 79 − 20 = 59", "  c = jangkauan / k = 59 / 6 → c = 10"})
     EXPECT_NE(steps.find(line), std::string::npos) << line << "\n" << steps;
 
   // Data written with one decimal are grouped in tenths, whatever their values need.
