@@ -183,7 +183,7 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     const StepNumbers num{Utf8Separators(separators), d};
     out.hint = PointThousandsNote(data.pointThousands, data.pointThousandsCount, num.separators);
     if (!out.hint.empty()) out.steps.Add(out.hint);
-    const SingleDataStats s = DescribeSingleData(std::move(data.units), data.scale);
+    const SingleDataStats s = DescribeSingleData(std::move(data.units), data.scale, control);
     // BATAL answers between the stages of a long press, not only while reading.
     if (CancelRequested(control)) return;
     const std::size_t n = s.count;
