@@ -81,7 +81,7 @@ void BM_SingleDataScreenMillionFromFile(benchmark::State& state) {
   }
   plot::Raster picture(kChartWidth, kChartHeight);
   for (auto _ : state) {
-    const ColumnData column = ColumnValues(ReadDelimitedText(file, ","), 0, ",", "BERKAS nilai.csv");
+    const ColumnData column = ColumnValues(ReadDelimitedText(file), 0, ",", "BERKAS nilai.csv");
     const SingleDataOutcome outcome = SingleDataStatistics({{"EDDATA", column.text}}, kIndonesian);
     if (outcome.message || outcome.rows.empty()) state.SkipWithError("expected results");
     plot::DrawFrequencyChart(picture, outcome.chart, outcome.decimals, Labels());

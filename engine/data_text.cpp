@@ -43,7 +43,25 @@ struct ReadValue {
   ExactRead read = ExactRead::NotANumber;
   mpz_class units;
   long scale = 0;
+  long written = 0;  // the decimals as written: "12.0" has one, "2.5e1" none
 };
+
+// Digits after the point less the exponent, of a number text with a point.
+long WrittenDecimals(std::string_view number) {
+  const size_t point = number.find('.');
+  long decimals = 0;
+  if (point != std::string_view::npos)
+    for (size_t i = point + 1; i < number.size() && IsDigit(number[i]); ++i) ++decimals;
+  const size_t e = number.find_first_of("eE");
+  if (e == std::string_view::npos) return decimals;
+  long exponent = 0;
+  size_t i = e + 1;
+  const bool negative = i < number.size() && number[i] == '-';
+  if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+  for (; i < number.size() && IsDigit(number[i]) && exponent < 100'000; ++i)
+    exponent = exponent * 10 + (number[i] - '0');
+  return decimals - (negative ? -exponent : exponent);
+}
 
 // A value text read exactly by the number fields' rules, the user's decimal
 // separator standing for the point.
@@ -63,6 +81,14 @@ void ReadOneValue(std::string_view valueText, std::string_view decimalSeparator,
     valueText = replaced;
   }
   value.read = ReadExactDecimal(valueText, value.units, value.scale);
+  if (value.read != ExactRead::Number) return;
+  value.written = WrittenDecimals(valueText);
+  // |units| >= 10^(kMaxDataMagnitude + scale): GMP's digit count is exact or
+  // one too many, so only a count near the limit needs the comparison.
+  const long digits = static_cast<long>(mpz_sizeinbase(value.units.get_mpz_t(), 10));
+  const long limit = kMaxDataMagnitude + value.scale;
+  if (digits > limit && (limit < 0 || abs(value.units) >= PowerOfTenExact(static_cast<unsigned long>(limit))))
+    value.read = ExactRead::OutOfRange;
 }
 
 // "1.500": one point and exactly three digits after it, nothing else.
@@ -76,9 +102,9 @@ bool LooksLikePointThousands(std::string_view valueText) {
   return true;
 }
 
-// The value as the message shows it: at most 20 characters, a character
-// being one UTF-8 sequence, as typed.
-std::string Quoted(std::string_view valueText) {
+}  // namespace
+
+std::string QuotedInput(std::string_view valueText) {
   constexpr size_t kShown = 20;
   size_t end = 0;
   size_t characters = 0;
@@ -92,8 +118,10 @@ std::string Quoted(std::string_view valueText) {
   return "( " + shown + " )";
 }
 
+namespace {
+
 std::string BadValueMessage(std::string_view what, std::string_view valueText, ExactRead read) {
-  return std::string(what) + Quoted(valueText) +
+  return std::string(what) + QuotedInput(valueText) +
          (read == ExactRead::OutOfRange ? kOutOfRangeWords : " BUKAN BILANGAN  !!!");
 }
 
@@ -154,6 +182,7 @@ DataText ReadDataText(std::string_view text, std::string_view decimalSeparator,
   if (control) control->total.store(static_cast<std::int64_t>(text.size()), std::memory_order_relaxed);
   const bool flagPoints = thousandsSeparator == "." && decimalSeparator != ".";
   std::vector<long> scales;
+  long written = 0;
   size_t position = 0;
   ReadValue value;
   bool cancelled = false;
@@ -170,11 +199,16 @@ DataText ReadDataText(std::string_view text, std::string_view decimalSeparator,
       }
       control->done.store(valueText.data() - text.data(), std::memory_order_relaxed);
     }
+    if (valueText.size() > kMaxValueCharacters) {
+      data.message = "DATA KE-" + std::to_string(position) + " " + QuotedInput(valueText) + kTooLongWords;
+      return false;
+    }
     ReadOneValue(valueText, decimalSeparator, value);
     if (value.read != ExactRead::Number) {
       data.message = BadValueMessage("DATA KE-" + std::to_string(position) + " ", valueText, value.read);
       return false;
     }
+    written = std::max(written, value.written);
     if (flagPoints && LooksLikePointThousands(valueText)) {
       if (data.pointThousands.size() < 3) data.pointThousands.emplace_back(valueText);
       ++data.pointThousandsCount;
@@ -192,7 +226,7 @@ DataText ReadDataText(std::string_view text, std::string_view decimalSeparator,
     return data;
   }
   ToCommonScale(data.units, scales, data.scale);
-  data.decimals = DecimalsOf(data.scale);
+  data.decimals = DecimalsOf(written);
   if (control) control->done.store(control->total.load());
   return data;
 }
@@ -278,6 +312,10 @@ ClassText ReadClassText(std::string_view text, std::string_view decimalSeparator
     }
     Real numbers[3] = {};
     for (size_t k = 0; k < 3 && table.message.empty(); ++k) {
+      if (parts[k].size() > kMaxValueCharacters) {
+        table.message = name + ": " + QuotedInput(parts[k]) + kTooLongWords;
+        break;
+      }
       ReadOneValue(parts[k], decimalSeparator, value);
       const std::optional<Real> number =
           value.read == ExactRead::Number ? TableNumber(value) : std::optional<Real>();
@@ -286,7 +324,7 @@ ClassText ReadClassText(std::string_view text, std::string_view decimalSeparator
                                         value.read == ExactRead::Number ? ExactRead::OutOfRange : value.read);
       } else {
         numbers[k] = *number;
-        if (k < 2) table.decimals = std::max(table.decimals, DecimalsOf(value.scale));
+        if (k < 2) table.decimals = std::max(table.decimals, DecimalsOf(value.written));
       }
     }
     if (table.message.empty()) table.classes.push_back({numbers[0], numbers[1], numbers[2]});

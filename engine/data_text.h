@@ -22,15 +22,23 @@
 // separators are not part of a value: "1,500" with a decimal point is
 // reported, never read as 1500 or as 1 and 500. Values are read exactly, as
 // whole numbers of a common unit 10^-scale; an exponent beyond
-// ±kMaxExactExponent is refused as out of range. Texts are UTF-8: a value
+// ±kMaxExactExponent, and a value of 10^kMaxDataMagnitude or more in size
+// (which no picture could place), are refused as out of range. Texts are UTF-8: a value
 // with characters that are not digits is quoted as typed.
 namespace matematika {
 
 inline constexpr std::size_t kMaxDataValues = 1'000'000;
 
+// Values are smaller in size than 10^kMaxDataMagnitude: their fences and
+// pictures stay within the range of a double.
+inline constexpr long kMaxDataMagnitude = 307;
+
 // The most decimals a typed value's precision counts; finer values still take
 // part with their full value.
 inline constexpr int kMaxDataDecimals = 10;
+
+// The longest value text read; a longer one is refused before it is read.
+inline constexpr std::size_t kMaxValueCharacters = 1000;
 
 inline constexpr const char* kNoDataMessage = "DATA MASIH KOSONG  !!!";
 inline constexpr const char* kTooManyValuesMessage =
@@ -56,6 +64,14 @@ struct DataText {
 
 // "DATA KE-3 ( 1e5000 ) DI LUAR JANGKAUAN  !!!": a value beyond the exact range.
 inline constexpr const char* kOutOfRangeWords = " DI LUAR JANGKAUAN  !!!";
+
+// "DATA KE-1 ( 12345678901234567890... ) TERLALU PANJANG ...": a value text
+// longer than kMaxValueCharacters.
+inline constexpr const char* kTooLongWords = " TERLALU PANJANG (PALING BANYAK 1000 KARAKTER)  !!!";
+
+// A piece of input as a message quotes it: "( text )", cut after 20
+// characters (a character being one UTF-8 sequence) with "...".
+std::string QuotedInput(std::string_view text);
 
 // Reads the values of a data field. On the first value that is not a number
 // the message names it and its position ("DATA KE-7 ( 1.2.3 ) BUKAN BILANGAN  !!!");

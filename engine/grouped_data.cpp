@@ -94,9 +94,11 @@ FrequencyTableOutcome GroupBySturges(const std::vector<Real>& values, int decima
 
 FrequencyTableOutcome GroupBySturges(const DataText& data) {
   // The data's units at the display precision, rounded half away from zero
-  // when the data were finer.
+  // when the data were finer, and with zeros put back where the text wrote
+  // more decimals than the values need ("17.0" is 170 tenths).
   const long drop = data.scale - data.decimals;
   const mpz_class divisor = PowerOfTenExact(static_cast<unsigned long>(std::max(drop, 0L)));
+  const mpz_class multiplier = PowerOfTenExact(static_cast<unsigned long>(std::max(-drop, 0L)));
   const mpz_class limit = PowerOfTenExact(18);
   std::vector<Real> units;
   units.reserve(data.units.size());
@@ -107,7 +109,7 @@ FrequencyTableOutcome GroupBySturges(const DataText& data) {
       mpz_fdiv_q(u.get_mpz_t(), u.get_mpz_t(), mpz_class(divisor * 2).get_mpz_t());
       if (sgn(v) < 0) u = -u;
     } else {
-      u = v;
+      u = v * multiplier;
     }
     if (abs(u) >= limit) return {{}, "DATA TERLALU BESAR UNTUK DIKELOMPOKKAN (PALING BANYAK 18 ANGKA)  !!!"};
     units.push_back(static_cast<Real>(u.get_si()));

@@ -31,7 +31,8 @@ mpz_class FromWide(Wide v) {
 // nearly all data have): no square and no sum of a million of them then leaves
 // 128 bits, and the results are the same exact integers, many times faster
 // than GMP's, which allocate and compare through calls.
-bool SortAndSumSmall(std::vector<mpz_class>& units, mpz_class& sum, mpz_class& squares) {
+bool SortAndSumSmall(std::vector<mpz_class>& units, mpz_class& sum, mpz_class& squares,
+                     const RunControl* control) {
   constexpr long kSmall = 1L << 40;
   std::vector<long> keys;
   keys.reserve(units.size());
@@ -41,7 +42,9 @@ bool SortAndSumSmall(std::vector<mpz_class>& units, mpz_class& sum, mpz_class& s
     if (k >= kSmall || k <= -kSmall) return false;
     keys.push_back(k);
   }
+  if (CancelRequested(control)) return true;
   std::sort(keys.begin(), keys.end());
+  if (CancelRequested(control)) return true;
   Wide s = 0;
   Wide q = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -106,11 +109,12 @@ Located Quantile(const std::vector<mpz_class>& sorted, long scale, int i, int m)
   return at;
 }
 
-SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale) {
+SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale, const RunControl* control) {
   SingleDataStats stats;
   mpz_class sum = 0;
   mpz_class squares = 0;
-  const bool small = units.size() <= kMostSmallValues && SortAndSumSmall(units, sum, squares);
+  const bool small = units.size() <= kMostSmallValues && SortAndSumSmall(units, sum, squares, control);
+  if (CancelRequested(control)) return stats;
   if (!small) {
     std::sort(units.begin(), units.end());
     for (const mpz_class& v : units) {
@@ -151,7 +155,7 @@ SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale) {
       if (f.count == most) stats.modes.push_back(ValueOf(f.units, unit));
   }
 
-  if (n < 2) return stats;
+  if (n < 2 || CancelRequested(control)) return stats;
   stats.q1 = Quantile(x, scale, 1, 4);
   stats.q3 = Quantile(x, scale, 3, 4);
   // In units: sum |n·x - S| / n and (n·sum x^2 - S^2) / n are the sums of the

@@ -5,6 +5,7 @@
 
 #include "engine/exact_decimal.h"
 #include "engine/real.h"
+#include "engine/run_control.h"
 #include "engine/spread.h"
 
 // Statistics of single (ungrouped) data, as taught at school, computed
@@ -73,8 +74,10 @@ struct SingleDataStats : Spread {
   std::vector<ValueCount> Chart() const;
 };
 
-// `units` (at least one value) at the unit 10^-scale.
-SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale);
+// `units` (at least one value) at the unit 10^-scale. With a control that is
+// cancelled the work stops between its stages, leaving the stats unfinished.
+SingleDataStats DescribeSingleData(std::vector<mpz_class> units, long scale,
+                                   const RunControl* control = nullptr);
 // The same for extended values with up to `decimals` decimals (tests, small tools).
 SingleDataStats DescribeSingleData(const std::vector<Real>& values, int decimals = 4);
 

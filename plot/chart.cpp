@@ -287,7 +287,7 @@ void CentredLabel(Canvas& canvas, long long column, long long row, std::string_v
 
 }  // namespace
 
-void DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, const LabelText& label) {
+std::vector<LabelBox> DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, const LabelText& label) {
   ClearWhite(canvas);
   Real low = std::min(box.lowerWhisker, box.lowerInner);
   Real high = std::max(box.upperWhisker, box.upperInner);
@@ -342,15 +342,50 @@ void DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, const LabelText& lab
   fence(box.upperOuter, half + 16);
   for (std::size_t i = 0; i < box.outliers.size(); ++i)
     Circle(canvas, f.Column(box.outliers[i]), middle, 3, i < box.extreme.size() && box.extreme[i]);
-  // The five values above the box, alternately high and low so that close
-  // labels do not run into each other.
-  const Real values[] = {box.lowerWhisker, box.q1, box.q2, box.q3, box.upperWhisker};
-  const char* names[] = {"MIN", "Q1", "Q2", "Q3", "MAKS"};
-  for (int i = 0; i < 5; ++i) {
-    const long long row = middle - half - 2 * kGlyphHeight - 6 - (i % 2) * (kGlyphHeight + 2) * 2;
-    CentredLabel(canvas, f.Column(values[i]), row, names[i]);
-    CentredLabel(canvas, f.Column(values[i]), row + kGlyphHeight + 2, label(values[i], box.decimals));
+  // The five labels, each at the first height (nearest the box above it,
+  // then below it) where it overlaps no label placed before it.
+  constexpr long long kGap = 4;
+  const long long block = 2 * kGlyphHeight + 2;
+  std::vector<long long> rows;  // the top of a label at each height
+  for (long long top = middle - half - block - 6; top >= f.top; top -= block + 2) rows.push_back(top);
+  for (long long top = middle + half + 18; top + block < f.bottom - 2; top += block + 2) rows.push_back(top);
+  std::vector<LabelBox> placed;
+  for (const BoxPlotLabel& l : BoxPlotLabels(box)) {
+    const std::string number = label(l.value, l.decimals);
+    const long long width = std::max(TextWidth(l.name), TextWidth(number));
+    const long long column = f.Column(l.value);
+    LabelBox at;
+    at.left = std::clamp<long long>(column - width / 2, 0, canvas.Width() - 1 - width);
+    at.right = at.left + width;
+    bool found = false;
+    for (const long long top : rows) {
+      at.top = top;
+      at.bottom = top + block - 1;
+      found = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& p) {
+        return p.top <= at.bottom && at.top <= p.bottom && p.left <= at.right + kGap &&
+               at.left <= p.right + kGap;
+      });
+      if (found) break;
+    }
+    if (!found) continue;  // more labels than heights: never with five
+    const long long centre = (at.left + at.right) / 2;
+    CentredLabel(canvas, centre, at.top, l.name);
+    CentredLabel(canvas, centre, at.top + kGlyphHeight + 2, number);
+    placed.push_back(at);
   }
+  return placed;
+}
+
+std::vector<BoxPlotLabel> BoxPlotLabels(const BoxPlotPicture& box) {
+  const bool lowOutliers =
+      std::any_of(box.outliers.begin(), box.outliers.end(), [&](Real v) { return v < box.lowerWhisker; });
+  const bool highOutliers =
+      std::any_of(box.outliers.begin(), box.outliers.end(), [&](Real v) { return v > box.upperWhisker; });
+  return {{box.lowerWhisker, lowOutliers ? "UJUNG BAWAH" : "MIN", box.labelDecimals[0]},
+          {box.q1, "Q1", box.labelDecimals[1]},
+          {box.q2, "Q2", box.labelDecimals[2]},
+          {box.q3, "Q3", box.labelDecimals[3]},
+          {box.upperWhisker, highOutliers ? "UJUNG ATAS" : "MAKS", box.labelDecimals[4]}};
 }
 
 void DrawTextLines(Canvas& canvas, std::span<const std::string> lines) {

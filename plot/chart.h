@@ -56,18 +56,38 @@ ChartFrame DrawOgives(Canvas& canvas, const FrequencyTable& table, const LabelTe
 
 // Single data: the box plot (diagram kotak garis) on a number line: the box
 // from Q1 to Q3 with the median, the whiskers to the smallest and largest
-// values within the inner fences, the inner fences as short dashed marks and
-// the outer ones as long ones, each outlier as an open circle (an extreme one
-// filled), with the five values labelled.
+// values within the pagar dalam and pagar luar (Q1 − 1.5·JAK, Q3 + 1.5·JAK),
+// those fences as short dashed marks and the bounds of extreme outliers
+// (3·JAK) as long ones, each outlier as an open circle (an extreme one
+// filled). The five values are labelled: a whisker end "MIN" or "MAKS" where
+// it is the data's extreme, "UJUNG BAWAH" or "UJUNG ATAS" where outliers lie
+// beyond it. Each label stands above or below the box at the first height
+// where it overlaps no other label.
 struct BoxPlotPicture {
   Real q1 = 0, q2 = 0, q3 = 0;
   Real lowerWhisker = 0, upperWhisker = 0;
   Real lowerInner = 0, upperInner = 0, lowerOuter = 0, upperOuter = 0;
   std::vector<Real> outliers;
   std::vector<bool> extreme;  // beside outliers
-  int decimals = 0;           // of the labels
+  int decimals = 0;           // of the outliers' labels in the description
+  // The decimals of the labels of the lower whisker, Q1, Q2, Q3 and the upper
+  // whisker: as many as each value needs, at least the data's.
+  int labelDecimals[5] = {0, 0, 0, 0, 0};
 };
-void DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, const LabelText& label);
+
+// The five labelled values of a box plot in order, with their names.
+struct BoxPlotLabel {
+  Real value = 0;
+  std::string name;
+  int decimals = 0;
+};
+std::vector<BoxPlotLabel> BoxPlotLabels(const BoxPlotPicture& box);
+
+// Where the labels of a box plot stand, for tests: one rectangle a label.
+struct LabelBox {
+  long long left = 0, top = 0, right = 0, bottom = 0;  // inclusive
+};
+std::vector<LabelBox> DrawBoxPlot(Canvas& canvas, const BoxPlotPicture& box, const LabelText& label);
 
 // Lines of text (the stem-and-leaf display) from the top left, as many as fit;
 // a last line says how many more there are.

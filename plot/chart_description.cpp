@@ -102,11 +102,13 @@ std::string DescribeBoxPlot(const BoxPlotPicture& box, const LabelText& label) {
   // The fences as the screen's fields show them, with four decimals.
   constexpr int kFenceDecimals = 4;
   const auto value = [&](Real v) { return label(v, box.decimals); };
-  std::string text = "Diagram kotak garis. MIN " + value(box.lowerWhisker) + "; Q1 " + value(box.q1) +
-                     "; Q2 " + value(box.q2) + "; Q3 " + value(box.q3) + "; MAKS " + value(box.upperWhisker) +
-                     ". Pagar dalam " + label(box.lowerInner, kFenceDecimals) + " dan " +
-                     label(box.upperInner, kFenceDecimals) + "; pagar luar " +
-                     label(box.lowerOuter, kFenceDecimals) + " dan " + label(box.upperOuter, kFenceDecimals);
+  std::string text = "Diagram kotak garis. ";
+  const std::vector<BoxPlotLabel> labels = BoxPlotLabels(box);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    text += (i > 0 ? "; " : "") + labels[i].name + " " + label(labels[i].value, labels[i].decimals);
+  text += ". Pagar dalam " + label(box.lowerInner, kFenceDecimals) + "; pagar luar " +
+          label(box.upperInner, kFenceDecimals) + "; batas pencilan ekstrem " +
+          label(box.lowerOuter, kFenceDecimals) + " dan " + label(box.upperOuter, kFenceDecimals);
   if (box.outliers.empty()) {
     text += ". Tidak ada pencilan";
   } else {

@@ -29,6 +29,16 @@ struct StepNumbers {
   }
 };
 
+// The decimals a picture's label needs to show `v` unrounded, at least the
+// data's `d`: a quartile between two values may need two more.
+int LabelDecimals(const Exact& v, int d) {
+  for (int k = d; k < d + 2; ++k) {
+    const Exact scaled = v * PowerOfTenExact(static_cast<unsigned long>(k));
+    if (scaled.get_den() == 1) return k;
+  }
+  return d + 2;
+}
+
 std::string CountCell(std::size_t count, const Separators& separators) {
   return CellText(Exact(mpz_class(static_cast<unsigned long>(count))), 0, separators);
 }
@@ -77,14 +87,30 @@ std::string FirstValues(const SingleDataStats& s, const StepNumbers& num) {
 
 // The stem-and-leaf lines of sorted data: the leaf is the last digit at the
 // data's precision, the stem the digits before it; a key line explains them.
+// Stems without leaves between two that have some are kept, so a gap before
+// an outlier shows (a run of more than kMostEmptyStems as one line).
 std::vector<std::string> StemAndLeafLines(const SingleDataStats& s, int decimals,
                                           const Separators& separators) {
   constexpr std::size_t kMostLeaves = 80;
   std::vector<std::string> lines;
   const long drop = s.scale - decimals;
   const mpz_class divisor = PowerOfTenExact(static_cast<unsigned long>(std::max(drop, 0L)));
+  const mpz_class multiplier = PowerOfTenExact(static_cast<unsigned long>(std::max(-drop, 0L)));
+  constexpr unsigned long kMostEmptyStems = 20;
   std::string stem, leaves, keyStem, keyLeaf;
   std::size_t leafCount = 0;
+  // Stems in order: 0, 1, 2, … for 0, 1, 2, … and -1, -2, … for -0, -1, ….
+  mpz_class ordinal;
+  const auto emptyStems = [&](const mpz_class& from, const mpz_class& to) {
+    const mpz_class count = to - from - 1;
+    if (count <= 0) return;
+    if (count > kMostEmptyStems) {
+      lines.push_back("... | (" + count.get_str() + " BATANG KOSONG)");
+      return;
+    }
+    for (mpz_class k = from + 1; k < to; ++k)
+      lines.push_back((sgn(k) < 0 ? "-" + mpz_class(-k - 1).get_str() : k.get_str()) + " | ");
+  };
   const auto flush = [&] {
     if (stem.empty()) return;
     if (leafCount > kMostLeaves) leaves += " ... (" + std::to_string(leafCount) + " DAUN)";
@@ -101,7 +127,7 @@ std::vector<std::string> StemAndLeafLines(const SingleDataStats& s, int decimals
       }
       continue;
     }
-    mpz_class u = v;
+    mpz_class u = v * multiplier;
     if (drop > 0) mpz_tdiv_q(u.get_mpz_t(), v.get_mpz_t(), divisor.get_mpz_t());
     const mpz_class magnitude = abs(u);
     const std::string digits = magnitude.get_str();
@@ -109,6 +135,11 @@ std::vector<std::string> StemAndLeafLines(const SingleDataStats& s, int decimals
     const std::string thisStem = (sgn(u) < 0 ? "-" : "") + stemDigits;
     if (thisStem != stem) {
       flush();
+      mpz_class thisOrdinal;
+      mpz_tdiv_q_ui(thisOrdinal.get_mpz_t(), magnitude.get_mpz_t(), 10);
+      if (sgn(u) < 0) thisOrdinal = -thisOrdinal - 1;
+      if (!stem.empty()) emptyStems(ordinal, thisOrdinal);
+      ordinal = thisOrdinal;
       stem = thisStem;
       leaves.clear();
       leafCount = 0;
@@ -152,7 +183,9 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     const StepNumbers num{Utf8Separators(separators), d};
     out.hint = PointThousandsNote(data.pointThousands, data.pointThousandsCount, num.separators);
     if (!out.hint.empty()) out.steps.Add(out.hint);
-    const SingleDataStats s = DescribeSingleData(std::move(data.units), data.scale);
+    const SingleDataStats s = DescribeSingleData(std::move(data.units), data.scale, control);
+    // BATAL answers between the stages of a long press, not only while reading.
+    if (CancelRequested(control)) return;
     const std::size_t n = s.count;
     const std::string nText = std::to_string(n);
 
@@ -185,20 +218,25 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     write("EDJANGKAUAN", ValueText(s.range, d, separators));
     WriteSpread(s, s.q1.value, s.q2.value, s.q3.value, separators, write);
     write("EDURUT", ValuesText(s.sorted, s.scale, d, separators));
+    if (CancelRequested(control)) return;
     write("EDSK", SpreadText(s, s.quartileDeviation, separators));
     std::optional<Located> decileAt, percentileAt;
     if (decile.k && s.hasSpread) decileAt = Quantile(s.sorted, s.scale, *decile.k, 10);
     if (percentile.k && s.hasSpread) percentileAt = Quantile(s.sorted, s.scale, *percentile.k, 100);
     write("EDDESIL", decileAt ? MeasureText(decileAt->value, separators) : std::string());
     write("EDPERSENTIL", percentileAt ? MeasureText(percentileAt->value, separators) : std::string());
-    const auto pair = [&](const Exact& a, const Exact& b) {
-      return s.hasSpread ? CellText(a, 4, separators) + "; " + CellText(b, 4, separators) : std::string();
-    };
-    write("EDPAGARDALAM", pair(s.box.lowerInner, s.box.upperInner));
-    write("EDPAGARLUAR", pair(s.box.lowerOuter, s.box.upperOuter));
+    write("EDPAGARDALAM", SpreadText(s, s.box.lowerInner, separators));
+    write("EDPAGARLUAR", SpreadText(s, s.box.upperInner, separators));
+    // Every outlier, an extreme one (beyond Q1 − 3·JAK or Q3 + 3·JAK) marked.
     std::string outliers;
-    if (s.hasSpread)
-      outliers = s.box.outliers.empty() ? std::string(kNoMode) : ModesText(s.box.outliers, d, separators);
+    if (s.hasSpread) {
+      for (const Exact& v : s.box.outliers) {
+        if (!outliers.empty()) outliers += "; ";
+        outliers += FormatExact(v, d, true, separators);
+        if (v < s.box.lowerOuter || v > s.box.upperOuter) outliers += " (ekstrem)";
+      }
+      if (outliers.empty()) outliers = kNoMode;
+    }
     write("EDPENCILAN", outliers);
 
     if (s.hasSpread) {
@@ -212,17 +250,22 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
         AddLocatedSteps(out.steps, num, "P" + std::to_string(*percentile.k), *percentile.k, 100,
                         *percentileAt, s);
       const std::string oneAndHalf = "1" + num.separators.decimal + "5";
-      out.steps.Add("Pagar dalam: Q1 − " + oneAndHalf + "·JAK = " + num.M(s.box.lowerInner) + ", Q3 + " +
-                    oneAndHalf + "·JAK = " + num.M(s.box.upperInner));
-      out.steps.Add("Pagar luar: Q1 − 3·JAK = " + num.M(s.box.lowerOuter) +
-                    ", Q3 + 3·JAK = " + num.M(s.box.upperOuter));
-      out.steps.Add("Pencilan (di luar pagar dalam): " + outliers);
+      const std::string q1 = num.M(s.q1.value), q3 = num.M(s.q3.value), iqr = num.M(s.interquartileRange);
+      out.steps.Add("Pagar dalam = Q1 − " + oneAndHalf + "·JAK = " + q1 + " − " + oneAndHalf + "·" + iqr +
+                    " = " + num.M(s.box.lowerInner));
+      out.steps.Add("Pagar luar = Q3 + " + oneAndHalf + "·JAK = " + q3 + " + " + oneAndHalf + "·" + iqr +
+                    " = " + num.M(s.box.upperInner));
+      out.steps.Add("Batas pencilan ekstrem: Q1 − 3·JAK = " + q1 + " − 3·" + iqr + " = " +
+                    num.M(s.box.lowerOuter) + ", Q3 + 3·JAK = " + q3 + " + 3·" + iqr + " = " +
+                    num.M(s.box.upperOuter));
+      out.steps.Add("Pencilan (di bawah pagar dalam atau di atas pagar luar): " + outliers);
     }
 
     out.writesTable = true;
     std::size_t cumulative = 0;
     const Exact count(mpz_class(static_cast<unsigned long>(n)));
     for (const auto& f : s.frequencies) {
+      if (out.rows.size() % 4096 == 0 && CancelRequested(control)) return;
       cumulative += f.count;
       out.rows.push_back(
           {UnitsText(f.units, s.scale, d, true, separators), CountCell(f.count, separators),
@@ -231,6 +274,7 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
     }
     out.chart = s.Chart();
     out.decimals = d;
+    if (CancelRequested(control)) return;
     out.stemAndLeaf = StemAndLeafLines(s, d, separators);
     if (s.hasSpread) {
       plot::BoxPlotPicture box;
@@ -247,7 +291,10 @@ SingleDataOutcome SingleDataStatistics(const FieldTexts& fields, const Separator
         box.outliers.push_back(ToReal(v));
         box.extreme.push_back(v < s.box.lowerOuter || v > s.box.upperOuter);
       }
-      box.decimals = std::max(d, 1);
+      box.decimals = d;
+      const Exact* labelled[] = {&s.box.lowerWhisker, &s.q1.value, &s.q2.value, &s.q3.value,
+                                 &s.box.upperWhisker};
+      for (int i = 0; i < 5; ++i) box.labelDecimals[i] = LabelDecimals(*labelled[i], d);
       out.box = std::move(box);
     }
     if (!s.hasSpread) {

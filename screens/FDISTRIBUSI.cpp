@@ -116,7 +116,11 @@ GroupedDataOutcome GroupedDataStatistics(const FieldTexts& fields, ClassSource s
       write("EDPANJANG", ValueText(t.classWidth, t.decimals, separators));
       const std::string dec = num.separators.decimal;
       out.steps.Add("Data mentah dikelompokkan menurut aturan Sturges:");
-      out.steps.Add("  Jangkauan = xmaks − xmin = " + CellText(t.range, t.decimals, num.separators));
+      // The first class starts at the minimum; the maximum lies a range above it.
+      const Exact minimum = ExactTableValue(t.classes.front().lower, t.decimals);
+      const Exact range = ExactTableValue(t.range, t.decimals);
+      out.steps.Add("  Jangkauan = xmaks − xmin = " + num.C(minimum + range) + " − " + num.C(minimum) +
+                    " = " + num.C(range));
       out.steps.Add("  k = 1 + 3" + dec + "3·log n = 1 + 3" + dec + "3·log " + num.W(s.count) + " = " +
                     FormatDisplay("%1.4n", t.sturgesValue, num.separators) +
                     " → k = " + std::to_string(t.classes.size()) + " kelas (dibulatkan ke atas)");
@@ -206,7 +210,7 @@ TDISTRIBUSI::TDISTRIBUSI()
       QStringLiteral("TABEL  KELAS   (satu kelas tiap baris:  batas bawah   batas atas   frekuensi)"), this);
   RBKELAS->setObjectName(QStringLiteral("RBKELAS"));
   EDDATA = MakeDataArea("EDDATA", 3);
-  EDKELAS = MakeDataArea("EDKELAS", 5);
+  EDKELAS = MakeDataArea("EDKELAS", 5, true);
   // Typing into a field chooses it as the source.
   connect(EDDATA, &QPlainTextEdit::textChanged, this, [this] {
     if (!EDDATA->document()->isEmpty()) RBDATA->setChecked(true);

@@ -118,10 +118,15 @@ int ChooseColumn(QWidget* parent, const QStringList& names) {
   return ok ? static_cast<int>(names.indexOf(chosen)) : -1;
 }
 
-// A data field whose pastes are read as spreadsheet cells.
-class DataArea : public TextArea {
+}  // namespace
+
+// A data field whose pastes are read as spreadsheet cells; a table of
+// classes keeps every cell of a row.
+class StatisticsForm::DataArea : public TextArea {
  public:
-  DataArea(const QString& name, StatisticsForm* form) : TextArea(name, form), form_(form) {}
+  DataArea(const QString& name, StatisticsForm* form, bool classes)
+      : TextArea(name, form), form_(form), classes_(classes) {}
+  bool classes() const { return classes_; }
 
  protected:
   void insertFromMimeData(const QMimeData* source) override {
@@ -134,50 +139,31 @@ class DataArea : public TextArea {
 
  private:
   StatisticsForm* form_;
+  bool classes_;
 };
 
-// What a file or a paste gives a data field, read in the background: the
-// cells, the columns with numbers, and the data text once the column is
-// known (every row as a class line for a table of classes).
+namespace {
+
+// What a file or a paste gives a data field, read in the background.
 struct Filling {
-  DelimitedText table;
-  std::vector<std::size_t> numeric;
-  std::optional<ColumnData> data;
+  DelimitedData read;
   bool nothing = false;  // there was no text to read
 };
-
-Filling ReadFilling(const std::string& text, bool classes, const std::string& decimal,
-                    const std::string& source, RunControl& control) {
-  Filling filling;
-  filling.table = ReadDelimitedText(text, decimal, &control);
-  if (control.Cancelled()) return filling;
-  const DelimitedText& table = filling.table;
-  if (!table.message.empty()) {
-    filling.data = ColumnData{{}, (source.empty() ? std::string() : source + ": ") + table.message + "  !!!"};
-  } else if (classes) {
-    filling.data = RowsAsLines(table, decimal, source);
-  } else {
-    for (std::size_t c = 0; c < table.columns.size(); ++c)
-      if (HasNumbers(table.columns[c])) filling.numeric.push_back(c);
-    if (filling.numeric.size() <= 1)
-      filling.data =
-          ColumnValues(table, filling.numeric.empty() ? 0 : filling.numeric.front(), decimal, source);
-  }
-  return filling;
-}
 
 }  // namespace
 
 void SetColumnChooser(ColumnChooser chooser) { Chooser() = std::move(chooser); }
 
-TextArea* StatisticsForm::MakeDataArea(const char* name, int lines) {
-  auto* area = new DataArea(QString::fromLatin1(name), this);
+TextArea* StatisticsForm::MakeDataArea(const char* name, int lines, bool classes) {
+  auto* area = new DataArea(QString::fromLatin1(name), this, classes);
   area->setFixedHeight(area->fontMetrics().lineSpacing() * lines + 12);
   return area;
 }
 
 void StatisticsForm::PasteCells(TextArea& area, const QString& text) {
-  const bool classes = openTarget_ && openTarget_().area == &area && openTarget_().classes;
+  const auto* data = dynamic_cast<const DataArea*>(&area);
+  const bool classes =
+      data ? data->classes() : openTarget_ && openTarget_().area == &area && openTarget_().classes;
   std::string cells = text.toStdString();
   FillFromDelimited(area, classes, [&](RunControl&) { return std::optional(std::move(cells)); }, {});
 }
@@ -197,21 +183,25 @@ void StatisticsForm::FillFromDelimited(TextArea& area, bool classes,
           nothing.nothing = true;
           return nothing;
         }
-        return ReadFilling(*read, classes, decimal, source, control);
+        Filling filling;
+        filling.read = ReadDelimitedData(*read, classes, decimal, source, &control);
+        return filling;
       },
       [&](Filling& read) { filling = std::move(read); });
   if (!filling || filling->nothing) return;  // cancelled, or nothing to read
-  if (filling->data) {
-    data = std::move(filling->data);
+  if (filling->read.data) {
+    data = std::move(filling->read.data);
   } else {
     // Several columns of numbers: the user chooses one, then it is read.
+    const DelimitedText& table = filling->read.table;
+    const std::vector<std::size_t>& numeric = filling->read.numeric;
     QStringList names;
-    for (const std::size_t c : filling->numeric) names << QString::fromStdString(filling->table.header[c]);
+    for (const std::size_t c : numeric) names << QString::fromStdString(table.header[c]);
     const int chosen = ChooseColumn(this, names);
-    if (chosen < 0 || chosen >= static_cast<int>(filling->numeric.size())) return;
-    const std::size_t column = filling->numeric[static_cast<std::size_t>(chosen)];
+    if (chosen < 0 || chosen >= static_cast<int>(numeric.size())) return;
+    const std::size_t column = numeric[static_cast<std::size_t>(chosen)];
     RunPress(
-        *this, [&](RunControl&) { return ColumnValues(filling->table, column, decimal, source); },
+        *this, [&](RunControl& control) { return ColumnValues(table, column, decimal, source, &control); },
         [&](ColumnData& values) { data = std::move(values); });
   }
   if (!data) return;

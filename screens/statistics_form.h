@@ -107,10 +107,12 @@ class StatisticsForm : public Form {
     bool classes;
   };
   QPushButton* MakeOpenButton(std::function<OpenTarget()> target);
-  // A data field whose pastes go through PasteCells.
-  TextArea* MakeDataArea(const char* name, int lines);
+  // A data field whose pastes go through PasteCells; `classes`: a table of
+  // classes, whose pasted rows keep all their cells.
+  TextArea* MakeDataArea(const char* name, int lines, bool classes = false);
 
  private:
+  class DataArea;
   QLabel* hint_ = nullptr;
   // Fills `area` from the delimited text that `text` gives (on the press's
   // worker; nothing: no text to read), asking for the column when several

@@ -394,9 +394,9 @@ TEST(ScreenReader, AStatisticsPictureDescribesItsChartDataAndScale) {
        "frekuensi 1. "
        "Sumbu NILAI 12 sampai 38. Sumbu FREKUENSI 0 sampai 2."},
       {"TDATATUNGGAL", "DATATUNGGAL1", "BTKOTAK",
-       "Diagram kotak garis. MIN " + shown("12.0") + "; Q1 " + shown("13.5") + "; Q2 " + shown("15.0") +
-           "; Q3 " + shown("30.5") + "; MAKS " + shown("38.0") + ". Pagar dalam " + shown("-12.0000") +
-           " dan " + shown("56.0000") + "; pagar luar " + shown("-37.5000") + " dan " + shown("81.5000") +
+       "Diagram kotak garis. MIN 12; Q1 " + shown("13.5") + "; Q2 15; Q3 " + shown("30.5") +
+           "; MAKS 38. Pagar dalam " + shown("-12.0000") + "; pagar luar " + shown("56.0000") +
+           "; batas pencilan ekstrem " + shown("-37.5000") + " dan " + shown("81.5000") +
            ". Tidak ada pencilan. Garis bilangan " + shown("-12.0000") + " sampai " + shown("56.0000") + "."},
       {"TDATATUNGGAL", "DATATUNGGAL1", "BTBATANGDAUN",
        "Diagram batang-daun, 4 baris. Kunci: 1 | 2 berarti 12; 1 | 2 5 5; 2 | 3; 3 | 8."},

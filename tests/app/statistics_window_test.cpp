@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <set>
 
 #include "app/aids/help_window.h"
@@ -255,7 +257,7 @@ TEST_F(StatisticsWindow, DataFromFilesAndFromASpreadsheet) {
   screen.OpenDataFile(write("kelas.csv", "nama,tinggi,berat\nAni,150,45.5\nBudi,160,50\n"));
   SetColumnChooser(nullptr);
   EXPECT_TRUE(session.TakeBoxes().empty());
-  EXPECT_EQ(Area("EDDATA"), Shown("45.5") + "\n50");
+  EXPECT_EQ(Area("EDDATA"), "45.5\n50");  // a decimal point stays, as the data field reads it
   EXPECT_TRUE(Press("TDATATUNGGAL", "BTOK").empty());
   EXPECT_EQ(Text("EDRATA"), Result("47.7500"));
 
@@ -314,7 +316,7 @@ TEST_F(StatisticsWindow, PicturesSwitch) {
     EXPECT_FALSE(Black("TDATATUNGGAL").empty()) << button;
     EXPECT_TRUE(seen.insert(Black("TDATATUNGGAL")).second) << button;
   }
-  EXPECT_EQ(Text("EDPENCILAN"), "30; 100");
+  EXPECT_EQ(Text("EDPENCILAN"), "30; 100 (ekstrem)");
   EXPECT_TRUE(Press("TDATATUNGGAL", "BTBATANG").empty());
   EXPECT_EQ(Black("TDATATUNGGAL"), bars);
 
@@ -426,6 +428,94 @@ TEST_F(StatisticsWindow, AMillionValuesFromAFile) {
   EXPECT_TRUE(session.TakeBoxes().empty());
   EXPECT_EQ(data->text(), "1 2 3");
   QDir(folder).removeRecursively();
+}
+
+// Spreadsheet cells pasted into an empty TABEL KELAS keep every cell of a
+// class, and a class table without a header keeps its first class.
+TEST_F(StatisticsWindow, ClassTablesFromCellsAndFiles) {
+  OpenScreen("TDISTRIBUSI", "DISTRIBUSIFREKUENSI1");
+  auto& screen = dynamic_cast<StatisticsForm&>(form());
+  screen.PasteCells(*form().findChild<TextArea*>("EDKELAS"),
+                    QStringLiteral("150\t154\t4\n155\t159\t8\n160\t164\t14\n"));
+  EXPECT_TRUE(session.TakeBoxes().empty());
+  EXPECT_EQ(Area("EDKELAS"), "150 154 4\n155 159 8\n160 164 14");
+  EXPECT_TRUE(Checked("RBKELAS"));
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTOK").empty());
+  EXPECT_EQ(Text("EDN"), Result("26"));
+
+  const QString path =
+      QDir::tempPath() + QStringLiteral("/kelas-") + QString::number(getpid()) + QStringLiteral(".txt");
+  {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("150-154 4\n155-159 8\n160-164 14\n");
+  }
+  Set("EDKELAS", "1 2 3");
+  screen.OpenDataFile(path);
+  QFile::remove(path);
+  EXPECT_TRUE(session.TakeBoxes().empty());
+  EXPECT_EQ(Area("EDKELAS"), "150-154 4\n155-159 8\n160-164 14");
+  EXPECT_TRUE(Press("TDISTRIBUSI", "BTOK").empty());
+  EXPECT_EQ(Text("EDN"), Result("26"));
+}
+
+// Files of 50 MB that cannot be data are refused within two seconds, the
+// field unchanged: one line of values, and one number of 50 MB.
+TEST_F(StatisticsWindow, FiftyMegabyteLinesAreRefusedAtOnce) {
+  const QString folder = QDir::tempPath() + QStringLiteral("/baris-") + QString::number(getpid());
+  QDir().mkpath(folder);
+  const auto write = [&](const char* name, const std::string& text) {
+    QFile file(folder + u'/' + QString::fromLatin1(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.fileName();
+  };
+  std::string values;
+  while (values.size() < (50u << 20)) values += "12345,";
+  const QString line = write("baris.csv", values);
+  const QString number = write("angka.txt", std::string(50u << 20, '7'));
+  for (const auto& [screenName, command] :
+       {std::pair{"TDATATUNGGAL", "DATATUNGGAL1"}, std::pair{"TDISTRIBUSI", "DISTRIBUSIFREKUENSI1"}}) {
+    OpenScreen(QString::fromLatin1(screenName), QString::fromLatin1(command));
+    Set("EDDATA", "1 2 3");
+    auto& screen = dynamic_cast<StatisticsForm&>(form());
+    for (const auto& [path, message] :
+         {std::pair{line, "BERKAS baris.csv: BARIS 1 TERLALU PANJANG (PALING BANYAK 32 MB)  !!!"},
+          std::pair{number, "BERKAS angka.txt: BARIS 1 TERLALU PANJANG (PALING BANYAK 32 MB)  !!!"}}) {
+      QElapsedTimer timer;
+      timer.start();
+      screen.OpenDataFile(path);
+      EXPECT_LT(timer.elapsed(), 2000) << screenName << " " << message;
+      EXPECT_EQ(session.TakeBoxes(), std::vector<Box>{MessageBox(message)}) << screenName;
+      EXPECT_EQ(Area("EDDATA"), "1 2 3") << screenName;
+    }
+  }
+  QDir(folder).removeRecursively();
+}
+
+// BATAL on a press of a million values ends it within 300 ms, whichever
+// stage it is in (reading, sorting, the texts, the table). The machine may be
+// busy with other work: each moment gets three tries, one of which must end
+// in time; a stage that cannot be cancelled fails all three.
+TEST_F(StatisticsWindow, BatalEndsAMillionValuePressQuickly) {
+  OpenScreen("TDATATUNGGAL", "DATATUNGGAL1");
+  QString million;
+  for (int i = 0; i < 1'000'000; ++i) million += QString::number(i % 9973) + u'\n';
+  form().findChild<TextArea*>("EDDATA")->setText(million);
+  for (const int after : {50, 250, 450, 650}) {
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int attempt = 0; attempt < 3 && fastest >= after + 300; ++attempt) {
+      QElapsedTimer timer;
+      timer.start();
+      session.Click("TDATATUNGGAL", "BTOK",
+                    {.when = PressCancel::When::AfterTime, .after = std::chrono::milliseconds(after)});
+      ASSERT_TRUE(session.lastPress());
+      if (!session.lastPress()->cancelled) break;  // the press ended first
+      fastest = std::min(fastest, timer.elapsed());
+    }
+    if (fastest != std::numeric_limits<qint64>::max())
+      EXPECT_LT(fastest, after + 300) << "cancelled after " << after << " ms";
+  }
 }
 
 // The JUMLAH row adds up the classes: it has no class number.

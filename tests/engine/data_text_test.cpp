@@ -22,6 +22,8 @@ TEST(ReadDataText, SeparatorsAndDecimalSeparators) {
       {"-0.50 +4 2e3 1e-3 2.5e1", ".", {-0.5L, 4, 2000, 0.001L, 25}, 3},
       {"5. .5", ".", {5, 0.5L}, 1},
       {"0.123456789012", ".", {0.123456789012L}, kMaxDataDecimals},
+      {"12.0 14.0 15.0", ".", {12, 14, 15}, 1},  // the decimals as written, not as the values need them
+      {"12,50 1.5e1", ",", {12.5L, 15}, 2},
   };
   for (const auto& c : cases) {
     const DataText data = ReadDataText(c.text, c.decimalSeparator);
@@ -47,6 +49,9 @@ TEST(ReadDataText, NamesTheFirstValueThatIsNotANumber) {
       {"7 x^2", ".", "DATA KE-2 ( x^2 ) BUKAN BILANGAN  !!!"},
       {"1e99999", ".", "DATA KE-1 ( 1e99999 ) DI LUAR JANGKAUAN  !!!"},  // beyond the exact range
       {"2 1e-1000", ".", "DATA KE-2 ( 1e-1000 ) DI LUAR JANGKAUAN  !!!"},
+      {"1 2e308", ".", "DATA KE-2 ( 2e308 ) DI LUAR JANGKAUAN  !!!"},  // beyond what a picture can place
+      {"1 -1e307", ".", "DATA KE-2 ( -1e307 ) DI LUAR JANGKAUAN  !!!"},
+      {"0.5e308", ".", "DATA KE-1 ( 0.5e308 ) DI LUAR JANGKAUAN  !!!"},
       {"4 \xEF\xBC\x91\xEF\xBC\x92", ".",
        "DATA KE-2 ( \xEF\xBC\x91\xEF\xBC\x92 ) BUKAN BILANGAN  !!!"},  // full-width digits, as typed
       {"1 123456789012345678901234567890x", ".", "DATA KE-2 ( 12345678901234567890... ) BUKAN BILANGAN  !!!"},
@@ -58,6 +63,19 @@ TEST(ReadDataText, NamesTheFirstValueThatIsNotANumber) {
     EXPECT_EQ(data.message, c.message) << c.text;
     EXPECT_TRUE(data.units.empty()) << c.text;
   }
+}
+
+// The largest values still read, and over-long value texts refused before
+// they are read, with the value named in a message of a readable length.
+TEST(ReadDataText, SizeLimits) {
+  EXPECT_EQ(ReadDataText("9.99e306 -99999e302 1e-999", ".").message, "");
+  const std::string digits1001(1001, '9');
+  EXPECT_EQ(ReadDataText("5 " + digits1001, ".").message,
+            "DATA KE-2 ( 99999999999999999999... ) TERLALU PANJANG (PALING BANYAK 1000 KARAKTER)  !!!");
+  EXPECT_EQ(ReadDataText("0." + std::string(997, '0') + "1", ".").message, "");
+  const std::string fiftyMegabytes(50u << 20, '7');
+  EXPECT_EQ(ReadDataText(fiftyMegabytes, ",", ".").message,
+            "DATA KE-1 ( 77777777777777777777... ) TERLALU PANJANG (PALING BANYAK 1000 KARAKTER)  !!!");
 }
 
 TEST(ReadDataText, RefusesMoreThanAMillionValues) {

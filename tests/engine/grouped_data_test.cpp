@@ -234,5 +234,29 @@ TEST(GroupBySturges, ClassesFromRawData) {
   EXPECT_EQ(Shown(t.classes[0].lowerBoundary), "1.2450");
 }
 
+// The unit of the classes is the precision the data were written with: "17.0"
+// has one decimal though its value needs none, "150" and "1.5e2" none.
+TEST(GroupBySturges, UnitFromTheWrittenDecimals) {
+  struct Case {
+    const char* text;
+    int decimals;
+    const char* firstLowerBoundary;
+    const char* width;
+  } cases[] = {
+      {"17.0 19.0 21.0 30.0", 1, "16.9500", "4.4000"},
+      {"17 19 21 30", 0, "16.5000", "5.0000"},
+      {"1.50e1 2e1", 1, "14.9500", "2.6000"},
+  };
+  for (const Case& c : cases) {
+    const DataText data = ReadDataText(c.text, ".");
+    ASSERT_EQ(data.message, "") << c.text;
+    EXPECT_EQ(data.decimals, c.decimals) << c.text;
+    const FrequencyTable t = GroupBySturges(data).table;
+    ASSERT_FALSE(t.classes.empty()) << c.text;
+    EXPECT_EQ(Shown(t.classes[0].lowerBoundary), c.firstLowerBoundary) << c.text;
+    EXPECT_EQ(Shown(t.classWidth), c.width) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace matematika

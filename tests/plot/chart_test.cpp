@@ -150,3 +150,82 @@ TEST(Chart, OgivesThroughTheBoundaries) {
 
 }  // namespace
 }  // namespace matematika::plot
+
+namespace matematika::plot {
+namespace {
+
+// Far outliers squeeze the box and its five labels into a few pixels: each
+// label still stands clear of every other one, inside the picture, with its
+// text drawn. The whisker ends are named for what they are.
+TEST(Chart, BoxPlotLabelsNeverOverlap) {
+  struct Case {
+    BoxPlotPicture box;
+    const char* lowerName;
+    const char* upperName;
+  } cases[] = {
+      {{.q1 = 2,
+        .q2 = 3,
+        .q3 = 4,
+        .lowerWhisker = 1,
+        .upperWhisker = 5,
+        .lowerInner = -1,
+        .upperInner = 7,
+        .lowerOuter = -4,
+        .upperOuter = 10,
+        .outliers = {},
+        .extreme = {}},
+       "MIN",
+       "MAKS"},
+      {{.q1 = 1.85L,
+        .q2 = 2,
+        .q3 = 2.5L,
+        .lowerWhisker = 1.7L,
+        .upperWhisker = 2.9L,
+        .lowerInner = 0.875L,
+        .upperInner = 3.475L,
+        .lowerOuter = -0.1L,
+        .upperOuter = 4.45L,
+        .outliers = {9.5L, 1000},
+        .extreme = {true, true}},
+       "MIN",
+       "UJUNG ATAS"},
+      {{.q1 = 50,
+        .q2 = 51,
+        .q3 = 52,
+        .lowerWhisker = 49,
+        .upperWhisker = 53,
+        .lowerInner = 47,
+        .upperInner = 55,
+        .lowerOuter = 44,
+        .upperOuter = 58,
+        .outliers = {-100000, 1e6L},
+        .extreme = {true, true}},
+       "UJUNG BAWAH",
+       "UJUNG ATAS"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<BoxPlotLabel> labels = BoxPlotLabels(c.box);
+    EXPECT_EQ(labels.front().name, c.lowerName);
+    EXPECT_EQ(labels.back().name, c.upperName);
+    Raster r(520, 300);
+    const std::vector<LabelBox> placed = DrawBoxPlot(r, c.box, Label);
+    ASSERT_EQ(placed.size(), 5u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const LabelBox& a = placed[i];
+      EXPECT_GE(a.left, 0);
+      EXPECT_LT(a.right, r.Width());
+      bool inked = false;
+      for (long long column = a.left; column <= a.right; ++column)
+        for (long long row = a.top; row <= a.bottom; ++row) inked = inked || Black(r, column, row);
+      EXPECT_TRUE(inked) << labels[i].name;
+      for (std::size_t j = 0; j < i; ++j) {
+        const LabelBox& b = placed[j];
+        const bool apart = a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
+        EXPECT_TRUE(apart) << labels[i].name << " over " << labels[j].name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace matematika::plot

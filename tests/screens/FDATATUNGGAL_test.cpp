@@ -43,8 +43,8 @@ TEST(SingleDataStatistics, WritesEveryResultInOrder) {
       {"EDSK", Field("1,5000")},
       {"EDDESIL", ""},  // no k typed
       {"EDPERSENTIL", ""},
-      {"EDPAGARDALAM", "0,5000; 12,5000"},
-      {"EDPAGARLUAR", "-4,0000; 17,0000"},
+      {"EDPAGARDALAM", Field("0,5000")},  // Q1 − 1½·JAK
+      {"EDPAGARLUAR", Field("12,5000")},  // Q3 + 1½·JAK
       {"EDPENCILAN", kNoMode},
   };
   EXPECT_EQ(Texts(out), expected);
@@ -61,7 +61,12 @@ TEST(SingleDataStatistics, WritesEveryResultInOrder) {
   for (const char* line : {"x̄ = Σx / n = 46 / 7 = 6,5714", "Letak Q1 = 1·(n + 1)/4 = 1·8/4 = 2",
                            "  Q1 = x2 = 5,0000", "Simpangan kuartil Qd = ½(Q3 − Q1) = ½·3,0000 = 1,5000",
                            "Ragam populasi σ² = Σ(x − x̄)² / n = 17,7143 / 7 = 2,5306",
-                           "Simpangan baku populasi σ = √σ² = √2,5306 = 1,5908"})
+                           "Simpangan baku populasi σ = √σ² = √2,5306 = 1,5908",
+                           "Pagar dalam = Q1 − 1,5·JAK = 5,0000 − 1,5·3,0000 = 0,5000",
+                           "Pagar luar = Q3 + 1,5·JAK = 8,0000 + 1,5·3,0000 = 12,5000",
+                           "Batas pencilan ekstrem: Q1 − 3·JAK = 5,0000 − 3·3,0000 = -4,0000, Q3 + 3·JAK = "
+                           "8,0000 + 3·3,0000 = 17,0000",
+                           "Jangkauan = xmaks − xmin = 9 − 4 = 5"})
     EXPECT_NE(steps.find(line), std::string::npos) << line << "\n" << steps;
   EXPECT_EQ(out.stemAndLeaf, (std::vector<std::string>{"Kunci: 0 | 4 berarti 4", "0 | 4 5 6 7 7 8 9"}));
 }
@@ -122,7 +127,7 @@ TEST(SingleDataStatistics, DecimalsSeparatorsAndSortedData) {
 
 // A refused input empties every result field, the table and the picture.
 TEST(SingleDataStatistics, BadDataClearsTheResults) {
-  for (const char* data : {"1 2 3 4 5 6 tujuh 8", "", "  ;  "}) {
+  for (const char* data : {"1 2 3 4 5 6 tujuh 8", "", "  ;  ", "1 2e308", "5 1e400"}) {
     const SingleDataOutcome out = SingleDataStatistics({{"EDDATA", data}}, Separators{});
     ASSERT_EQ(out.texts.size(), std::size(kSingleDataFields)) << data;
     for (const auto& [name, text] : out.texts) EXPECT_EQ(text, "") << name;
@@ -131,6 +136,38 @@ TEST(SingleDataStatistics, BadDataClearsTheResults) {
   }
   EXPECT_EQ(SingleDataStatistics({{"EDDATA", "1 2 3 4 5 6 tujuh 8"}}, Separators{}).message,
             "DATA KE-7 ( tujuh ) BUKAN BILANGAN  !!!");
+  EXPECT_EQ(SingleDataStatistics({{"EDDATA", "1 2e308"}}, Separators{}).message,
+            "DATA KE-2 ( 2e308 ) DI LUAR JANGKAUAN  !!!");
+}
+
+// The data's decimals come from the text: "12.0" has one, for every value
+// shown at the data's precision.
+TEST(SingleDataStatistics, DecimalsAsWritten) {
+  const auto texts = Texts(SingleDataStatistics({{"EDDATA", "12.0 14.0 15.0"}}, Separators{}));
+  EXPECT_EQ(texts.at("EDJUMLAH"), Field("41.0"));
+  EXPECT_EQ(texts.at("EDMIN"), Field("12.0"));
+  EXPECT_EQ(texts.at("EDURUT"), "12.0 14.0 15.0");
+}
+
+// The box plot's labels show each value unrounded (Q1 = 1.825 of data with
+// one decimal); an extreme outlier is marked; the stem-and-leaf display keeps
+// the empty stems before an outlier, and shows a long run of them as one line.
+TEST(SingleDataStatistics, BoxPlotLabelsAndEmptyStems) {
+  const SingleDataOutcome tenths =
+      SingleDataStatistics({{"EDDATA", "1.7 1.8 1.9 2.0 2.1 2.5 2.9 9.5"}}, Separators{});
+  ASSERT_TRUE(tenths.box);
+  EXPECT_EQ(Texts(tenths).at("EDQ1"), Field("1.8250"));
+  EXPECT_EQ(std::vector<int>(std::begin(tenths.box->labelDecimals), std::end(tenths.box->labelDecimals)),
+            (std::vector<int>{1, 3, 2, 1, 1}));
+
+  const SingleDataOutcome gap = SingleDataStatistics({{"EDDATA", "1 2 3 4 5 6 7 8 30 100"}}, Separators{});
+  EXPECT_EQ(Texts(gap).at("EDPENCILAN"), "30; 100 (ekstrem)");  // 100 lies beyond Q3 + 3·JAK = 45.75
+  EXPECT_EQ(gap.stemAndLeaf, (std::vector<std::string>{"Kunci: 0 | 1 berarti 1", " 0 | 1 2 3 4 5 6 7 8",
+                                                       " 1 | ", " 2 | ", " 3 | 0", " 4 | ", " 5 | ", " 6 | ",
+                                                       " 7 | ", " 8 | ", " 9 | ", "10 | 0"}));
+  const SingleDataOutcome far = SingleDataStatistics({{"EDDATA", "-12 -5 3 4 500"}}, Separators{});
+  EXPECT_EQ(far.stemAndLeaf, (std::vector<std::string>{"Kunci: -1 | 2 berarti -12", " -1 | 2", " -0 | 5",
+                                                       "  0 | 3 4", "... | (49 BATANG KOSONG)", " 50 | 0"}));
 }
 
 TEST(SingleDataStatistics, OneValueShowsWhatIsDefined) {

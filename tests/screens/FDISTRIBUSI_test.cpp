@@ -97,6 +97,17 @@ TEST(GroupedDataStatistics, RawDataBySturges) {
             (std::vector<std::string>{"20", "29", "19,5", "29,5", "24,5", "2", "2", "20", "10,00"}));
   EXPECT_EQ(out.rows[5],
             (std::vector<std::string>{"70", "79", "69,5", "79,5", "74,5", "3", "20", "3", "15,00"}));
+  const std::string steps = out.steps.Text();
+  for (const char* line :
+       {"  Jangkauan = xmaks − xmin = 79 − 20 = 59", "  c = jangkauan / k = 59 / 6 → c = 10"})
+    EXPECT_NE(steps.find(line), std::string::npos) << line << "\n" << steps;
+
+  // Data written with one decimal are grouped in tenths, whatever their values need.
+  const GroupedDataOutcome tenths =
+      GroupedDataStatistics({{"EDDATA", "17.0 19.0 21.0 30.0"}}, ClassSource::RawData, Separators{});
+  ASSERT_FALSE(tenths.rows.empty());
+  EXPECT_EQ(tenths.rows[0][0], "17.0");
+  EXPECT_EQ(tenths.rows[0][2], "16.95");
 }
 
 // A refused input empties every result field, the table and the picture.
