@@ -4,6 +4,8 @@
 # immediate binding (the compiler makes programs position-independent by
 # default). Its optimisation level and debugging information are left out:
 # the build type keeps ours (-O3 for Release; the package is stripped).
+# Beyond Debian 12's flags, where the compiler has them: stack clash
+# protection and control-flow protection (-fcf-protection).
 #
 # Not for builds under the sanitizers or the fuzzer, whose own checks see
 # through the plain C library calls that _FORTIFY_SOURCE would replace, nor
@@ -36,3 +38,29 @@ matematika_buildflags(LDFLAGS hardening_ldflags)
 add_compile_options(${hardening_cppflags} ${hardening_cxxflags})
 add_link_options(${hardening_ldflags})
 message(STATUS "Hardening: ${hardening_cppflags} ${hardening_cxxflags} ${hardening_ldflags}")
+
+# Probes of the stack below its guard page, and indirect-branch tracking and
+# shadow-stack compatibility for every function we compile.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+foreach(flag -fstack-clash-protection -fcf-protection)
+  string(MAKE_C_IDENTIFIER "MATEMATIKA_HAS${flag}" has_flag)
+  check_cxx_compiler_flag(${flag} ${has_flag})
+  if(${has_flag})
+    add_compile_options(${flag})
+    list(APPEND hardening_extra ${flag})
+  endif()
+endforeach()
+# The linker marks a program as built for control-flow protection only when
+# every object it links is marked; Debian 12's C start files (Scrt1.o, crti.o,
+# crtn.o) are not, though they hold no indirect-branch target of ours. The
+# mark is asked for explicitly: a kernel and loader that enforce it check
+# every shared library loaded as well, and enforce it only when all have it.
+if(MATEMATIKA_HAS_fcf_protection)
+  check_linker_flag(CXX "LINKER:-z,ibt,-z,shstk" MATEMATIKA_HAS_CET_MARK)
+  if(MATEMATIKA_HAS_CET_MARK)
+    add_link_options("LINKER:-z,ibt,-z,shstk")
+    list(APPEND hardening_extra "-Wl,-z,ibt,-z,shstk")
+  endif()
+endif()
+message(STATUS "Hardening beyond the distribution's flags: ${hardening_extra}")

@@ -41,14 +41,15 @@ echo "Installing $DEB"
 # The program from the installed path, found on PATH as the launcher finds it.
 [ "$(command -v matematika)" = /usr/bin/matematika ] || fail "matematika is not /usr/bin/matematika on PATH"
 version="$(/usr/bin/matematika --version)"
-[ "$version" = "matematika 6.10" ] || fail "matematika --version said '$version'"
+[ "$version" = "matematika 6.13" ] || fail "matematika --version said '$version'"
 
-# Built with the distribution's hardening: stack protector, _FORTIFY_SOURCE,
-# relro with immediate binding, position-independent. Control flow protection
-# is not among Debian 12's dpkg-buildflags, so it is not asked for (stack
-# clash protection, neither, shows as "unknown", which passes).
-hardening-check --nocfprotection /usr/bin/matematika ||
-  fail "the installed program lacks the distribution's hardening"
+# Built with the distribution's hardening (stack protector, _FORTIFY_SOURCE,
+# relro with immediate binding, position-independent) and with stack clash
+# and control-flow protection (cmake/Hardening.cmake): every check of
+# hardening-check, none left out. Stack clash protection shows as "unknown":
+# the compiler probes only frames of a page or more and variable-sized ones,
+# and the program has none, so there is no probe for the check to find.
+hardening-check /usr/bin/matematika || fail "the installed program lacks hardening"
 
 # Every file in its place, and no other file (no tests, no benchmarks).
 for f in "${EXPECTED[@]}"; do [ -f "$f" ] || fail "missing $f"; done

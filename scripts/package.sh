@@ -3,7 +3,7 @@
 # Builds matematika's Debian package: the program alone, configured and built
 # in build-package/, then `cpack -G DEB` there. Prints the package's path on
 # standard output, everything else on standard error.
-# Install it with: sudo apt install ./build-package/matematika_6.10_amd64.deb
+# Install it with: sudo apt install ./build-package/matematika_6.13_amd64.deb
 set -euo pipefail
 exec 3>&1 1>&2
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"

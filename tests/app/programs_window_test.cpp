@@ -92,7 +92,7 @@ TEST(Matematika, AnswersItsCommandLineWithoutAWindow) {
                                        {"--data-dir", "/tmp", "-v"}}) {
     const Finished run = RunWithoutDisplay(MATEMATIKA_PROGRAM_PATH, arguments);
     EXPECT_EQ(run.status, 0) << arguments.join(' ').toStdString();
-    EXPECT_EQ(run.out, "matematika 6.10\n");
+    EXPECT_EQ(run.out, "matematika 6.13\n");
     EXPECT_EQ(run.err, "");
   }
   const struct {
