@@ -1,5 +1,6 @@
 #include "screens/TLATIHAN.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -78,28 +79,35 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
     // Left-aligned at their own width: a click beside the caption is no click.
     grid->addWidget(topics_[t], 1 + t / 3, 1 + t % 3, Qt::AlignLeft);
   }
+  // The levels and the counts each form an exclusive group of their own: a
+  // click on a level never touches the count, and a click on the chosen
+  // button keeps it chosen.
   auto* levelRow = new QHBoxLayout;
   levelRow->addWidget(new QLabel(QStringLiteral("TINGKAT  :"), choose));
+  auto* levelGroup = new QButtonGroup(choose);
   for (int l = 0; l < practice::kLevelCount; ++l) {
     const QString caption = QString::fromLatin1(practice::LevelName(static_cast<Level>(l)));
     levels_[l] = new QRadioButton(caption, choose);
     levels_[l]->setObjectName("RB" + caption);
+    levels_[l]->setAutoExclusive(false);
+    levelGroup->addButton(levels_[l], l);
     levelRow->addWidget(levels_[l]);
   }
+  levelGroup->setExclusive(true);
   levels_[0]->setChecked(true);
-  auto* countGroup = new QWidget(choose);  // its own group of radio buttons
-  auto* countRow = new QHBoxLayout(countGroup);
-  countRow->setContentsMargins(0, 0, 0, 0);
-  countRow->addWidget(new QLabel(QStringLiteral("JUMLAH  SOAL  :"), countGroup));
+  levelRow->addSpacing(24);
+  levelRow->addWidget(new QLabel(QStringLiteral("JUMLAH  SOAL  :"), choose));
+  auto* countGroup = new QButtonGroup(choose);
   const int counts[] = {5, 10, 20};
   for (int i = 0; i < 3; ++i) {
-    counts_[i] = new QRadioButton(QString::number(counts[i]), countGroup);
+    counts_[i] = new QRadioButton(QString::number(counts[i]), choose);
     counts_[i]->setObjectName(QStringLiteral("RB%1").arg(counts[i]));
-    countRow->addWidget(counts_[i]);
+    counts_[i]->setAutoExclusive(false);
+    countGroup->addButton(counts_[i], i);
+    levelRow->addWidget(counts_[i]);
   }
+  countGroup->setExclusive(true);
   counts_[0]->setChecked(true);
-  levelRow->addSpacing(24);
-  levelRow->addWidget(countGroup);
   levelRow->addStretch(1);
   grid->addLayout(levelRow, 5, 0, 1, 5);
   auto* codeRow = new QHBoxLayout;

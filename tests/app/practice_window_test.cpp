@@ -1,6 +1,7 @@
 // The practice window through the driver's actions: a whole round with
 // right, wrong, retried and revealed answers, the problem opened in its own
 // screen, the teacher's key, and the printed result sheet and key.
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -145,6 +146,24 @@ TEST_F(PracticeWindow, ClosingMidRoundKeepsItAndSelesaiAsksFirst) {
   s = Act("practiceFinish", true);
   EXPECT_EQ(s["stage"].toString(), "finished");
   EXPECT_FALSE(Dump("TLATIHAN")["visible"].toBool());
+}
+
+TEST_F(PracticeWindow, LevelAndCountAreChosenApartAndAClickOnTheChosenOneKeepsIt) {
+  session.Menu("SOALLATIHAN1");
+  const auto checked = [this](const char* name) {
+    return qobject_cast<const QAbstractButton*>(&session.control("TLATIHAN", name))->isChecked();
+  };
+  session.Click("TLATIHAN", "CBTOPIK2");
+  for (const char* click : {"RBSEDANG", "RBSEDANG", "RB10", "RB10", "RBSEDANG"}) session.Click("TLATIHAN", click);
+  EXPECT_TRUE(checked("RBSEDANG"));
+  EXPECT_FALSE(checked("RBMUDAH"));
+  EXPECT_TRUE(checked("RB10"));
+  EXPECT_FALSE(checked("RB5"));
+  session.Click("TLATIHAN", "BTMULAI");
+  const auto settings = practice::DecodeCode(Act("practiceState", QJsonValue())["code"].toString().toStdString());
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->level, practice::Level::Medium);
+  EXPECT_EQ(settings->count, 10);
 }
 
 TEST_F(PracticeWindow, UnknownCodesLeaveTheWindowAsItWas) {
