@@ -174,7 +174,7 @@ Rational AtPosition(const std::vector<long>& sorted, const Rational& position) {
 
 }  // namespace
 
-Problem StatisticsProblem(Level level, SplitMix64& random) {
+Problem StatisticsProblem(Level level, SplitMix64& random, int version) {
   Problem p;
   SolutionWriter s(p);
   if (level == Level::Hard) {
@@ -255,6 +255,11 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
     }
     if (ties == 1 && best > 1) break;
   } while (true);
+  // Up to version 2 the repeated value came first and, at MUDAH, usually was
+  // the mode; from version 3 the values are listed in a drawn order.
+  if (version >= 3)
+    for (size_t i = data.size() - 1; i > 0; --i)
+      std::swap(data[i], data[static_cast<size_t>(random.Int(0, static_cast<long>(i)))]);
   std::vector<long> sorted = data;
   std::sort(sorted.begin(), sorted.end());
   p.text = "Data: " + ListText(data) + ".";
@@ -335,7 +340,7 @@ Problem GenerateProblem(Topic topic, Level level, SplitMix64& random, int versio
       p = ConicProblem(level, random, version);
       break;
     case Topic::Statistics:
-      p = StatisticsProblem(level, random);
+      p = StatisticsProblem(level, random, version);
       break;
   }
   p.topic = topic;
