@@ -83,7 +83,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
     topics_[t] = new QCheckBox(QString::fromLatin1(practice::TopicName(static_cast<Topic>(t))), choose);
     topics_[t]->setObjectName(QStringLiteral("CBTOPIK%1").arg(t + 1));
     // Left-aligned at their own width: a click beside the caption is no click.
-    grid->addWidget(topics_[t], 1 + t / 3, 1 + t % 3, Qt::AlignLeft);
+    grid->addWidget(topics_[t], 1 + t / 4, 1 + t % 4, Qt::AlignLeft);
   }
   // The levels and the counts each form an exclusive group of their own: a
   // click on a level never touches the count, and a click on the chosen
@@ -115,7 +115,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   countGroup->setExclusive(true);
   counts_[0]->setChecked(true);
   levelRow->addStretch(1);
-  grid->addLayout(levelRow, 5, 0, 1, 5);
+  grid->addLayout(levelRow, 4, 0, 1, 5);
   auto* codeRow = new QHBoxLayout;
   codeRow->addWidget(new QLabel(QStringLiteral("KODE  LATIHAN  :"), choose));
   EditField* code = MakeEdit(QStringLiteral("EDKODE"), choose);
@@ -129,7 +129,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   codeRow->addWidget(MakeButton(
       QStringLiteral("BTKUNCI"), QStringLiteral("KUNCI  JAWABAN"), [this] { BTKUNCIClick(); }, choose));
   codeRow->addStretch(1);
-  grid->addLayout(codeRow, 6, 0, 1, 5);
+  grid->addLayout(codeRow, 5, 0, 1, 5);
   column->addWidget(choose);
 
   // The problem in front and its answer fields.
@@ -152,7 +152,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
     answerLabels_[i]->setBuddy(answers_[i]);
     marks_[i] = new QLabel(this);
     marks_[i]->setObjectName(QStringLiteral("LBTANDA%1").arg(i + 1));
-    const int row = i % 5, col = (i / 5) * 3;
+    const int row = i % 4, col = (i / 4) * 3;  // four rows: the window fits a small screen
     answerGrid->addWidget(answerLabels_[i], row, col);
     answerGrid->addWidget(answers_[i], row, col + 1);
     answerGrid->addWidget(marks_[i], row, col + 2);
@@ -189,6 +189,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   solution_->setAccessibleName(QStringLiteral("Pembahasan"));
   // Tab leaves the rich texts rather than walking their links.
   problemText_->setTabChangesFocus(true);
+  solution_->setMinimumHeight(48);
   solution_->setTabChangesFocus(true);
   column->addWidget(solution_, 1);
   auto* sheet = new QHBoxLayout;
@@ -206,7 +207,8 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
                              this);
   // Problems and answers hold x², − and √: the cells are UTF-8.
   results_->setUtf8Cells(true);
-  results_->setMinimumHeight(120);
+  // Small minimums: the window fits a 1280×720 screen, and both grow with it.
+  results_->setMinimumHeight(80);
   // A row's solution opens by a click, or by Enter on the row in focus.
   connect(results_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowSolutionOf(at.row()); });
@@ -245,7 +247,7 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
                ReportEntry::Value(QStringLiteral("TANGGAL  :"), QStringLiteral("LBTANGGAL")),
                ReportEntry::Value(QStringLiteral("SKOR  :"), QStringLiteral("LBSKOR")),
                ReportEntry::Value(QStringLiteral("HASIL  :"), QStringLiteral("TBLHASIL"))});
-  resize(820, 800);
+  resize(840, 640);
   ShowProblem();
 }
 

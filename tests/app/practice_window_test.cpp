@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLayout>
 #include <QTest>
 
 #include "practice/code.h"
@@ -216,6 +217,33 @@ TEST_F(PracticeWindow, ARoundPlayedByTheKeyboardAloneIsScoredAndRecorded) {
   EXPECT_EQ(rounds[0].toArray()[1].toString(), code);
   EXPECT_EQ(rounds[0].toArray()[5].toString(), "3");  // problems checked
   EXPECT_EQ(rounds[0].toArray()[6].toString(), "2");  // of them right
+}
+
+// The window fits a work area of 1280×720 (as at scale 1.5 on 1920×1080)
+// with its largest problem, a hyperbola of thirteen fields, and when the
+// results show: its smallest size never grows past it.
+TEST_F(PracticeWindow, FitsASmallScreenWithItsLargestProblem) {
+  constexpr int kRoomHeight = 720 - 40 - 32;  // less a panel and the window's frame
+  Act("practiceStart", QJsonObject{{"topics", QJsonArray{2}}, {"count", 5}});
+  const auto smallest = [this] {
+    Form& f = session.form("TLATIHAN");
+    if (f.layout()) f.layout()->activate();
+    return f.minimumSizeHint().expandedTo(f.minimumSize());
+  };
+  QSize largest = smallest();
+  int fields = 0;
+  for (int seed = 0; seed < practice::kSeedCount && fields < 13; ++seed) {
+    const QJsonObject s =
+        Act("practiceStart", QJsonObject{{"code", Code(practice::Topic::Conic, practice::Level::Hard, 5, seed)}});
+    fields = static_cast<int>(s["labels"].toArray().size());
+  }
+  ASSERT_EQ(fields, 13);
+  largest = largest.expandedTo(smallest());
+  for (int k = 0; k < 5; ++k) Act("practiceNext", QJsonValue());
+  ASSERT_EQ(Act("practiceState", QJsonValue())["stage"].toString(), "finished");
+  largest = largest.expandedTo(smallest());
+  EXPECT_LE(largest.height(), kRoomHeight);
+  EXPECT_LE(largest.width(), 1280 - 16);
 }
 
 TEST_F(PracticeWindow, ClosingMidRoundKeepsItAndSelesaiAsksFirst) {
