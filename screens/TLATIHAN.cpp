@@ -52,12 +52,6 @@ QString Joined(const std::vector<std::string>& texts) {
   return list.join(QStringLiteral(";  "));
 }
 
-std::string SolutionPlain(const Problem& p) {
-  std::string out;
-  for (const SolutionLine& line : p.solution) out += (out.empty() ? "" : "\n") + line.text;
-  return out;
-}
-
 }  // namespace
 
 TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  SOAL")) {
@@ -237,6 +231,13 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
   order.insert(order.end(), {solution_, results_, done});
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
+  // The teacher's key as the printed page lists it: each problem, then its
+  // answers and its solution under their own headings. Never shown.
+  keyText_ = new QPlainTextEdit(this);
+  keyText_->setObjectName(QStringLiteral("TXKUNCI"));
+  keyText_->setReadOnly(true);
+  keyText_->hide();
+
   ticker_ = new QTimer(this);
   ticker_->setInterval(1000);
   connect(ticker_, &QTimer::timeout, this, [this] { UpdateStatus(); });
@@ -246,7 +247,8 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
                ReportEntry::Value(QStringLiteral("KODE  LATIHAN  :"), QStringLiteral("EDKODE")),
                ReportEntry::Value(QStringLiteral("TANGGAL  :"), QStringLiteral("LBTANGGAL")),
                ReportEntry::Value(QStringLiteral("SKOR  :"), QStringLiteral("LBSKOR")),
-               ReportEntry::Value(QStringLiteral("HASIL  :"), QStringLiteral("TBLHASIL"))});
+               ReportEntry::Value(QStringLiteral("HASIL  :"), QStringLiteral("TBLHASIL")),
+               ReportEntry::Value(QStringLiteral("KUNCI  JAWABAN  :"), QStringLiteral("TXKUNCI"))});
   resize(840, 640);
   ShowProblem();
 }
@@ -373,9 +375,10 @@ std::vector<std::string> TLATIHAN::TypedAnswers() const {
 }
 
 void TLATIHAN::ShowProblem() {
-  // The result list belongs to a finished round and to the key; while the
-  // pupil answers, the solution takes its room.
-  results_->setVisible(stage_ == Stage::Finished || stage_ == Stage::Key);
+  // The result list belongs to a finished round; while the pupil answers,
+  // and in the key, the solution takes its room.
+  results_->setVisible(stage_ == Stage::Finished);
+  if (stage_ != Stage::Key) keyText_->clear();
   const int index = stage_ == Stage::Answering ? play_.current() : -1;
   const Problem* p = index >= 0 ? &play_.problems()[static_cast<size_t>(index)] : nullptr;
   problemText_->setHtml(p ? ProblemHtml(*p) : QString());
@@ -557,22 +560,29 @@ void TLATIHAN::ShowKey(const RoundSettings& settings) {
   ticker_->stop();
   stage_ = Stage::Key;
   SetTitle(QStringLiteral("KUNCI  JAWABAN"));
-  std::vector<std::vector<std::string>> rows;
   QString all;
+  QStringList key;
   for (int i = 0; i < play_.count(); ++i) {
     const Problem& p = play_.problems()[static_cast<size_t>(i)];
-    std::string text = p.text;
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::string solution = SolutionPlain(p);
-    std::replace(solution.begin(), solution.end(), '\n', ' ');
-    rows.push_back({std::to_string(i + 1), text, "", Joined(practice::RightAnswerTexts(p)).toStdString(), solution});
+    key << QStringLiteral("SOAL  %1").arg(i + 1) << QString::fromStdString(p.text) << QStringLiteral("JAWABAN");
+    if (p.noneIsRight) {
+      key << QStringLiteral("TIDAK ADA");
+    } else {
+      for (const practice::Quantity& q : p.quantities)
+        key << ReportLabel(QString::fromStdString(q.label)) + " = " +
+                   QString::fromStdString(q.answer ? practice::SurdText(*q.answer) : "");
+    }
+    key << QStringLiteral("PEMBAHASAN");
+    for (const SolutionLine& line : p.solution) key << QString::fromStdString(line.text);
+    key << QString();
     all += "<p><b>SOAL  " + QString::number(i + 1) + "</b></p><p>" + ProblemHtml(p) + "</p>" + SolutionHtml(p) +
            "<hr/>";
   }
-  results_->setRows(std::move(rows));
+  results_->clearRows();
   scoreLabel_->clear();
   dateLabel_->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy  HH:mm")));
   ShowProblem();
+  keyText_->setPlainText(key.join(QLatin1Char('\n')));
   solution_->setHtml(all);
 }
 

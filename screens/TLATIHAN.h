@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QRadioButton;
 class QTextBrowser;
 class QTimer;
@@ -126,6 +127,7 @@ class TLATIHAN : public Form {
   QLabel* marks_[kAnswerFields] = {};
   QTextBrowser* solution_ = nullptr;
   ResultTable* results_ = nullptr;
+  QPlainTextEdit* keyText_ = nullptr;
   QLabel* dateLabel_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
   QTimer* ticker_ = nullptr;

@@ -19,6 +19,7 @@ namespace matematika::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class PracticeWindow : public WindowTest {
  protected:
@@ -353,15 +354,26 @@ TEST_F(PracticeWindow, TheKeyOfACodeIsTheRoundOfThatCode) {
   for (const QJsonValue& p : key["problems"].toArray()) keyed << p.toObject()["text"].toString();
   EXPECT_EQ(keyed, round);
 
-  // The key printed: every problem and its answer.
+  // The key printed: every problem with its answers and its solution under
+  // their own headings, not in the result sheet's columns.
   const QString pdf = folder.filePath("kunci.pdf");
   EXPECT_TRUE(Act("print", QJsonArray{"TLATIHAN", pdf})["boxes"].toArray().isEmpty());
   const std::string printed = PdfText(pdf);
   EXPECT_THAT(printed, HasSubstr("KUNCI JAWABAN"));
   EXPECT_THAT(printed, HasSubstr(code.toStdString()));
+  EXPECT_THAT(printed, Not(HasSubstr("JAWABAN BENAR")));  // no result-sheet columns
+  size_t from = 0;
   for (const QJsonValue& p : key["problems"].toArray()) {
     const QStringList answers = Texts(p.toObject()["answers"]);
-    EXPECT_THAT(printed, HasSubstr(answers.join(";  ").simplified().toStdString()));
+    const size_t answer = printed.find("JAWABAN", from);
+    ASSERT_NE(answer, std::string::npos);
+    const size_t working = printed.find("PEMBAHASAN", answer);
+    ASSERT_NE(working, std::string::npos);
+    // The answers stand between their two headings.
+    const std::string answered = printed.substr(answer, working - answer);
+    for (const QString& a : answers)
+      EXPECT_THAT(answered, HasSubstr(a.simplified().toStdString()));
+    from = working;
   }
 }
 
