@@ -340,18 +340,19 @@ void TLATIHAN::StartRound(const RoundSettings& settings) {
   BeginRound({});
 }
 
-void TLATIHAN::StartGivenRound(const QString& code, std::vector<Problem> problems, const QStringList& codes) {
+void TLATIHAN::StartGivenRound(const QString& code, std::vector<Problem> problems, const QStringList& codes,
+                               const QList<int>& places) {
   if (stage_ == Stage::Answering &&
       !Messages().Ask(UnfinishedQuestion(QStringLiteral("MULAI  LATIHAN  BARU"))))
     return;
   settings_ = {};
   LoadProblems(code, std::move(problems));
-  BeginRound(codes);
+  BeginRound(codes, places);
 }
 
-void TLATIHAN::BeginRound(const QStringList& codes) {
-  PracticeRecorderInUse().RoundStarted(
-      {code_, field(QStringLiteral("EDNAMA"))->text(), field(QStringLiteral("EDKELAS"))->text(), codes});
+void TLATIHAN::BeginRound(const QStringList& codes, const QList<int>& places) {
+  PracticeRecorderInUse().RoundStarted({code_, field(QStringLiteral("EDNAMA"))->text(),
+                                        field(QStringLiteral("EDKELAS"))->text(), codes, places});
   stage_ = Stage::Answering;
   SetTitle(QStringLiteral("LATIHAN  SOAL"));
   results_->clearRows();

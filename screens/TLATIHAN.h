@@ -65,9 +65,10 @@ class TLATIHAN : public Form {
   static constexpr int kAnswerFields = 15;
 
   // A round of given problems (practising the mistakes), recorded under
-  // `code`; `codes` are the problems' own practice codes.
+  // `code`; `codes` are the problems' own practice codes and `places` their
+  // places in the rounds of those codes.
   void StartGivenRound(const QString& code, std::vector<practice::Problem> problems,
-                       const QStringList& codes);
+                       const QStringList& codes, const QList<int>& places = {});
 
  private:
   void BTMULAIClick();
@@ -90,7 +91,7 @@ class TLATIHAN : public Form {
   void LoadProblems(const QString& code, std::vector<practice::Problem> problems);
   // Starts answering the loaded round; `codes` are its problems' own codes
   // when they differ from the round's.
-  void BeginRound(const QStringList& codes);
+  void BeginRound(const QStringList& codes, const QList<int>& places = {});
   // Shows the round's problem in front (none before and after a round).
   void ShowProblem();
   // The texts of the answer fields in use.

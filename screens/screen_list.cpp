@@ -95,7 +95,8 @@ std::vector<ScreenEntry> CalculatorScreens() {
           auto* window = new TRIWAYAT;
           window->SetRoundStarter([](Form& practice, const GivenRound& round) {
             if (auto* latihan = qobject_cast<TLATIHAN*>(&practice))
-              latihan->StartGivenRound(QString::fromLatin1(kMistakesRoundCode), round.problems, round.codes);
+              latihan->StartGivenRound(QString::fromLatin1(kMistakesRoundCode), round.problems, round.codes,
+                                       round.places);
           });
           return static_cast<Form*>(window);
         };

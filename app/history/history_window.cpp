@@ -239,7 +239,7 @@ void TRIWAYAT::ShowAnswerSolution(int row) {
       QStringLiteral("<p><b>SOAL</b></p><p>%1</p><p>JAWABAN  :  %2  (%3)</p><p>JAWABAN  BENAR  :  %4</p>")
           .arg(Html(a.problem), Html(a.answer), a.right ? QStringLiteral("BENAR") : QStringLiteral("SALAH"),
                Html(a.rightAnswer));
-  if (const auto problem = ProblemOfCode(a.code, a.problem)) {
+  if (const auto problem = ProblemOfCode(a.code, a.problem, a.place)) {
     html += QStringLiteral("<p><b>PEMBAHASAN</b></p>") + SolutionHtml(*problem);
   } else {
     html +=
