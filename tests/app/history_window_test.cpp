@@ -2,11 +2,13 @@
 // recorded as it is checked, the window's figures, a round of the mistakes
 // and how a problem leaves that list, the CSV for the teacher, the printed
 // page and the deletion.
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "practice/code.h"
 #include "tests/support/window_test.h"
@@ -121,6 +123,33 @@ TEST_F(HistoryWindow, EveryCheckIsRecordedAndTheWindowShowsItsFigures) {
   EXPECT_EQ(h["answers"].toArray().size(), 1);
   EXPECT_EQ(Row(h, "topics", 0).mid(2, 2), (QStringList{"4", "75%"}));
   EXPECT_TRUE(h["boxes"].toArray().isEmpty());
+}
+
+// The window by the keyboard: Tab reaches the tables and every button up to
+// SELESAI, Enter on a row opens it, Escape closes the window.
+TEST_F(HistoryWindow, TheKeyboardReachesEveryTableAndButton) {
+  PlayRound();
+  Act("historyOpen");
+  const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  const auto press = [this](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &session.form("TRIWAYAT"), key);
+    Session::Settle();
+  };
+  QStringList reached;
+  for (int i = 0; i < 30 && !reached.contains(focused()); ++i) {
+    reached << focused();
+    press(Qt::Key_Tab);
+  }
+  for (const char* control : {"TBLTOPIK", "TBLPUTARAN", "TBLJAWABAN", "BTULANGI", "BTCETAK", "BTCSV", "BTHAPUS",
+                              "BTSELESAI"})
+    EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control << ": " << reached.join(", ").toStdString();
+  while (focused() != "TBLJAWABAN") press(Qt::Key_Tab);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  EXPECT_THAT(Act("historyState")["solution"].toString().toStdString(), HasSubstr("PEMBAHASAN"));
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(Dump("TRIWAYAT")["visible"].toBool());
 }
 
 TEST_F(HistoryWindow, AMistakesRoundAsksTheWrongProblemsUntilRightTwice) {
