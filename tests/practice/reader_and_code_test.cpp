@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "practice/answer_reader.h"
@@ -132,6 +133,28 @@ TEST(AnswerReader, NeverGradesWhatItCannotReadAndSaysWhyInIndonesian) {
   // The box for an unknown form says how roots and fractions are typed.
   EXPECT_THAT(kUnknownForm, ::testing::HasSubstr("√3"));
   EXPECT_THAT(kUnknownForm, ::testing::HasSubstr("3/4"));
+}
+
+// Texts stitched at random from the reader's own pieces: it reads each to a
+// finite value or says why not, and never throws.
+TEST(AnswerReader, ReadsRandomTextsWithoutFault) {
+  const char* const pieces[] = {"1", "0", "23", ".", ",", "5", "-", "−", "+", "*", "·", "/", "÷", "^", "²", "⁻", "³",
+                                "(", ")", "√", "π", "½", "e", "9", "sin", "ln", "x", " ", "pi", "**", "0^", "/0"};
+  SplitMix64 random(99);
+  int read = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (long n = random.Int(1, 12); n > 0; --n) text += pieces[random.Pick(static_cast<int>(std::size(pieces)))];
+    TypedAnswer typed;
+    ASSERT_NO_THROW(typed = ReadAnswer(text)) << text;
+    if (typed.kind == TypedAnswer::Kind::Unreadable) {
+      EXPECT_FALSE(typed.reason.empty()) << text;
+    } else {
+      ++read;
+      if (typed.kind == TypedAnswer::Kind::Approximate) EXPECT_TRUE(std::isfinite(typed.value)) << text;
+    }
+  }
+  EXPECT_GT(read, 500);  // the pieces do make readable answers
 }
 
 TEST(AnswerReader, PointsReadAsThousandsGiveAHintNotAWrongMark) {
