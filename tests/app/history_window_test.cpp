@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLayout>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +151,18 @@ TEST_F(HistoryWindow, TheKeyboardReachesEveryTableAndButton) {
   EXPECT_THAT(Act("historyState")["solution"].toString().toStdString(), HasSubstr("PEMBAHASAN"));
   press(Qt::Key_Escape);
   EXPECT_FALSE(Dump("TRIWAYAT")["visible"].toBool());
+}
+
+// With rounds in it, the window's smallest size fits a work area of
+// 1280×720 (as at scale 1.5 on 1920×1080).
+TEST_F(HistoryWindow, FitsASmallScreen) {
+  PlayRound();
+  Act("historyState", QJsonArray{1, 1});
+  Form& window = session.form("TRIWAYAT");
+  if (window.layout()) window.layout()->activate();
+  const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+  EXPECT_LE(smallest.height(), 720 - 40 - 32) << smallest.width() << "x" << smallest.height();
+  EXPECT_LE(smallest.width(), 1280 - 16);
 }
 
 TEST_F(HistoryWindow, AMistakesRoundAsksTheWrongProblemsUntilRightTwice) {
