@@ -1,7 +1,5 @@
 #include "app/history/practice_history.h"
 
-#include "practice/problem.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -14,6 +12,22 @@
 #include <functional>
 
 namespace matematika {
+
+const QStringList& HistoryTopicNames() {
+  static const QStringList names{
+      QStringLiteral("NILAI FUNGSI"),      QStringLiteral("LIMIT"),
+      QStringLiteral("TURUNAN DAN GARIS SINGGUNG"), QStringLiteral("INTEGRAL TERTENTU"),
+      QStringLiteral("LUAS DAERAH"),       QStringLiteral("PERSAMAAN KUADRAT"),
+      QStringLiteral("TITIK POTONG DUA FUNGSI"), QStringLiteral("SISTEM PERSAMAAN LINEAR"),
+      QStringLiteral("MATRIKS"),           QStringLiteral("IRISAN KERUCUT"),
+      QStringLiteral("STATISTIKA")};
+  return names;
+}
+
+const QStringList& HistoryLevelNames() {
+  static const QStringList names{QStringLiteral("MUDAH"), QStringLiteral("SEDANG"), QStringLiteral("SULIT")};
+  return names;
+}
 
 namespace {
 
@@ -210,9 +224,9 @@ void AddPupilTryAndSeconds(QSqlDatabase db) {
 }
 
 // "CASE upper(column) WHEN 'LIMIT' THEN 1 ... END": a name as its id.
-QString IdOfName(const QString& column, const char* (*name)(int), int count) {
+QString IdOfName(const QString& column, const QStringList& names) {
   QString sql = QStringLiteral("CASE upper(%1)").arg(column);
-  for (int id = 0; id < count; ++id) sql += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(name(id))).arg(id);
+  for (int id = 0; id < names.size(); ++id) sql += QStringLiteral(" WHEN '%1' THEN %2").arg(names[id]).arg(id);
   return sql + QStringLiteral(" END");
 }
 
@@ -220,14 +234,12 @@ QString IdOfName(const QString& column, const char* (*name)(int), int count) {
 // the level's ids and the problem's place in the round of its code (unknown
 // for older answers, whose problems are still found by their text).
 void AddProblemIdentity(QSqlDatabase db) {
-  const auto topic = [](int id) { return practice::TopicName(static_cast<practice::Topic>(id)); };
-  const auto level = [](int id) { return practice::LevelName(static_cast<practice::Level>(id)); };
   for (const char* table : {"answers", "problems"}) {
     for (const char* column : {"topic_id", "level_id", "place"})
       Run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(QLatin1String(table), QLatin1String(column)));
     Run(db, QStringLiteral("UPDATE %1 SET topic_id = %2, level_id = %3")
-                .arg(QLatin1String(table), IdOfName(QStringLiteral("topic"), topic, practice::kTopicCount),
-                     IdOfName(QStringLiteral("level"), level, practice::kLevelCount)));
+                .arg(QLatin1String(table), IdOfName(QStringLiteral("topic"), HistoryTopicNames()),
+                     IdOfName(QStringLiteral("level"), HistoryLevelNames())));
   }
   Run(db, QStringLiteral("DROP TRIGGER answer_into_problems"));
   Run(db, QStringLiteral(

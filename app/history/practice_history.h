@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -22,6 +23,13 @@ namespace matematika {
 inline constexpr const char* kHistoryFileName = "riwayat-latihan.sqlite";
 // The schema this program writes (PRAGMA user_version).
 inline constexpr int kHistorySchemaVersion = 3;
+
+// The practice topics' and levels' names in the order of their ids, as the
+// practice window records them: a file of an older schema gets its ids from
+// them. (The store stands without the practice library, which a build
+// without GMP leaves out.)
+const QStringList& HistoryTopicNames();
+const QStringList& HistoryLevelNames();
 
 // The folder the history lives in: the one given on the command line
 // (--data-dir), or else the user's data folder for the program.

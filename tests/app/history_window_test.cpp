@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/history/practice_history.h"
 #include "practice/code.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
@@ -163,6 +164,18 @@ TEST_F(HistoryWindow, FitsASmallScreen) {
   const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
   EXPECT_LE(smallest.height(), 720 - 40 - 32) << smallest.width() << "x" << smallest.height();
   EXPECT_LE(smallest.width(), 1280 - 16);
+}
+
+// The store names topics and levels as the practice library does, in the
+// order of their ids (older files get their ids from these names).
+TEST(HistoryNames, AreThePracticeNamesInIdOrder) {
+  QStringList topics, levels;
+  for (int t = 0; t < practice::kTopicCount; ++t)
+    topics << QString::fromLatin1(practice::TopicName(static_cast<practice::Topic>(t)));
+  for (int l = 0; l < practice::kLevelCount; ++l)
+    levels << QString::fromLatin1(practice::LevelName(static_cast<practice::Level>(l)));
+  EXPECT_EQ(HistoryTopicNames(), topics);
+  EXPECT_EQ(HistoryLevelNames(), levels);
 }
 
 TEST_F(HistoryWindow, AMistakesRoundAsksTheWrongProblemsUntilRightTwice) {
