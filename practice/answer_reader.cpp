@@ -23,13 +23,28 @@ struct ReadFault {
   const char* reason;
 };
 
-enum class TokenKind { Number, Plus, Minus, Times, Divide, Power, Super, Open, Close, Root, Pi, Vulgar, Name, End };
+enum class TokenKind {
+  Number,
+  Plus,
+  Minus,
+  Times,
+  Divide,
+  Power,
+  Super,
+  Open,
+  Close,
+  Root,
+  Pi,
+  Vulgar,
+  Name,
+  End
+};
 
 struct Token {
   explicit Token(TokenKind k) : kind(k) {}
   TokenKind kind;
-  std::string text;  // Number: its digits and separator; Name: the name
-  long super = 0;    // Super: the exponent
+  std::string text;          // Number: its digits and separator; Name: the name
+  long super = 0;            // Super: the exponent
   long top = 0, bottom = 1;  // Vulgar
 };
 
@@ -41,20 +56,38 @@ struct Glyph {
 
 // The non-ASCII characters the program writes or a keyboard offers.
 const Glyph kGlyphs[] = {
-    {"−", TokenKind::Minus},  {"·", TokenKind::Times},     {"×", TokenKind::Times},
-    {"÷", TokenKind::Divide}, {"⁄", TokenKind::Divide},    {"√", TokenKind::Root},
-    {"π", TokenKind::Pi},     {"½", TokenKind::Vulgar, 1, 2}, {"⅓", TokenKind::Vulgar, 1, 3},
-    {"⅔", TokenKind::Vulgar, 2, 3}, {"¼", TokenKind::Vulgar, 1, 4}, {"¾", TokenKind::Vulgar, 3, 4},
-    {"⅕", TokenKind::Vulgar, 1, 5}, {"⅖", TokenKind::Vulgar, 2, 5}, {"⅗", TokenKind::Vulgar, 3, 5},
-    {"⅘", TokenKind::Vulgar, 4, 5}, {"⅙", TokenKind::Vulgar, 1, 6}, {"⅚", TokenKind::Vulgar, 5, 6},
-    {"⅐", TokenKind::Vulgar, 1, 7}, {"⅛", TokenKind::Vulgar, 1, 8}, {"⅜", TokenKind::Vulgar, 3, 8},
-    {"⅝", TokenKind::Vulgar, 5, 8}, {"⅞", TokenKind::Vulgar, 7, 8}, {"⅑", TokenKind::Vulgar, 1, 9},
+    {"−", TokenKind::Minus},
+    {"·", TokenKind::Times},
+    {"×", TokenKind::Times},
+    {"÷", TokenKind::Divide},
+    {"⁄", TokenKind::Divide},
+    {"√", TokenKind::Root},
+    {"π", TokenKind::Pi},
+    {"½", TokenKind::Vulgar, 1, 2},
+    {"⅓", TokenKind::Vulgar, 1, 3},
+    {"⅔", TokenKind::Vulgar, 2, 3},
+    {"¼", TokenKind::Vulgar, 1, 4},
+    {"¾", TokenKind::Vulgar, 3, 4},
+    {"⅕", TokenKind::Vulgar, 1, 5},
+    {"⅖", TokenKind::Vulgar, 2, 5},
+    {"⅗", TokenKind::Vulgar, 3, 5},
+    {"⅘", TokenKind::Vulgar, 4, 5},
+    {"⅙", TokenKind::Vulgar, 1, 6},
+    {"⅚", TokenKind::Vulgar, 5, 6},
+    {"⅐", TokenKind::Vulgar, 1, 7},
+    {"⅛", TokenKind::Vulgar, 1, 8},
+    {"⅜", TokenKind::Vulgar, 3, 8},
+    {"⅝", TokenKind::Vulgar, 5, 8},
+    {"⅞", TokenKind::Vulgar, 7, 8},
+    {"⅑", TokenKind::Vulgar, 1, 9},
     {"⅒", TokenKind::Vulgar, 1, 10},
 };
 const char* const kSuperDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 const char* const kSuperMinus = "⁻";
 
-bool StartsWith(std::string_view s, size_t at, std::string_view what) { return s.substr(at, what.size()) == what; }
+bool StartsWith(std::string_view s, size_t at, std::string_view what) {
+  return s.substr(at, what.size()) == what;
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -106,11 +139,12 @@ std::vector<Token> Tokens(std::string_view s) {
       continue;
     }
     static const std::pair<char, TokenKind> kAscii[] = {
-        {'+', TokenKind::Plus},   {'-', TokenKind::Minus},  {'*', TokenKind::Times}, {'/', TokenKind::Divide},
-        {':', TokenKind::Divide}, {'^', TokenKind::Power},  {'(', TokenKind::Open},  {')', TokenKind::Close},
+        {'+', TokenKind::Plus},   {'-', TokenKind::Minus}, {'*', TokenKind::Times}, {'/', TokenKind::Divide},
+        {':', TokenKind::Divide}, {'^', TokenKind::Power}, {'(', TokenKind::Open},  {')', TokenKind::Close},
         {'[', TokenKind::Open},   {']', TokenKind::Close},
     };
-    const auto ascii = std::find_if(std::begin(kAscii), std::end(kAscii), [c](const auto& p) { return p.first == c; });
+    const auto ascii =
+        std::find_if(std::begin(kAscii), std::end(kAscii), [c](const auto& p) { return p.first == c; });
     if (ascii != std::end(kAscii)) {
       out.emplace_back(ascii->second);
       ++i;
@@ -133,8 +167,8 @@ std::vector<Token> Tokens(std::string_view s) {
       out.push_back(t);
       continue;
     }
-    const auto glyph =
-        std::find_if(std::begin(kGlyphs), std::end(kGlyphs), [&](const Glyph& g) { return StartsWith(s, i, g.utf8); });
+    const auto glyph = std::find_if(std::begin(kGlyphs), std::end(kGlyphs),
+                                    [&](const Glyph& g) { return StartsWith(s, i, g.utf8); });
     if (glyph == std::end(kGlyphs)) throw ReadFault{kUnknownForm};
     Token t(glyph->kind);
     t.top = glyph->a;
@@ -161,7 +195,8 @@ Value Approximate(long double v) {
 }
 
 void CheckSize(const Rational& r) {
-  if (mpz_sizeinbase(r.get_num_mpz_t(), 2) > kLargestBits || mpz_sizeinbase(r.get_den_mpz_t(), 2) > kLargestBits)
+  if (mpz_sizeinbase(r.get_num_mpz_t(), 2) > kLargestBits ||
+      mpz_sizeinbase(r.get_den_mpz_t(), 2) > kLargestBits)
     throw ReadFault{kTooLarge};
 }
 
@@ -470,7 +505,8 @@ bool IsRight(const TypedAnswer& typed, const Surd& answer) {
   switch (typed.kind) {
     case TypedAnswer::Kind::Exact:
       if (typed.exact == answer) return true;
-      return typed.decimals >= 2 && typed.exact.IsRational() && typed.exact.a == RoundHalfUp(answer, typed.decimals);
+      return typed.decimals >= 2 && typed.exact.IsRational() &&
+             typed.exact.a == RoundHalfUp(answer, typed.decimals);
     case TypedAnswer::Kind::Approximate: {
       const long double expected = answer.ToLongDouble();
       const long double tolerance = expected == 0 ? 1e-9L : 1e-9L * std::fabs(expected);
@@ -540,14 +576,16 @@ CheckResult CheckAnswers(const Problem& problem, const std::vector<std::string>&
     whole.exact = *thousands;
     bool rightSomewhere = false;
     for (size_t j = 0; j < n; ++j)
-      rightSomewhere = rightSomewhere || (problem.quantities[j].answer && IsRight(whole, *problem.quantities[j].answer));
+      rightSomewhere =
+          rightSomewhere || (problem.quantities[j].answer && IsRight(whole, *problem.quantities[j].answer));
     if (!rightSomewhere) continue;
     result.marks[i] = Mark::Unreadable;
     result.reasons[i] = kPointIsDecimal;
     result.readable = false;
   }
-  result.right = result.readable && !problem.noneIsRight &&
-                 std::all_of(result.marks.begin(), result.marks.end(), [](Mark m) { return m == Mark::Right; });
+  result.right =
+      result.readable && !problem.noneIsRight &&
+      std::all_of(result.marks.begin(), result.marks.end(), [](Mark m) { return m == Mark::Right; });
   return result;
 }
 

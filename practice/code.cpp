@@ -86,7 +86,8 @@ std::optional<RoundSettings> DecodeCode(const std::string& typed) {
   const bool checked = code.size() == kCodeLength;
   if (checked && CheckRemainder(values) != 0) return std::nullopt;
   std::uint32_t word = 0;
-  for (int i = 0; i < kOldCodeLength; ++i) word = word << 5 | static_cast<std::uint32_t>(values[static_cast<size_t>(i)]);
+  for (int i = 0; i < kOldCodeLength; ++i)
+    word = word << 5 | static_cast<std::uint32_t>(values[static_cast<size_t>(i)]);
   word = (word * Inverse(kScramble)) & kMask30;
   const std::uint32_t content = word & ((1u << kContentBits) - 1);
   if (word >> kContentBits != CheckBits(content)) return std::nullopt;

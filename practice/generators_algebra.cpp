@@ -217,7 +217,8 @@ std::string DeterminantWorking(const std::string& name, const Matrix& m) {
     return name + " = ad − bc = " + CrossText(m[0][0], m[1][1], m[0][1], m[1][0]) + " = " +
            RationalText(Determinant(m));
   std::string sum;
-  for (size_t j = 0; j < 3; ++j) sum += (j == 0 ? "" : j == 1 ? " − " : " + ") + P(m[0][j]) + "·" + MinorText(m, 0, j);
+  for (size_t j = 0; j < 3; ++j)
+    sum += (j == 0 ? "" : j == 1 ? " − " : " + ") + P(m[0][j]) + "·" + MinorText(m, 0, j);
   return name + " = a₁₁C₁₁ + a₁₂C₁₂ + a₁₃C₁₃ = " + sum + " = " + RationalText(Determinant(m));
 }
 
@@ -303,7 +304,8 @@ Problem LinearSystemProblem(Level level, SplitMix64& random) {
       const std::string name = std::string("D") + kNames[j];
       s.Math(name + " = det " + MatrixText(WithColumn(m, j, rhs)));
       s.Math(DeterminantWorking(name, WithColumn(m, j, rhs)));
-      s.Math(std::string(kNames[j]) + " = " + name + "/D = " + RationalText(dj) + "/" + P(d) + " = " + RationalText(v));
+      s.Math(std::string(kNames[j]) + " = " + name + "/D = " + RationalText(dj) + "/" + P(d) + " = " +
+             RationalText(v));
       p.quantities.push_back(Field(kLabels[j], v));
     }
     std::string all;

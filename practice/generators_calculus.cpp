@@ -135,8 +135,8 @@ Problem LimitProblem(Level level, SplitMix64& random) {
            " pembilang dan penyebut sama-sama 0, jadi pembilang difaktorkan:");
     s.Math(PolynomialText(top) + " = (" + PolynomialText(bottom) + ")(" + PolynomialText(Polynomial{-t, 1}) +
            ")");
-    s.Text("Faktor (" + PolynomialText(bottom) + ") dicoret, sebab x ≠ " + std::to_string(r) + " selama x → " +
-           std::to_string(r) + ":");
+    s.Text("Faktor (" + PolynomialText(bottom) + ") dicoret, sebab x ≠ " + std::to_string(r) +
+           " selama x → " + std::to_string(r) + ":");
     s.Math("lim (x → " + std::to_string(r) + ") (" + PolynomialText(Polynomial{-t, 1}) +
            ") = " + Put(Surd(r)) + " " + Signed(-t));
     s.Result("Limit = " + std::to_string(r - t));
@@ -309,8 +309,8 @@ Problem AreaProblem(Level level, SplitMix64& random) {
     const Rational upper = Evaluate(F, Rational(cuts[i + 1])), lower = Evaluate(F, Rational(cuts[i]));
     const Rational part = upper - lower;
     s.Math("∫ dari " + std::to_string(cuts[i]) + " sampai " + std::to_string(cuts[i + 1]) + " f(x) dx = F(" +
-           std::to_string(cuts[i + 1]) + ") − F(" + std::to_string(cuts[i]) + ") = " + RationalText(upper) + " − " +
-           Put(Surd(lower)) + " = " + RationalText(part));
+           std::to_string(cuts[i + 1]) + ") − F(" + std::to_string(cuts[i]) + ") = " + RationalText(upper) +
+           " − " + Put(Surd(lower)) + " = " + RationalText(part));
     area += abs(part);
     sum += (sum.empty() ? "" : " + ") + RationalText(abs(part));
   }

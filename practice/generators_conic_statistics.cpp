@@ -183,8 +183,8 @@ std::string PositionWorking(const std::vector<long>& sorted, const Rational& pos
   const Rational part = position - i;
   if (part != 0 && i >= 1 && i < static_cast<long>(sorted.size())) {
     const long low = sorted[static_cast<size_t>(i - 1)], high = sorted[static_cast<size_t>(i)];
-    out += " = x" + Text(i) + " + " + TextbookNumber(part) + "·(x" + Text(i + 1) + " − x" + Text(i) + ") = " +
-           Text(low) + " + " + TextbookNumber(part) + "·(" + Text(high) + " − " + Text(low) + ")";
+    out += " = x" + Text(i) + " + " + TextbookNumber(part) + "·(x" + Text(i + 1) + " − x" + Text(i) +
+           ") = " + Text(low) + " + " + TextbookNumber(part) + "·(" + Text(high) + " − " + Text(low) + ")";
   }
   return out + " = " + TextbookNumber(value);
 }
@@ -228,19 +228,22 @@ Problem StatisticsProblem(Level level, SplitMix64& random, int version) {
     const Rational lower = Q(2 * (start + static_cast<long>(m) * width) - 1, 2);
     const Rational median = lower + (half - cumulative) / f[m] * width;
     s.Text("Median: n/2 = " + TextbookNumber(half) + " ada di kelas ke-" + Text(static_cast<long>(m) + 1) +
-           "; tepi bawahnya L = " + TextbookNumber(lower) + ", frekuensi kumulatif sebelumnya F = " +
-           Text(cumulative) + ", frekuensinya f = " + Text(f[m]) + ", panjang kelas c = " + Text(width) + ":");
-    s.Math("median = L + ((n/2 − F)/f)·c = " + TextbookNumber(lower) + " + ((" + TextbookNumber(half) + " − " +
-           Text(cumulative) + ")/" + Text(f[m]) + ")·" + Text(width) + " = " + TextbookNumber(median));
+           "; tepi bawahnya L = " + TextbookNumber(lower) +
+           ", frekuensi kumulatif sebelumnya F = " + Text(cumulative) + ", frekuensinya f = " + Text(f[m]) +
+           ", panjang kelas c = " + Text(width) + ":");
+    s.Math("median = L + ((n/2 − F)/f)·c = " + TextbookNumber(lower) + " + ((" + TextbookNumber(half) +
+           " − " + Text(cumulative) + ")/" + Text(f[m]) + ")·" + Text(width) + " = " +
+           TextbookNumber(median));
     const size_t mo = static_cast<size_t>(modal);
     const long d1 = f[mo] - (mo > 0 ? f[mo - 1] : 0), d2 = f[mo] - (mo < 4 ? f[mo + 1] : 0);
     const Rational modeLower = Q(2 * (start + modal * width) - 1, 2);
     const Rational mode = modeLower + Q(d1, d1 + d2) * width;
     s.Text("Modus: kelas ke-" + Text(modal + 1) + " (frekuensi terbesar); L = " + TextbookNumber(modeLower) +
-           ", d1 = " + Text(f[mo]) + " − " + Text(mo > 0 ? f[mo - 1] : 0) + " = " + Text(d1) + ", d2 = " +
-           Text(f[mo]) + " − " + Text(mo < 4 ? f[mo + 1] : 0) + " = " + Text(d2) + ", c = " + Text(width) + ":");
-    s.Math("modus = L + (d1/(d1 + d2))·c = " + TextbookNumber(modeLower) + " + (" + Text(d1) + "/(" + Text(d1) +
-           " + " + Text(d2) + "))·" + Text(width) + " = " + TextbookNumber(mode));
+           ", d1 = " + Text(f[mo]) + " − " + Text(mo > 0 ? f[mo - 1] : 0) + " = " + Text(d1) +
+           ", d2 = " + Text(f[mo]) + " − " + Text(mo < 4 ? f[mo + 1] : 0) + " = " + Text(d2) +
+           ", c = " + Text(width) + ":");
+    s.Math("modus = L + (d1/(d1 + d2))·c = " + TextbookNumber(modeLower) + " + (" + Text(d1) + "/(" +
+           Text(d1) + " + " + Text(d2) + "))·" + Text(width) + " = " + TextbookNumber(mode));
     s.Result("rata-rata = " + TextbookNumber(mean) + ", median = " + TextbookNumber(median) +
              ", modus = " + TextbookNumber(mode));
     p.quantities = {Field("Rata-rata  =", mean), Field("Median  =", median), Field("Modus  =", mode)};

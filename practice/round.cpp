@@ -30,7 +30,8 @@ std::vector<Problem> GenerateRound(const RoundSettings& settings) {
                       static_cast<std::uint64_t>(topic) << 56);
     Problem p = GenerateProblem(topic, settings.level, stream, settings.version);
     const auto seen = [&problems](const Problem& q) {
-      return std::any_of(problems.begin(), problems.end(), [&q](const Problem& o) { return o.text == q.text; });
+      return std::any_of(problems.begin(), problems.end(),
+                         [&q](const Problem& o) { return o.text == q.text; });
     };
     for (int again = 0; settings.version >= 3 && again < kRedraws && seen(p); ++again)
       p = GenerateProblem(topic, settings.level, stream, settings.version);

@@ -20,8 +20,8 @@ bool RoundPlay::decided() const {
 }
 
 int RoundPlay::score() const {
-  return static_cast<int>(
-      std::count_if(plays_.begin(), plays_.end(), [](const ProblemPlay& p) { return p.state == State::Right; }));
+  return static_cast<int>(std::count_if(plays_.begin(), plays_.end(),
+                                        [](const ProblemPlay& p) { return p.state == State::Right; }));
 }
 
 std::vector<AnswerRecord> RoundPlay::TakeNewRecords() {
@@ -85,8 +85,8 @@ RoundPlay::Outcome RoundPlay::None(double now) {
   if (decided()) return {};
   const Problem& p = problems_[static_cast<size_t>(current_)];
   const bool right = p.noneIsRight;
-  return Count({"TIDAK ADA"}, std::vector<Mark>(p.quantities.size(), right ? Mark::Right : Mark::Wrong), right,
-               now);
+  return Count({"TIDAK ADA"}, std::vector<Mark>(p.quantities.size(), right ? Mark::Right : Mark::Wrong),
+               right, now);
 }
 
 void RoundPlay::Reveal(double now) {
@@ -99,7 +99,8 @@ void RoundPlay::Reveal(double now) {
 bool RoundPlay::Unchecked(const std::vector<std::string>& typed) const {
   if (decided()) return false;
   const size_t n = problems_[static_cast<size_t>(current_)].quantities.size();
-  std::vector<std::string> shown(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(std::min(typed.size(), n)));
+  std::vector<std::string> shown(typed.begin(),
+                                 typed.begin() + static_cast<std::ptrdiff_t>(std::min(typed.size(), n)));
   shown.resize(n);
   if (std::all_of(shown.begin(), shown.end(), Blank)) return false;
   return shown != plays_[static_cast<size_t>(current_)].answers;

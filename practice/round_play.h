@@ -92,7 +92,8 @@ class RoundPlay {
   void Finish(const std::vector<std::string>& typed, double now);
 
  private:
-  Outcome Count(const std::vector<std::string>& answers, const std::vector<Mark>& marks, bool right, double now);
+  Outcome Count(const std::vector<std::string>& answers, const std::vector<Mark>& marks, bool right,
+                double now);
   void Record(const std::vector<std::string>& answers, bool right, int attempt, double now);
   // Texts typed in the fields that no check has seen yet.
   bool Unchecked(const std::vector<std::string>& typed) const;

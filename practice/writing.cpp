@@ -94,7 +94,8 @@ std::string TextbookNumber(const Rational& r) {
   if (scale % r.get_den() != 0) return RationalText(r);
   const mpz_class scaled = abs(r.get_num()) * (scale / r.get_den());
   std::string digits = scaled.get_str();
-  if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+  if (digits.size() <= static_cast<size_t>(decimals))
+    digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
   digits.insert(digits.size() - static_cast<size_t>(decimals), ",");
   return (r < 0 ? "−" : "") + digits;
 }

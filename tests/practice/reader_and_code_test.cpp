@@ -138,13 +138,15 @@ TEST(AnswerReader, NeverGradesWhatItCannotReadAndSaysWhyInIndonesian) {
 // Texts stitched at random from the reader's own pieces: it reads each to a
 // finite value or says why not, and never throws.
 TEST(AnswerReader, ReadsRandomTextsWithoutFault) {
-  const char* const pieces[] = {"1", "0", "23", ".", ",", "5", "-", "−", "+", "*", "·", "/", "÷", "^", "²", "⁻", "³",
-                                "(", ")", "√", "π", "½", "e", "9", "sin", "ln", "x", " ", "pi", "**", "0^", "/0"};
+  const char* const pieces[] = {"1", "0", "23",  ".",  ",", "5", "-",  "−",  "+",  "*", "·",
+                                "/", "÷", "^",   "²",  "⁻", "³", "(",  ")",  "√",  "π", "½",
+                                "e", "9", "sin", "ln", "x", " ", "pi", "**", "0^", "/0"};
   SplitMix64 random(99);
   int read = 0;
   for (int i = 0; i < 20000; ++i) {
     std::string text;
-    for (long n = random.Int(1, 12); n > 0; --n) text += pieces[random.Pick(static_cast<int>(std::size(pieces)))];
+    for (long n = random.Int(1, 12); n > 0; --n)
+      text += pieces[random.Pick(static_cast<int>(std::size(pieces)))];
     TypedAnswer typed;
     ASSERT_NO_THROW(typed = ReadAnswer(text)) << text;
     if (typed.kind == TypedAnswer::Kind::Unreadable) {
@@ -236,7 +238,8 @@ TEST(PracticeCode, NewCodesRefuseEveryTypoAndEverySwap) {
   for (int k = 0; k < 50; ++k) {
     RoundSettings s;
     for (int t = 0; t < kTopicCount; ++t)
-      if (random.Pick(3) == 0 || (t == kTopicCount - 1 && s.topics.empty())) s.topics.push_back(static_cast<Topic>(t));
+      if (random.Pick(3) == 0 || (t == kTopicCount - 1 && s.topics.empty()))
+        s.topics.push_back(static_cast<Topic>(t));
     s.level = static_cast<Level>(random.Pick(kLevelCount));
     s.count = 5 * (1 << random.Pick(3));
     s.seed = random.Pick(kSeedCount);

@@ -54,12 +54,20 @@ TEST(RoundPlay, FollowsTheRulesOfARound) {
   const std::vector<std::string> rightA{"3", "0,5"}, wrongA{"3", "1"}, rightB{"−1", "√2"}, none;
   const RoundCase cases[] = {
       {"right at once, then right at the second try, then TIDAK ADA",
-       {{A::Check, rightA}, {A::Next, rightA}, {A::Check, {"-1", "1.4"}}, {A::Check, rightB}, {A::Next, rightB},
-        {A::None, none}, {A::Next, none}},
+       {{A::Check, rightA},
+        {A::Next, rightA},
+        {A::Check, {"-1", "1.4"}},
+        {A::Check, rightB},
+        {A::Next, rightB},
+        {A::None, none},
+        {A::Next, none}},
        {State::Right, State::Right, State::Right},
        3,
        true,
-       {{0, true, 1, rightA}, {1, false, 1, {"-1", "1.4"}}, {1, true, 2, rightB}, {2, true, 1, {"TIDAK ADA"}}}},
+       {{0, true, 1, rightA},
+        {1, false, 1, {"-1", "1.4"}},
+        {1, true, 2, rightB},
+        {2, true, 1, {"TIDAK ADA"}}}},
       {"wrong twice, and a third check counts nothing",
        {{A::Check, wrongA}, {A::Check, wrongA}, {A::Check, rightA}},
        {State::WrongTwice, State::Untouched, State::Untouched},
@@ -146,7 +154,8 @@ TEST(RoundPlay, FollowsTheRulesOfARound) {
           break;
       }
     }
-    for (int i = 0; i < round.count(); ++i) EXPECT_EQ(round.play(i).state, c.states[static_cast<size_t>(i)]) << i;
+    for (int i = 0; i < round.count(); ++i)
+      EXPECT_EQ(round.play(i).state, c.states[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(round.score(), c.score);
     EXPECT_EQ(round.finished(), c.finished);
     if (endedAt < 0 && round.finished()) endedAt = now;

@@ -32,7 +32,8 @@ TEST(Working, OneMinusSignAndNoStepTwice) {
 
 TEST(Working, DecimalsAsTextbooksWriteThem) {
   const std::pair<Rational, const char*> cases[] = {
-      {Q(141, 2), "70,5"}, {Q(-9, 4), "−2,25"}, {Q(1, 8), "0,125"}, {Q(12, 1), "12"}, {Q(1527, 14), "1527/14"},
+      {Q(141, 2), "70,5"}, {Q(-9, 4), "−2,25"},      {Q(1, 8), "0,125"},
+      {Q(12, 1), "12"},    {Q(1527, 14), "1527/14"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(TextbookNumber(value), text);
 }
@@ -57,7 +58,8 @@ TEST(Solutions, DeterminantsAndInversesAreWorkedWithTheirNumbers) {
   const Problem two = FirstWhere(Topic::Matrix, Level::Medium, [](const Problem&) { return true; });
   EXPECT_THAT(Lines(two), Contains(StartsWith("det A = ad − bc = ")));
   EXPECT_THAT(Lines(two), Contains(StartsWith("adj A = [d  −b; −c  a] = ")));
-  const Problem three = FirstWhere(Topic::Matrix, Level::Hard, [](const Problem& p) { return !p.noneIsRight; });
+  const Problem three =
+      FirstWhere(Topic::Matrix, Level::Hard, [](const Problem& p) { return !p.noneIsRight; });
   EXPECT_THAT(Lines(three), Contains(StartsWith("det A = a₁₁C₁₁ + a₁₂C₁₂ + a₁₃C₁₃ = ")));
   for (const char* cofactor : {"C11 = +(", "C12 = −(", "C23 = −(", "C33 = +("})
     EXPECT_THAT(Lines(three), Contains(StartsWith(cofactor)));
@@ -73,7 +75,8 @@ TEST(Solutions, DeterminantsAndInversesAreWorkedWithTheirNumbers) {
 TEST(Solutions, StatisticsShowTheirSumsAndPositions) {
   const Problem grouped = FirstWhere(Topic::Statistics, Level::Hard, [](const Problem&) { return true; });
   EXPECT_THAT(Lines(grouped), Contains(StartsWith("Σ f·x = ")));
-  EXPECT_THAT(Lines(grouped), Contains(AllOf(StartsWith("median = L + ((n/2 − F)/f)·c = "), HasSubstr(",5 + (("))));
+  EXPECT_THAT(Lines(grouped),
+              Contains(AllOf(StartsWith("median = L + ((n/2 − F)/f)·c = "), HasSubstr(",5 + (("))));
   EXPECT_THAT(Lines(grouped), Contains(StartsWith("modus = L + (d1/(d1 + d2))·c = ")));
   const Problem single = FirstWhere(Topic::Statistics, Level::Medium, [](const Problem&) { return true; });
   EXPECT_THAT(Lines(single), Contains(StartsWith("Σx = ")));
@@ -84,9 +87,8 @@ TEST(Solutions, StatisticsShowTheirSumsAndPositions) {
 }
 
 TEST(Solutions, ALimitNamesTheCancelledFactor) {
-  const Problem limit = FirstWhere(Topic::Limit, Level::Hard, [](const Problem& p) {
-    return p.text.find("sin") == std::string::npos;
-  });
+  const Problem limit = FirstWhere(Topic::Limit, Level::Hard,
+                                   [](const Problem& p) { return p.text.find("sin") == std::string::npos; });
   EXPECT_THAT(Lines(limit), Contains(AllOf(StartsWith("Faktor (x"), HasSubstr(" dicoret"))));
 }
 
