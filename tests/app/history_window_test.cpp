@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/history/practice_history.h"
 #include "practice/code.h"
+#include "practice_app/practice_history.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -132,7 +132,9 @@ TEST_F(HistoryWindow, EveryCheckIsRecordedAndTheWindowShowsItsFigures) {
 TEST_F(HistoryWindow, TheKeyboardReachesEveryTableAndButton) {
   PlayRound();
   Act("historyOpen");
-  const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  const auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
   const auto press = [this](Qt::Key key) {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : &session.form("TRIWAYAT"), key);
@@ -143,9 +145,10 @@ TEST_F(HistoryWindow, TheKeyboardReachesEveryTableAndButton) {
     reached << focused();
     press(Qt::Key_Tab);
   }
-  for (const char* control : {"TBLTOPIK", "TBLPUTARAN", "TBLJAWABAN", "BTULANGI", "BTCETAK", "BTCSV", "BTHAPUS",
-                              "BTSELESAI"})
-    EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control << ": " << reached.join(", ").toStdString();
+  for (const char* control :
+       {"TBLTOPIK", "TBLPUTARAN", "TBLJAWABAN", "BTULANGI", "BTCETAK", "BTCSV", "BTHAPUS", "BTSELESAI"})
+    EXPECT_TRUE(reached.contains(QString::fromLatin1(control)))
+        << control << ": " << reached.join(", ").toStdString();
   while (focused() != "TBLJAWABAN") press(Qt::Key_Tab);
   press(Qt::Key_Down);
   press(Qt::Key_Return);

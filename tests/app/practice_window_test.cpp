@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLayout>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QLayout>
 #include <QTest>
 
 #include "practice/code.h"
-#include "screens/TLATIHAN.h"
+#include "practice_app/TLATIHAN.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -145,7 +145,9 @@ TEST_F(PracticeWindow, AWholeRoundMarksRightWrongRetriedAndRevealedAnswers) {
 TEST_F(PracticeWindow, ARoundPlayedByTheKeyboardAloneIsScoredAndRecorded) {
   const QString code = Code(practice::Topic::Quadratic, practice::Level::Easy, 5, 3);
   QJsonObject s = Act("practiceStart", QJsonObject{{"code", code}});
-  const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  const auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
   // A key where the focus is, as the keyboard gives it.
   const auto press = [this](Qt::Key key) {
     QWidget* target = QApplication::focusWidget();
@@ -234,8 +236,8 @@ TEST_F(PracticeWindow, FitsASmallScreenWithItsLargestProblem) {
   QSize largest = smallest();
   int fields = 0;
   for (int seed = 0; seed < practice::kSeedCount && fields < 13; ++seed) {
-    const QJsonObject s =
-        Act("practiceStart", QJsonObject{{"code", Code(practice::Topic::Conic, practice::Level::Hard, 5, seed)}});
+    const QJsonObject s = Act(
+        "practiceStart", QJsonObject{{"code", Code(practice::Topic::Conic, practice::Level::Hard, 5, seed)}});
     fields = static_cast<int>(s["labels"].toArray().size());
   }
   ASSERT_EQ(fields, 13);
@@ -273,13 +275,15 @@ TEST_F(PracticeWindow, LevelAndCountAreChosenApartAndAClickOnTheChosenOneKeepsIt
     return qobject_cast<const QAbstractButton*>(&session.control("TLATIHAN", name))->isChecked();
   };
   session.Click("TLATIHAN", "CBTOPIK2");
-  for (const char* click : {"RBSEDANG", "RBSEDANG", "RB10", "RB10", "RBSEDANG"}) session.Click("TLATIHAN", click);
+  for (const char* click : {"RBSEDANG", "RBSEDANG", "RB10", "RB10", "RBSEDANG"})
+    session.Click("TLATIHAN", click);
   EXPECT_TRUE(checked("RBSEDANG"));
   EXPECT_FALSE(checked("RBMUDAH"));
   EXPECT_TRUE(checked("RB10"));
   EXPECT_FALSE(checked("RB5"));
   session.Click("TLATIHAN", "BTMULAI");
-  const auto settings = practice::DecodeCode(Act("practiceState", QJsonValue())["code"].toString().toStdString());
+  const auto settings =
+      practice::DecodeCode(Act("practiceState", QJsonValue())["code"].toString().toStdString());
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->level, practice::Level::Medium);
   EXPECT_EQ(settings->count, 10);
@@ -371,8 +375,7 @@ TEST_F(PracticeWindow, TheKeyOfACodeIsTheRoundOfThatCode) {
     ASSERT_NE(working, std::string::npos);
     // The answers stand between their two headings.
     const std::string answered = printed.substr(answer, working - answer);
-    for (const QString& a : answers)
-      EXPECT_THAT(answered, HasSubstr(a.simplified().toStdString()));
+    for (const QString& a : answers) EXPECT_THAT(answered, HasSubstr(a.simplified().toStdString()));
     from = working;
   }
 }

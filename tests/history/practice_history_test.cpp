@@ -1,4 +1,4 @@
-#include "app/history/practice_history.h"
+#include "practice_app/practice_history.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

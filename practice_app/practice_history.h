@@ -106,7 +106,7 @@ struct MistakeToPractise {
   QString rightAnswer;
   QString lastWrongAnswer;
   qint64 lastWrongRound = 0;
-  int rightSince = 0;  // later rounds in which it was answered right (0 or 1)
+  int rightSince = 0;        // later rounds in which it was answered right (0 or 1)
   std::optional<int> place;  // its place in the round of `code`, where known
 };
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/history/mistakes_round.h"
-#include "app/history/practice_history.h"
 #include "app/widgets/form.h"
+#include "practice_app/mistakes_round.h"
+#include "practice_app/practice_history.h"
 
 class QKeyEvent;
 class QTextBrowser;

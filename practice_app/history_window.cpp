@@ -1,22 +1,22 @@
-#include "app/history/history_window.h"
+#include "practice_app/history_window.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QStandardPaths>
 #include <QKeyEvent>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "app/base/message_service.h"
 #include "app/export/export_commands.h"
 #include "app/export/safe_write.h"
-#include "app/history/practice_html.h"
-#include "app/history/practice_recorder.h"
 #include "app/widgets/picture.h"
 #include "app/widgets/result_table.h"
 #include "plot/share_chart.h"
+#include "practice_app/practice_html.h"
+#include "practice_app/practice_recorder.h"
 
 namespace matematika {
 

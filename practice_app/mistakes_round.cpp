@@ -1,4 +1,4 @@
-#include "app/history/mistakes_round.h"
+#include "practice_app/mistakes_round.h"
 
 #include "practice/code.h"
 #include "practice/random.h"
@@ -26,8 +26,8 @@ std::optional<practice::Level> LevelNamed(const QString& name) {
 
 }  // namespace
 
-std::optional<practice::Problem> ProblemOfCode(const QString& code, const QString& text, std::optional<int> place,
-                                               int* foundAt) {
+std::optional<practice::Problem> ProblemOfCode(const QString& code, const QString& text,
+                                               std::optional<int> place, int* foundAt) {
   const auto settings = practice::DecodeCode(code.toStdString());
   if (!settings) return std::nullopt;
   const std::string wanted = text.toStdString();

@@ -1,11 +1,11 @@
-#include "app/history/practice_recorder.h"
+#include "practice_app/practice_recorder.h"
 
 #include <QDateTime>
 #include <memory>
 #include <optional>
 
 #include "app/base/message_service.h"
-#include "app/history/practice_history.h"
+#include "practice_app/practice_history.h"
 
 namespace matematika {
 

@@ -67,8 +67,8 @@ class TLATIHAN : public Form {
   // A round of given problems (practising the mistakes), recorded under
   // `code`; `codes` are the problems' own practice codes and `places` their
   // places in the rounds of those codes.
-  void StartGivenRound(const QString& code, std::vector<practice::Problem> problems,
-                       const QStringList& codes, const QList<int>& places = {});
+  void StartGivenRound(const QString& code, std::vector<practice::Problem> problems, const QStringList& codes,
+                       const QList<int>& places = {});
 
  private:
   void BTMULAIClick();

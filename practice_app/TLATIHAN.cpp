@@ -1,4 +1,4 @@
-#include "screens/TLATIHAN.h"
+#include "practice_app/TLATIHAN.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,10 +18,10 @@
 
 #include "app/base/message_service.h"
 #include "app/export/screen_report.h"
-#include "app/history/practice_html.h"
-#include "app/history/practice_recorder.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/result_table.h"
+#include "practice_app/practice_html.h"
+#include "practice_app/practice_recorder.h"
 
 namespace matematika {
 
@@ -170,7 +170,8 @@ TLATIHAN::TLATIHAN() : Form(QStringLiteral("LATIHAN"), QStringLiteral("LATIHAN  
            {"BTPEMBAHASAN", "PEMBAHASAN", &TLATIHAN::BTPEMBAHASANClick},
            {"BTBUKA", "BUKA DI LAYAR", &TLATIHAN::BTBUKAClick},
            {"BTLANJUT", "BERIKUTNYA", &TLATIHAN::BTLANJUTClick}}) {
-    QPushButton* b = MakeButton(QString::fromLatin1(name), QString::fromUtf8(caption), [this, handler] { (this->*handler)(); });
+    QPushButton* b = MakeButton(QString::fromLatin1(name), QString::fromUtf8(caption),
+                                [this, handler] { (this->*handler)(); });
     b->setAutoDefault(true);  // Enter presses the button in focus
     actions->addWidget(b);
   }
@@ -363,7 +364,9 @@ void TLATIHAN::BeginRound(const QStringList& codes, const QList<int>& places) {
   ShowProblem();
 }
 
-double TLATIHAN::Now() const { return clock_.isValid() ? static_cast<double>(clock_.elapsed()) / 1000.0 : 0.0; }
+double TLATIHAN::Now() const {
+  return clock_.isValid() ? static_cast<double>(clock_.elapsed()) / 1000.0 : 0.0;
+}
 
 std::vector<std::string> TLATIHAN::TypedAnswers() const {
   std::vector<std::string> typed;
@@ -440,7 +443,8 @@ void TLATIHAN::ShowCheck(const practice::RoundPlay::Outcome& outcome) {
   if (outcome.kind == Kind::Unreadable) {
     // Nothing is counted; the first field that cannot be read says why.
     const Problem& p = play_.problems()[static_cast<size_t>(play_.current())];
-    const QString label = ReportLabel(QString::fromStdString(p.quantities[static_cast<size_t>(outcome.field)].label));
+    const QString label =
+        ReportLabel(QString::fromStdString(p.quantities[static_cast<size_t>(outcome.field)].label));
     const QString heading = outcome.reason == practice::kPointIsDecimal
                                 ? QStringLiteral("JAWABAN  %1  BELUM DINILAI  !!!").arg(label)
                                 : QStringLiteral("JAWABAN  %1  TIDAK DAPAT DIBACA  !!!").arg(label);
@@ -485,7 +489,8 @@ void TLATIHAN::BTPEMBAHASANClick() {
 
 void TLATIHAN::InsertIntoAnswer(const QString& text) {
   EditField* target = qobject_cast<EditField*>(focusWidget());
-  if (std::find(std::begin(answers_), std::end(answers_), target) == std::end(answers_) || !target->isVisible())
+  if (std::find(std::begin(answers_), std::end(answers_), target) == std::end(answers_) ||
+      !target->isVisible())
     target = answers_[0]->isVisible() ? answers_[0] : nullptr;
   if (!target) return;
   target->insert(text);
@@ -545,7 +550,8 @@ void TLATIHAN::FinishRound() {
     std::string text = p.text;
     std::replace(text.begin(), text.end(), '\n', ' ');
     rows.push_back({std::to_string(i + 1), text, practice::GivenText(play_.play(i)),
-                    Joined(practice::RightAnswerTexts(p)).toStdString(), practice::ResultMark(play_.play(i).state)});
+                    Joined(practice::RightAnswerTexts(p)).toStdString(),
+                    practice::ResultMark(play_.play(i).state)});
   }
   results_->setRows(std::move(rows));
   scoreLabel_->setText(QStringLiteral("%1  DARI  %2     WAKTU  %3")
@@ -565,7 +571,8 @@ void TLATIHAN::ShowKey(const RoundSettings& settings) {
   QStringList key;
   for (int i = 0; i < play_.count(); ++i) {
     const Problem& p = play_.problems()[static_cast<size_t>(i)];
-    key << QStringLiteral("SOAL  %1").arg(i + 1) << QString::fromStdString(p.text) << QStringLiteral("JAWABAN");
+    key << QStringLiteral("SOAL  %1").arg(i + 1) << QString::fromStdString(p.text)
+        << QStringLiteral("JAWABAN");
     if (p.noneIsRight) {
       key << QStringLiteral("TIDAK ADA");
     } else {
@@ -576,8 +583,8 @@ void TLATIHAN::ShowKey(const RoundSettings& settings) {
     key << QStringLiteral("PEMBAHASAN");
     for (const SolutionLine& line : p.solution) key << QString::fromStdString(line.text);
     key << QString();
-    all += "<p><b>SOAL  " + QString::number(i + 1) + "</b></p><p>" + ProblemHtml(p) + "</p>" + SolutionHtml(p) +
-           "<hr/>";
+    all += "<p><b>SOAL  " + QString::number(i + 1) + "</b></p><p>" + ProblemHtml(p) + "</p>" +
+           SolutionHtml(p) + "<hr/>";
   }
   results_->clearRows();
   scoreLabel_->clear();

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/history/practice_history.h"
 #include "practice/problem.h"
+#include "practice_app/practice_history.h"
 
 // Practising the mistakes again: a round ("ULANGI YANG SALAH") built from the
 // problems the history still lists as answered wrong.
@@ -30,7 +30,8 @@ struct GivenRound {
 // the code is not known (a newer program's) or holds no such problem. The
 // place of the problem comes back in `foundAt`.
 std::optional<practice::Problem> ProblemOfCode(const QString& code, const QString& text,
-                                               std::optional<int> place = std::nullopt, int* foundAt = nullptr);
+                                               std::optional<int> place = std::nullopt,
+                                               int* foundAt = nullptr);
 
 // The round of the mistakes: each the same problem, made again from its
 // code, or where that cannot be, a new problem of the same topic and level
