@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
-#include "app/history/practice_history.h"
 #include "app/no_display.h"
 #include "app/screen_registry.h"
 #include "app/shell.h"
+#include "practice_app/practice_history.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QVariant>
 #include <cstdint>
 
-#include "app/history/history_window.h"
-#include "app/history/practice_history.h"
-#include "app/history/practice_recorder.h"
+#include "practice_app/history_window.h"
+#include "practice_app/practice_history.h"
+#include "practice_app/practice_recorder.h"
 
 namespace {
 

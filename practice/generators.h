@@ -22,6 +22,6 @@ Problem CrossingProblem(Level level, SplitMix64& random);
 Problem LinearSystemProblem(Level level, SplitMix64& random);
 Problem MatrixProblem(Level level, SplitMix64& random);
 Problem ConicProblem(Level level, SplitMix64& random, int version);
-Problem StatisticsProblem(Level level, SplitMix64& random);
+Problem StatisticsProblem(Level level, SplitMix64& random, int version);
 
 }  // namespace matematika::practice

@@ -194,6 +194,34 @@ Matrix WithColumn(Matrix m, size_t column, const std::vector<Rational>& v) {
   return m;
 }
 
+std::string P(const Rational& r) { return Put(Surd(r)); }
+
+// "a·d − b·c" with the numbers of a 2 × 2 matrix put in.
+std::string CrossText(const Rational& a, const Rational& d, const Rational& b, const Rational& c) {
+  return P(a) + "·" + P(d) + " − " + P(b) + "·" + P(c);
+}
+
+// The minor of m without row i and column j, as a 2 × 2 cross: "(e·i − f·h)".
+std::string MinorText(const Matrix& m, size_t i, size_t j) {
+  std::vector<Rational> v;
+  for (size_t r = 0; r < 3; ++r)
+    for (size_t c = 0; c < 3; ++c)
+      if (r != i && c != j) v.push_back(m[r][c]);
+  return "(" + CrossText(v[0], v[3], v[1], v[2]) + ")";
+}
+
+// The working of a determinant: ad − bc for order 2, the expansion along the
+// first row by cofactors for order 3, each with its numbers.
+std::string DeterminantWorking(const std::string& name, const Matrix& m) {
+  if (m.size() == 2)
+    return name + " = ad − bc = " + CrossText(m[0][0], m[1][1], m[0][1], m[1][0]) + " = " +
+           RationalText(Determinant(m));
+  std::string sum;
+  for (size_t j = 0; j < 3; ++j)
+    sum += (j == 0 ? "" : j == 1 ? " − " : " + ") + P(m[0][j]) + "·" + MinorText(m, 0, j);
+  return name + " = a₁₁C₁₁ + a₁₂C₁₂ + a₁₃C₁₃ = " + sum + " = " + RationalText(Determinant(m));
+}
+
 Rational Cofactor(const Matrix& m, size_t i, size_t j) {
   Matrix minor;
   for (size_t r = 0; r < m.size(); ++r) {
@@ -262,7 +290,8 @@ Problem LinearSystemProblem(Level level, SplitMix64& random) {
   const Rational d = Determinant(m);
   s.Text("Aturan Cramer: D adalah determinan koefisien; Dx, Dy" + std::string(n == 3 ? ", Dz" : "") +
          " determinan dengan kolomnya diganti ruas kanan.");
-  s.Math("D = det " + MatrixText(m) + " = " + RationalText(d));
+  s.Math("D = det " + MatrixText(m));
+  s.Math(DeterminantWorking("D", m));
   static const char* const kLabels[] = {"NILAI   X  =", "NILAI  Y  =", "NILAI  Z  ="};
   if (d == 0) {
     s.Result("D = 0: sistem tidak mempunyai penyelesaian tunggal.");
@@ -272,8 +301,11 @@ Problem LinearSystemProblem(Level level, SplitMix64& random) {
     for (size_t j = 0; j < static_cast<size_t>(n); ++j) {
       const Rational dj = Determinant(WithColumn(m, j, rhs));
       const Rational v = dj / d;
-      s.Math(std::string("D") + kNames[j] + " = det " + MatrixText(WithColumn(m, j, rhs)) + " = " +
-             RationalText(dj) + ",  " + kNames[j] + " = D" + kNames[j] + "/D = " + RationalText(v));
+      const std::string name = std::string("D") + kNames[j];
+      s.Math(name + " = det " + MatrixText(WithColumn(m, j, rhs)));
+      s.Math(DeterminantWorking(name, WithColumn(m, j, rhs)));
+      s.Math(std::string(kNames[j]) + " = " + name + "/D = " + RationalText(dj) + "/" + P(d) + " = " +
+             RationalText(v));
       p.quantities.push_back(Field(kLabels[j], v));
     }
     std::string all;
@@ -339,7 +371,7 @@ Problem MatrixProblem(Level level, SplitMix64& random) {
   const Rational d = Determinant(a);
   p.text = "Tentukan determinan dan invers matriks A = " + MatrixText(a) +
            (level == Level::Hard ? " (jika ada)." : ".");
-  s.Math("det A = " + RationalText(d));
+  s.Math(DeterminantWorking("det A", a));
   if (d == 0) {
     s.Result("det A = 0: matriks singular, tidak mempunyai invers.");
     p.noneIsRight = true;
@@ -350,10 +382,22 @@ Problem MatrixProblem(Level level, SplitMix64& random) {
   } else {
     p.quantities.push_back(Field("DET  =", d));
     s.Text("Invers = adjoin/det; adjoin adalah transpos matriks kofaktor:");
+    if (n == 2) {
+      s.Math("adj A = [d  −b; −c  a] = [" + RationalText(a[1][1]) + "  " + RationalText(-a[0][1]) + "; " +
+             RationalText(-a[1][0]) + "  " + RationalText(a[0][0]) + "]");
+    } else {
+      // The nine cofactors, each a signed 2 × 2 minor.
+      for (size_t i = 0; i < 3; ++i)
+        for (size_t j = 0; j < 3; ++j) {
+          const std::string index = std::to_string(i + 1) + std::to_string(j + 1);
+          s.Math("C" + index + " = " + ((i + j) % 2 ? "−" : "+") + MinorText(a, i, j) + " = " +
+                 RationalText(Cofactor(a, i, j)));
+        }
+    }
     Matrix adj(static_cast<size_t>(n), std::vector<Rational>(static_cast<size_t>(n)));
     for (size_t i = 0; i < static_cast<size_t>(n); ++i)
       for (size_t j = 0; j < static_cast<size_t>(n); ++j) adj[j][i] = Cofactor(a, i, j);
-    s.Math("adj A = " + MatrixText(adj));
+    if (n == 3) s.Math("adj A = (Cᵢⱼ)ᵀ = " + MatrixText(adj));
     Matrix inv = adj;
     for (auto& row : inv)
       for (auto& v : row) v /= d;

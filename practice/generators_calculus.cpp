@@ -135,6 +135,8 @@ Problem LimitProblem(Level level, SplitMix64& random) {
            " pembilang dan penyebut sama-sama 0, jadi pembilang difaktorkan:");
     s.Math(PolynomialText(top) + " = (" + PolynomialText(bottom) + ")(" + PolynomialText(Polynomial{-t, 1}) +
            ")");
+    s.Text("Faktor (" + PolynomialText(bottom) + ") dicoret, sebab x ≠ " + std::to_string(r) +
+           " selama x → " + std::to_string(r) + ":");
     s.Math("lim (x → " + std::to_string(r) + ") (" + PolynomialText(Polynomial{-t, 1}) +
            ") = " + Put(Surd(r)) + " " + Signed(-t));
     s.Result("Limit = " + std::to_string(r - t));
@@ -180,8 +182,11 @@ Problem LimitProblem(Level level, SplitMix64& random) {
                       : std::to_string(k)) +
            factor + "(" + PolynomialText(Polynomial{-t, 1}) + ")");
     s.Math(PolynomialText(bottom) + " = " + factor + "(" + PolynomialText(Polynomial{-u, 1}) + ")");
+    s.Text("Faktor " + factor + " dicoret, sebab x ≠ " + std::to_string(r) + " selama x → " +
+           std::to_string(r) + "; x = " + std::to_string(r) + " dimasukkan ke sisanya:");
     s.Math("Limit = " + std::to_string(k) + "·(" + std::to_string(r) + " " + Signed(-t) + ")/(" +
-           std::to_string(r) + " " + Signed(-u) + ")");
+           std::to_string(r) + " " + Signed(-u) + ") = " + std::to_string(k) + "·" + Put(Surd(r - t)) + "/" +
+           Put(Surd(r - u)));
     s.Result("Limit = " + RationalText(v));
     p.quantities = {Field("LIMIT  =", v)};
     p.screen = LimitScreen(QuotientFormula(top, bottom), std::to_string(r));
@@ -301,9 +306,11 @@ Problem AreaProblem(Level level, SplitMix64& random) {
   Rational area = 0;
   std::string sum;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const Rational part = Evaluate(F, Rational(cuts[i + 1])) - Evaluate(F, Rational(cuts[i]));
+    const Rational upper = Evaluate(F, Rational(cuts[i + 1])), lower = Evaluate(F, Rational(cuts[i]));
+    const Rational part = upper - lower;
     s.Math("∫ dari " + std::to_string(cuts[i]) + " sampai " + std::to_string(cuts[i + 1]) + " f(x) dx = F(" +
-           std::to_string(cuts[i + 1]) + ") − F(" + std::to_string(cuts[i]) + ") = " + RationalText(part));
+           std::to_string(cuts[i + 1]) + ") − F(" + std::to_string(cuts[i]) + ") = " + RationalText(upper) +
+           " − " + Put(Surd(lower)) + " = " + RationalText(part));
     area += abs(part);
     sum += (sum.empty() ? "" : " + ") + RationalText(abs(part));
   }

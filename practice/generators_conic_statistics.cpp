@@ -172,9 +172,26 @@ Rational AtPosition(const std::vector<long>& sorted, const Rational& position) {
   return low + part * (high - low);
 }
 
+// "data ke-2,25 = x₂ + 0,25·(x₃ − x₂) = 7 + 0,25·(9 − 7) = 15/2": a position
+// between two data and the value read there.
+std::string PositionWorking(const std::vector<long>& sorted, const Rational& position) {
+  const Rational value = AtPosition(sorted, position);
+  std::string out = "data ke-" + TextbookNumber(position);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), position.get_num_mpz_t(), position.get_den_mpz_t());
+  const long i = whole.get_si();
+  const Rational part = position - i;
+  if (part != 0 && i >= 1 && i < static_cast<long>(sorted.size())) {
+    const long low = sorted[static_cast<size_t>(i - 1)], high = sorted[static_cast<size_t>(i)];
+    out += " = x" + Text(i) + " + " + TextbookNumber(part) + "·(x" + Text(i + 1) + " − x" + Text(i) +
+           ") = " + Text(low) + " + " + TextbookNumber(part) + "·(" + Text(high) + " − " + Text(low) + ")";
+  }
+  return out + " = " + TextbookNumber(value);
+}
+
 }  // namespace
 
-Problem StatisticsProblem(Level level, SplitMix64& random) {
+Problem StatisticsProblem(Level level, SplitMix64& random, int version) {
   Problem p;
   SolutionWriter s(p);
   if (level == Level::Hard) {
@@ -197,11 +214,12 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
     for (size_t i = 0; i < 5; ++i) {
       const Rational mid = Q(2 * (start + static_cast<long>(i) * width) + width - 1, 2);
       sum += mid * f[i];
-      sumText += (sumText.empty() ? "" : " + ") + Text(f[i]) + "·" + RationalText(mid);
+      sumText += (sumText.empty() ? "" : " + ") + Text(f[i]) + "·" + TextbookNumber(mid);
     }
     const Rational mean = sum / n;
-    s.Text("n = " + Text(n) + "; titik tengah kelas dikali frekuensinya:");
-    s.Math("rata-rata = Σ f·x / n = (" + sumText + ")/" + Text(n) + " = " + RationalText(mean));
+    s.Text("n = " + Text(n) + "; titik tengah kelas x dikali frekuensinya f:");
+    s.Math("Σ f·x = " + sumText + " = " + TextbookNumber(sum));
+    s.Math("rata-rata = Σ f·x / n = " + TextbookNumber(sum) + "/" + Text(n) + " = " + TextbookNumber(mean));
     // Median: the class where the cumulative frequency reaches n/2.
     const Rational half = Q(n, 2);
     long cumulative = 0;
@@ -209,16 +227,25 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
     while (Rational(cumulative + f[m]) < half) cumulative += f[m++];
     const Rational lower = Q(2 * (start + static_cast<long>(m) * width) - 1, 2);
     const Rational median = lower + (half - cumulative) / f[m] * width;
-    s.Math("median: kelas ke-" + Text(static_cast<long>(m) + 1) + ", L = " + RationalText(lower) + ", F = " +
-           Text(cumulative) + ", f = " + Text(f[m]) + ":  L + ((n/2 − F)/f)·c = " + RationalText(median));
+    s.Text("Median: n/2 = " + TextbookNumber(half) + " ada di kelas ke-" + Text(static_cast<long>(m) + 1) +
+           "; tepi bawahnya L = " + TextbookNumber(lower) +
+           ", frekuensi kumulatif sebelumnya F = " + Text(cumulative) + ", frekuensinya f = " + Text(f[m]) +
+           ", panjang kelas c = " + Text(width) + ":");
+    s.Math("median = L + ((n/2 − F)/f)·c = " + TextbookNumber(lower) + " + ((" + TextbookNumber(half) +
+           " − " + Text(cumulative) + ")/" + Text(f[m]) + ")·" + Text(width) + " = " +
+           TextbookNumber(median));
     const size_t mo = static_cast<size_t>(modal);
     const long d1 = f[mo] - (mo > 0 ? f[mo - 1] : 0), d2 = f[mo] - (mo < 4 ? f[mo + 1] : 0);
     const Rational modeLower = Q(2 * (start + modal * width) - 1, 2);
     const Rational mode = modeLower + Q(d1, d1 + d2) * width;
-    s.Math("modus: kelas ke-" + Text(modal + 1) + ", L = " + RationalText(modeLower) + ", d1 = " + Text(d1) +
-           ", d2 = " + Text(d2) + ":  L + (d1/(d1 + d2))·c = " + RationalText(mode));
-    s.Result("rata-rata = " + RationalText(mean) + ", median = " + RationalText(median) +
-             ", modus = " + RationalText(mode));
+    s.Text("Modus: kelas ke-" + Text(modal + 1) + " (frekuensi terbesar); L = " + TextbookNumber(modeLower) +
+           ", d1 = " + Text(f[mo]) + " − " + Text(mo > 0 ? f[mo - 1] : 0) + " = " + Text(d1) +
+           ", d2 = " + Text(f[mo]) + " − " + Text(mo < 4 ? f[mo + 1] : 0) + " = " + Text(d2) +
+           ", c = " + Text(width) + ":");
+    s.Math("modus = L + (d1/(d1 + d2))·c = " + TextbookNumber(modeLower) + " + (" + Text(d1) + "/(" +
+           Text(d1) + " + " + Text(d2) + "))·" + Text(width) + " = " + TextbookNumber(mode));
+    s.Result("rata-rata = " + TextbookNumber(mean) + ", median = " + TextbookNumber(median) +
+             ", modus = " + TextbookNumber(mode));
     p.quantities = {Field("Rata-rata  =", mean), Field("Median  =", median), Field("Modus  =", mode)};
     // The frequency-distribution screen's class table: lower and upper limit and frequency a line.
     std::string classes;
@@ -255,6 +282,11 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
     }
     if (ties == 1 && best > 1) break;
   } while (true);
+  // Up to version 2 the repeated value came first and, at MUDAH, usually was
+  // the mode; from version 3 the values are listed in a drawn order.
+  if (version >= 3)
+    for (size_t i = data.size() - 1; i > 0; --i)
+      std::swap(data[i], data[static_cast<size_t>(random.Int(0, static_cast<long>(i)))]);
   std::vector<long> sorted = data;
   std::sort(sorted.begin(), sorted.end());
   p.text = "Data: " + ListText(data) + ".";
@@ -262,11 +294,14 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
   for (long v : data) sum += v;
   const Rational mean = sum / n;
   s.Text("Data terurut: " + ListText(sorted) + ";  n = " + Text(n) + ".");
-  s.Math("rata-rata = " + RationalText(sum) + "/" + Text(n) + " = " + RationalText(mean));
+  std::string terms;
+  for (long v : sorted) terms += (terms.empty() ? "" : " + ") + Text(v);
+  s.Math("Σx = " + terms + " = " + RationalText(sum));
+  s.Math("rata-rata = Σx/n = " + RationalText(sum) + "/" + Text(n) + " = " + RationalText(mean));
   if (level == Level::Easy) {
     p.text += "\nTentukan rata-rata, median, modus dan jangkauannya.";
     const Rational median = AtPosition(sorted, Q(n + 1, 2));
-    s.Math("median = data ke-" + RationalText(Q(n + 1, 2)) + " = " + RationalText(median));
+    s.Math("median = " + PositionWorking(sorted, Q(n + 1, 2)));
     s.Math("modus = " + Text(modeValue) + " (paling sering muncul)");
     s.Math("jangkauan = " + Text(sorted.back()) + " − " + Text(sorted.front()) + " = " +
            Text(sorted.back() - sorted.front()));
@@ -282,15 +317,18 @@ Problem StatisticsProblem(Level level, SplitMix64& random) {
     for (int i = 0; i < 3; ++i) {
       const Rational position = Q((i + 1) * (n + 1), 4);
       quartiles[i] = AtPosition(sorted, position);
-      s.Math(std::string(names[i]) + " pada data ke-" + RationalText(position) + " = " +
-             RationalText(quartiles[i]));
+      s.Math(std::string(names[i]) + " = " + PositionWorking(sorted, position));
     }
     Rational squares = 0;
-    for (long v : data) squares += (v - mean) * (v - mean);
+    std::string deviations;
+    for (long v : sorted) {
+      squares += (v - mean) * (v - mean);
+      deviations += (deviations.empty() ? "" : " + ") + Put(Surd(Rational(v - mean))) + "²";
+    }
     const Rational variance = squares / n;
-    const std::string quotient = RationalText(squares) + "/" + Text(n);
-    s.Math("ragam = Σ(x − x̄)²/n = " + quotient +
-           (quotient == RationalText(variance) ? "" : " = " + RationalText(variance)));
+    s.Text("Simpangan tiap data dari x̄ = " + RationalText(mean) + ", dikuadratkan lalu dijumlah:");
+    s.Math("Σ(x − x̄)² = " + deviations + " = " + RationalText(squares));
+    s.Math("ragam = Σ(x − x̄)²/n = " + Put(Surd(squares)) + "/" + Text(n) + " = " + RationalText(variance));
     s.Result("rata-rata " + RationalText(mean) + ", Q1 " + RationalText(quartiles[0]) + ", Q2 " +
              RationalText(quartiles[1]) + ", Q3 " + RationalText(quartiles[2]) + ", ragam " +
              RationalText(variance));
@@ -335,7 +373,7 @@ Problem GenerateProblem(Topic topic, Level level, SplitMix64& random, int versio
       p = ConicProblem(level, random, version);
       break;
     case Topic::Statistics:
-      p = StatisticsProblem(level, random);
+      p = StatisticsProblem(level, random, version);
       break;
   }
   p.topic = topic;

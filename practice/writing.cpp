@@ -83,6 +83,50 @@ std::string Put(const Surd& v) {
   return t;
 }
 
+std::string TextbookNumber(const Rational& r) {
+  if (r.get_den() == 1) return RationalText(r);
+  mpz_class scale = 1;
+  int decimals = 0;
+  while (decimals < 6 && scale % r.get_den() != 0) {
+    scale *= 10;
+    ++decimals;
+  }
+  if (scale % r.get_den() != 0) return RationalText(r);
+  const mpz_class scaled = abs(r.get_num()) * (scale / r.get_den());
+  std::string digits = scaled.get_str();
+  if (digits.size() <= static_cast<size_t>(decimals))
+    digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+  digits.insert(digits.size() - static_cast<size_t>(decimals), ",");
+  return (r < 0 ? "−" : "") + digits;
+}
+
+std::string TidyWorking(std::string line) {
+  std::string out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char before = out.empty() ? ' ' : out.back();
+    const bool afterLetter = (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z');
+    if (line[i] == '-' && !afterLetter) {
+      out += "−";
+    } else {
+      out += line[i];
+    }
+  }
+  // Steps " = "-separated; a step equal to the one before it goes.
+  std::vector<std::string> steps;
+  for (size_t from = 0;;) {
+    const size_t at = out.find(" = ", from);
+    steps.push_back(out.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 3;
+  }
+  std::string tidy;
+  for (size_t k = 0; k < steps.size(); ++k) {
+    if (k > 0 && steps[k] == steps[k - 1]) continue;
+    tidy += (k ? " = " : "") + steps[k];
+  }
+  return tidy;
+}
+
 std::string Signed(const Rational& r) { return (r < 0 ? "− " : "+ ") + RationalText(abs(r)); }
 
 }  // namespace matematika::practice

@@ -29,16 +29,24 @@ std::string PolynomialFormula(const Polynomial& p);
 std::string NumberField(const Rational& r);
 // "(−3)" for a negative number put into a formula, "3" otherwise.
 std::string Put(const Surd& v);
+// A number as textbooks write it: a decimal with a decimal comma where it ends
+// ("70,5", "−2,25"), else a fraction ("1527/14").
+std::string TextbookNumber(const Rational& r);
 // "+ 3" or "− 3": a term after another.
 std::string Signed(const Rational& r);
+
+// A line of working as a teacher writes it: one minus sign "−" (a hyphen
+// after a letter, as in "rata-rata", stays), and no step that repeats the
+// one before it ("9/7 = 9/7" is "9/7").
+std::string TidyWorking(std::string line);
 
 // The worked solution of a problem, written line by line into it.
 class SolutionWriter {
  public:
   explicit SolutionWriter(Problem& problem) : lines_(problem.solution) {}
   void Text(std::string s) { lines_.push_back({SolutionLine::Kind::Text, std::move(s)}); }
-  void Math(std::string s) { lines_.push_back({SolutionLine::Kind::Math, std::move(s)}); }
-  void Result(std::string s) { lines_.push_back({SolutionLine::Kind::Result, std::move(s)}); }
+  void Math(std::string s) { lines_.push_back({SolutionLine::Kind::Math, TidyWorking(std::move(s))}); }
+  void Result(std::string s) { lines_.push_back({SolutionLine::Kind::Result, TidyWorking(std::move(s))}); }
   void Note(std::string s) { lines_.push_back({SolutionLine::Kind::Note, std::move(s)}); }
 
  private:

@@ -30,8 +30,9 @@
 //
 // A screen joins the program with its include here and its line below; see
 // screens/CMakeLists.txt for the steps of adding a screen.
-#include "app/history/history_window.h"
 #include "app/screen_registry.h"
+#include "practice_app/TLATIHAN.h"
+#include "practice_app/history_window.h"
 #include "screens/AKARKUADRAD.h"
 #include "screens/F1hyperBOLA.h"
 #include "screens/F1paraBOLA.h"
@@ -51,7 +52,6 @@
 #include "screens/GRAFIKTRIGONO1.h"
 #include "screens/INTTENTU.h"
 #include "screens/LUAS1.h"
-#include "screens/TLATIHAN.h"
 #include "screens/singgung2.h"
 
 namespace matematika {
@@ -95,7 +95,8 @@ std::vector<ScreenEntry> CalculatorScreens() {
           auto* window = new TRIWAYAT;
           window->SetRoundStarter([](Form& practice, const GivenRound& round) {
             if (auto* latihan = qobject_cast<TLATIHAN*>(&practice))
-              latihan->StartGivenRound(QString::fromLatin1(kMistakesRoundCode), round.problems, round.codes);
+              latihan->StartGivenRound(QString::fromLatin1(kMistakesRoundCode), round.problems, round.codes,
+                                       round.places);
           });
           return static_cast<Form*>(window);
         };

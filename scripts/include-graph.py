@@ -16,7 +16,7 @@ import os
 import re
 import sys
 
-ROOTS = ["engine", "plot", "app", "screens", "tools", "practice"]
+ROOTS = ["engine", "plot", "app", "screens", "tools", "practice", "practice_app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 

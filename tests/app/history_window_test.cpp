@@ -2,13 +2,17 @@
 // recorded as it is checked, the window's figures, a round of the mistakes
 // and how a problem leaves that list, the CSV for the teacher, the printed
 // page and the deletion.
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLayout>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "practice/code.h"
+#include "practice_app/practice_history.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -121,6 +125,60 @@ TEST_F(HistoryWindow, EveryCheckIsRecordedAndTheWindowShowsItsFigures) {
   EXPECT_EQ(h["answers"].toArray().size(), 1);
   EXPECT_EQ(Row(h, "topics", 0).mid(2, 2), (QStringList{"4", "75%"}));
   EXPECT_TRUE(h["boxes"].toArray().isEmpty());
+}
+
+// The window by the keyboard: Tab reaches the tables and every button up to
+// SELESAI, Enter on a row opens it, Escape closes the window.
+TEST_F(HistoryWindow, TheKeyboardReachesEveryTableAndButton) {
+  PlayRound();
+  Act("historyOpen");
+  const auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
+  const auto press = [this](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &session.form("TRIWAYAT"), key);
+    Session::Settle();
+  };
+  QStringList reached;
+  for (int i = 0; i < 30 && !reached.contains(focused()); ++i) {
+    reached << focused();
+    press(Qt::Key_Tab);
+  }
+  for (const char* control :
+       {"TBLTOPIK", "TBLPUTARAN", "TBLJAWABAN", "BTULANGI", "BTCETAK", "BTCSV", "BTHAPUS", "BTSELESAI"})
+    EXPECT_TRUE(reached.contains(QString::fromLatin1(control)))
+        << control << ": " << reached.join(", ").toStdString();
+  while (focused() != "TBLJAWABAN") press(Qt::Key_Tab);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  EXPECT_THAT(Act("historyState")["solution"].toString().toStdString(), HasSubstr("PEMBAHASAN"));
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(Dump("TRIWAYAT")["visible"].toBool());
+}
+
+// With rounds in it, the window's smallest size fits a work area of
+// 1280×720 (as at scale 1.5 on 1920×1080).
+TEST_F(HistoryWindow, FitsASmallScreen) {
+  PlayRound();
+  Act("historyState", QJsonArray{1, 1});
+  Form& window = session.form("TRIWAYAT");
+  if (window.layout()) window.layout()->activate();
+  const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+  EXPECT_LE(smallest.height(), 720 - 40 - 32) << smallest.width() << "x" << smallest.height();
+  EXPECT_LE(smallest.width(), 1280 - 16);
+}
+
+// The store names topics and levels as the practice library does, in the
+// order of their ids (older files get their ids from these names).
+TEST(HistoryNames, AreThePracticeNamesInIdOrder) {
+  QStringList topics, levels;
+  for (int t = 0; t < practice::kTopicCount; ++t)
+    topics << QString::fromLatin1(practice::TopicName(static_cast<practice::Topic>(t)));
+  for (int l = 0; l < practice::kLevelCount; ++l)
+    levels << QString::fromLatin1(practice::LevelName(static_cast<practice::Level>(l)));
+  EXPECT_EQ(HistoryTopicNames(), topics);
+  EXPECT_EQ(HistoryLevelNames(), levels);
 }
 
 TEST_F(HistoryWindow, AMistakesRoundAsksTheWrongProblemsUntilRightTwice) {

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/history/practice_history.h"
+#include "practice_app/practice_history.h"
 #include "tests/history/written_answer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/history/practice_history.h"
+#include "practice_app/practice_history.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -314,6 +314,9 @@ TEST_F(PracticeHistoryTest, MigratesAFirstSchemaFile) {
   EXPECT_EQ(answers[1].attempt, 1);
   EXPECT_EQ(answers[1].seconds, std::nullopt);
   EXPECT_EQ(answers[1].checkedAt, Utc(2026, 3, 2, 8, 2));
+  // The topic and level are known by their ids too; the place is not.
+  EXPECT_EQ((std::tuple{answers[1].topicId, answers[1].levelId, answers[1].place}),
+            (std::tuple{5, 0, std::optional<int>()}));
   // Wrong in the first round, right in the second: still to practise.
   const std::vector<MistakeToPractise> mistakes = history->Mistakes();
   ASSERT_EQ(mistakes.size(), 1u);
@@ -331,6 +334,46 @@ TEST_F(PracticeHistoryTest, MigratesAFirstSchemaFile) {
   history.reset();
   EXPECT_EQ(Pragma(path_, QStringLiteral("PRAGMA user_version")).toInt(), kHistorySchemaVersion);
   EXPECT_EQ(Pragma(path_, QStringLiteral("PRAGMA foreign_key_check")), QVariant());
+}
+
+// A file of the second schema gains each problem's identity: the ids of its
+// topic and level from their names, no place (its problems are found by
+// their text); answers recorded afterwards keep their place, and the
+// mistakes list hands it on.
+TEST_F(PracticeHistoryTest, MigratesASecondSchemaFileToProblemIdentity) {
+  ASSERT_TRUE(QDir().mkpath(folder_));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HISTORY_FIXTURES "/history-v2.sqlite"), path_));
+  QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  auto history = PracticeHistory::Open(folder_);
+  ASSERT_EQ(history->state(), HistoryState::Ready);
+  EXPECT_EQ(history->TakeNotice(), std::nullopt);
+  EXPECT_EQ(history->AnswerCount(), 2);
+  const std::vector<RoundSummary> rounds = history->Rounds();
+  ASSERT_EQ(rounds.size(), 1u);
+  const std::vector<CheckedAnswer> answers = history->AnswersOfRound(rounds[0].id);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ((std::tuple{answers[1].topicId, answers[1].levelId, answers[1].place, answers[1].attempt}),
+            (std::tuple{10, 0, std::optional<int>(), 2}));
+  std::vector<MistakeToPractise> mistakes = history->Mistakes();
+  ASSERT_EQ(mistakes.size(), 1u);
+  EXPECT_EQ((std::tuple{mistakes[0].code, mistakes[0].lastWrongAnswer, mistakes[0].place}),
+            (std::tuple{QStringLiteral("R69X6K"), QStringLiteral("5;  6;  1;  6"), std::optional<int>()}));
+
+  const auto round = history->StartRound({QStringLiteral("ULANGI"), Utc(2026, 5, 5, 7, 0), {}, {}});
+  ASSERT_TRUE(round);
+  CheckedAnswer again = answers[0];
+  again.round = *round;
+  again.code = QStringLiteral("CQ6EF4U");
+  again.problem = QStringLiteral("another");
+  again.place = 3;
+  again.checkedAt = Utc(2026, 5, 5, 7, 1);
+  ASSERT_TRUE(history->Record(again));
+  EXPECT_EQ(history->AnswersOfRound(*round).at(0).place, 3);
+  mistakes = history->Mistakes();
+  ASSERT_EQ(mistakes.size(), 2u);
+  EXPECT_EQ((std::tuple{mistakes[0].code, mistakes[0].place}), (std::tuple{QStringLiteral("CQ6EF4U"), 3}));
+  history.reset();
+  EXPECT_EQ(Pragma(path_, QStringLiteral("PRAGMA user_version")).toInt(), kHistorySchemaVersion);
 }
 
 // A file that cannot be read is set aside with its bytes as they were and a

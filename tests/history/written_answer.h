@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "app/history/practice_history.h"
+#include "practice_app/practice_history.h"
 
 namespace matematika::testing {
 

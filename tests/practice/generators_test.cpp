@@ -9,11 +9,14 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 #include "engine/evaluator.h"
 #include "engine/evaluator_settings.h"
 #include "engine/number_text.h"
+#include "practice/answer_reader.h"
+#include "practice/round.h"
 #include "practice/writing.h"
 
 namespace matematika::practice {
@@ -441,6 +444,8 @@ TEST_P(EveryGenerator, TenThousandProblemsAgreeWithAnIndependentRoute) {
     const Problem p = GenerateProblem(static_cast<Topic>(topic), static_cast<Level>(level), random);
     CheckLevelPromise(p);
     kChecks[topic](p);
+    // The answers as the key writes them are read back as right.
+    if (!p.noneIsRight) EXPECT_TRUE(CheckAnswers(p, RightAnswerTexts(p)).right) << p.text;
     sawNone = sawNone || p.noneIsRight;
   }
   // The special cases come up at SULIT where the topic has them.
@@ -469,6 +474,47 @@ TEST(ConicVersions, LaterVersionAddsFieldsAndDrawsNothingMore) {
         EXPECT_EQ(AnswerOf(now, q.label), AnswerOf(old, q.label)) << now.text;
       EXPECT_EQ(now.screen.fields, old.screen.fields);
     }
+}
+
+// From version 3 a round holds no problem twice, and single data is listed
+// in no telling order: the first value is no more often repeated, nor the
+// mode, than a value elsewhere in the list.
+TEST(RoundsOfVersionThree, HoldNoProblemTwiceAndNoPatternInTheData) {
+  RoundSettings s;
+  s.count = 20;
+  int rounds = 0;
+  for (int t = 0; t < kTopicCount; ++t)
+    for (int level = 0; level < kLevelCount; ++level)
+      for (int seed = 0; seed < kSeedCount; seed += 17) {
+        s.topics = {static_cast<Topic>(t)};
+        s.level = static_cast<Level>(level);
+        s.seed = seed;
+        std::set<std::string> texts;
+        for (const Problem& p : GenerateRound(s)) EXPECT_TRUE(texts.insert(p.text).second) << p.text;
+        ++rounds;
+      }
+  EXPECT_EQ(rounds, kTopicCount * kLevelCount * 16);
+  for (int level = 0; level < 2; ++level) {
+    int firstRepeated = 0, firstIsMode = 0, lastIsMode = 0;
+    constexpr int kProblems = 2000;
+    SplitMix64 random(77);
+    for (int i = 0; i < kProblems; ++i) {
+      const Problem p = StatisticsProblem(static_cast<Level>(level), random, 3);
+      const std::vector<Real> data = ListOf(Input(p, "EDDATA"));
+      firstRepeated += std::count(data.begin(), data.end(), data.front()) > 1;
+      if (level == 0) {
+        const Real mode = Answer(p, 2);
+        firstIsMode += data.front() == mode;
+        lastIsMode += data.back() == mode;
+      }
+    }
+    // In version 2 the first value was repeated in every problem.
+    EXPECT_LT(firstRepeated, kProblems * 3 / 4) << LevelName(static_cast<Level>(level));
+    if (level == 0) {
+      EXPECT_LT(firstIsMode, kProblems / 2);
+      EXPECT_NEAR(firstIsMode, lastIsMode, kProblems / 20);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TopicsAndLevels, EveryGenerator,

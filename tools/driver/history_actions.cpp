@@ -2,9 +2,9 @@
 
 #include <QJsonArray>
 
-#include "app/history/history_window.h"
 #include "app/widgets/result_table.h"
-#include "screens/TLATIHAN.h"
+#include "practice_app/TLATIHAN.h"
+#include "practice_app/history_window.h"
 #include "tools/driver/script.h"
 
 namespace matematika::testing {

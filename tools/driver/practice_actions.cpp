@@ -4,7 +4,7 @@
 #include <QJsonArray>
 
 #include "app/widgets/result_table.h"
-#include "screens/TLATIHAN.h"
+#include "practice_app/TLATIHAN.h"
 #include "tools/driver/script.h"
 
 namespace matematika::testing {

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/history/practice_history.h"
-#include "app/history/practice_recorder.h"
 #include "app/widgets/text_area.h"
 #include "app/widgets/undo_limit.h"
+#include "practice_app/practice_history.h"
+#include "practice_app/practice_recorder.h"
 
 namespace matematika::testing {
 

@@ -1,4 +1,4 @@
-#include "app/history/practice_history.h"
+#include "practice_app/practice_history.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +13,26 @@
 #include <functional>
 
 namespace matematika {
+
+const QStringList& HistoryTopicNames() {
+  static const QStringList names{QStringLiteral("NILAI FUNGSI"),
+                                 QStringLiteral("LIMIT"),
+                                 QStringLiteral("TURUNAN DAN GARIS SINGGUNG"),
+                                 QStringLiteral("INTEGRAL TERTENTU"),
+                                 QStringLiteral("LUAS DAERAH"),
+                                 QStringLiteral("PERSAMAAN KUADRAT"),
+                                 QStringLiteral("TITIK POTONG DUA FUNGSI"),
+                                 QStringLiteral("SISTEM PERSAMAAN LINEAR"),
+                                 QStringLiteral("MATRIKS"),
+                                 QStringLiteral("IRISAN KERUCUT"),
+                                 QStringLiteral("STATISTIKA")};
+  return names;
+}
+
+const QStringList& HistoryLevelNames() {
+  static const QStringList names{QStringLiteral("MUDAH"), QStringLiteral("SEDANG"), QStringLiteral("SULIT")};
+  return names;
+}
 
 namespace {
 
@@ -215,9 +235,45 @@ void AddPupilTryAndSeconds(QSqlDatabase db) {
               "CREATE INDEX problems_by_text ON problems(topic, level, problem, round_id, ok, wrong)"));
 }
 
+// "CASE upper(column) WHEN 'LIMIT' THEN 1 ... END": a name as its id.
+QString IdOfName(const QString& column, const QStringList& names) {
+  QString sql = QStringLiteral("CASE upper(%1)").arg(column);
+  for (int id = 0; id < names.size(); ++id)
+    sql += QStringLiteral(" WHEN '%1' THEN %2").arg(names[id]).arg(id);
+  return sql + QStringLiteral(" END");
+}
+
+// Version 3 keeps a problem by identity beside its texts: the topic's and
+// the level's ids and the problem's place in the round of its code (unknown
+// for older answers, whose problems are still found by their text).
+void AddProblemIdentity(QSqlDatabase db) {
+  for (const char* table : {"answers", "problems"}) {
+    for (const char* column : {"topic_id", "level_id", "place"})
+      Run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER")
+                  .arg(QLatin1String(table), QLatin1String(column)));
+    Run(db, QStringLiteral("UPDATE %1 SET topic_id = %2, level_id = %3")
+                .arg(QLatin1String(table), IdOfName(QStringLiteral("topic"), HistoryTopicNames()),
+                     IdOfName(QStringLiteral("level"), HistoryLevelNames())));
+  }
+  Run(db, QStringLiteral("DROP TRIGGER answer_into_problems"));
+  Run(db,
+      QStringLiteral(
+          "CREATE TRIGGER answer_into_problems AFTER INSERT ON answers BEGIN "
+          "INSERT INTO problems(round_id, topic, level, problem, code, right_answer, ok, wrong, "
+          "wrong_answer, "
+          "first_at, last_at, topic_id, level_id, place) VALUES (NEW.round_id, NEW.topic, NEW.level, "
+          "NEW.problem, NEW.code, NEW.right_answer, NEW.is_right, 1 - NEW.is_right, CASE WHEN NEW.is_right "
+          "THEN NULL ELSE NEW.answer END, NEW.checked_at, NEW.checked_at, NEW.topic_id, NEW.level_id, "
+          "NEW.place) ON CONFLICT(round_id, topic, level, problem) DO UPDATE SET "
+          "ok = max(ok, excluded.ok), wrong = max(wrong, excluded.wrong), "
+          "wrong_answer = coalesce(excluded.wrong_answer, wrong_answer), "
+          "first_at = min(first_at, excluded.first_at), last_at = max(last_at, excluded.last_at), "
+          "place = coalesce(place, excluded.place); END"));
+}
+
 using Migration = void (*)(QSqlDatabase);
 // migrations[v - 1] takes a file of version v - 1 to version v.
-constexpr Migration kMigrations[] = {CreateFirstSchema, AddPupilTryAndSeconds};
+constexpr Migration kMigrations[] = {CreateFirstSchema, AddPupilTryAndSeconds, AddProblemIdentity};
 static_assert(std::size(kMigrations) == kHistorySchemaVersion);
 
 // A free name beside `path` for a file that is set aside.
@@ -425,15 +481,21 @@ std::optional<qint64> PracticeHistory::StartRound(const RoundStart& round) {
   return id;
 }
 
+namespace {
+QVariant Id(int id) { return id >= 0 ? QVariant(id) : QVariant(QMetaType::fromType<int>()); }
+}  // namespace
+
 bool PracticeHistory::Record(const CheckedAnswer& answer) {
   return Write([&](QSqlDatabase db) {
     Run(db,
         QStringLiteral("INSERT INTO answers(round_id, code, topic, level, problem, answer, right_answer, "
-                       "is_right, try, seconds, checked_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "is_right, try, seconds, checked_at, topic_id, level_id, place) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {answer.round, Text(answer.code), Text(answer.topic), Text(answer.level), Text(answer.problem),
          Text(answer.answer), Text(answer.rightAnswer), answer.right ? 1 : 0, answer.attempt,
          answer.seconds ? QVariant(*answer.seconds) : QVariant(QMetaType::fromType<double>()),
-         StampText(answer.checkedAt)});
+         StampText(answer.checkedAt), Id(answer.topicId), Id(answer.levelId),
+         answer.place ? QVariant(*answer.place) : QVariant(QMetaType::fromType<int>())});
   });
 }
 
@@ -514,8 +576,7 @@ namespace {
 
 constexpr const char* kAnswerColumns =
     "a.round_id, a.code, a.topic, a.level, a.problem, a.answer, a.right_answer, a.is_right, a.try, "
-    "a.seconds, "
-    "a.checked_at";
+    "a.seconds, a.checked_at, a.topic_id, a.level_id, a.place";
 
 CheckedAnswer AnswerAt(const QSqlQuery& q, int first) {
   CheckedAnswer answer;
@@ -530,6 +591,9 @@ CheckedAnswer AnswerAt(const QSqlQuery& q, int first) {
   answer.attempt = q.value(first + 8).toInt();
   if (!q.value(first + 9).isNull()) answer.seconds = q.value(first + 9).toDouble();
   answer.checkedAt = StampTime(q.value(first + 10));
+  if (!q.value(first + 11).isNull()) answer.topicId = q.value(first + 11).toInt();
+  if (!q.value(first + 12).isNull()) answer.levelId = q.value(first + 12).toInt();
+  if (!q.value(first + 13).isNull()) answer.place = q.value(first + 13).toInt();
   return answer;
 }
 
@@ -547,21 +611,24 @@ std::vector<MistakeToPractise> PracticeHistory::Mistakes() {
   std::vector<MistakeToPractise> mistakes;
   // Per problem its last round with a wrong try (whose row keeps the latest
   // wrong answer), and the later rounds in which it was answered right.
-  Read(QStringLiteral(
-           "WITH wrong AS (SELECT topic, level, problem, MAX(round_id) AS round_id FROM problems "
-           "WHERE wrong GROUP BY topic, level, problem), "
-           "later AS MATERIALIZED (SELECT w.*, (SELECT COUNT(*) FROM problems p WHERE p.topic = w.topic "
-           "AND p.level = w.level AND p.problem = w.problem AND p.round_id > w.round_id AND p.ok) AS rights "
-           "FROM wrong w) "
-           "SELECT l.topic, l.level, l.problem, l.round_id, l.rights, x.code, x.right_answer, x.wrong_answer "
-           "FROM later l JOIN problems x ON x.round_id = l.round_id AND x.topic = l.topic AND x.level = "
-           "l.level "
-           "AND x.problem = l.problem WHERE l.rights < 2 ORDER BY l.round_id DESC, x.first_at"),
-       {}, [&](const QSqlQuery& q) {
-         mistakes.push_back({q.value(5).toString(), q.value(0).toString(), q.value(1).toString(),
-                             q.value(2).toString(), q.value(6).toString(), q.value(7).toString(),
-                             q.value(3).toLongLong(), q.value(4).toInt()});
-       });
+  Read(
+      QStringLiteral(
+          "WITH wrong AS (SELECT topic, level, problem, MAX(round_id) AS round_id FROM problems "
+          "WHERE wrong GROUP BY topic, level, problem), "
+          "later AS MATERIALIZED (SELECT w.*, (SELECT COUNT(*) FROM problems p WHERE p.topic = w.topic "
+          "AND p.level = w.level AND p.problem = w.problem AND p.round_id > w.round_id AND p.ok) AS rights "
+          "FROM wrong w) "
+          "SELECT l.topic, l.level, l.problem, l.round_id, l.rights, x.code, x.right_answer, x.wrong_answer, "
+          "x.place "
+          "FROM later l JOIN problems x ON x.round_id = l.round_id AND x.topic = l.topic AND x.level = "
+          "l.level "
+          "AND x.problem = l.problem WHERE l.rights < 2 ORDER BY l.round_id DESC, x.first_at"),
+      {}, [&](const QSqlQuery& q) {
+        mistakes.push_back({q.value(5).toString(), q.value(0).toString(), q.value(1).toString(),
+                            q.value(2).toString(), q.value(6).toString(), q.value(7).toString(),
+                            q.value(3).toLongLong(), q.value(4).toInt(),
+                            q.value(8).isNull() ? std::nullopt : std::optional<int>(q.value(8).toInt())});
+      });
   return mistakes;
 }
 

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -21,7 +22,14 @@ namespace matematika {
 // The history file's name inside its folder.
 inline constexpr const char* kHistoryFileName = "riwayat-latihan.sqlite";
 // The schema this program writes (PRAGMA user_version).
-inline constexpr int kHistorySchemaVersion = 2;
+inline constexpr int kHistorySchemaVersion = 3;
+
+// The practice topics' and levels' names in the order of their ids, as the
+// practice window records them: a file of an older schema gets its ids from
+// them. (The store stands without the practice library, which a build
+// without GMP leaves out.)
+const QStringList& HistoryTopicNames();
+const QStringList& HistoryLevelNames();
 
 // The folder the history lives in: the one given on the command line
 // (--data-dir), or else the user's data folder for the program.
@@ -51,6 +59,11 @@ struct CheckedAnswer {
   int attempt = 1;                // the try: 1, or 2 after a wrong first try
   std::optional<double> seconds;  // time taken; unknown for answers of old files
   QDateTime checkedAt;
+  // The problem by identity: its topic's and level's ids and its place in
+  // the round of `code`; unknown (-1, none) for answers of old files.
+  int topicId = -1;
+  int levelId = -1;
+  std::optional<int> place;
 };
 
 // A round as the history lists it.
@@ -93,7 +106,8 @@ struct MistakeToPractise {
   QString rightAnswer;
   QString lastWrongAnswer;
   qint64 lastWrongRound = 0;
-  int rightSince = 0;  // later rounds in which it was answered right (0 or 1)
+  int rightSince = 0;        // later rounds in which it was answered right (0 or 1)
+  std::optional<int> place;  // its place in the round of `code`, where known
 };
 
 // What became of the history file when it was opened.

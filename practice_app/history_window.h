@@ -5,10 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/history/mistakes_round.h"
-#include "app/history/practice_history.h"
 #include "app/widgets/form.h"
+#include "practice_app/mistakes_round.h"
+#include "practice_app/practice_history.h"
 
+class QKeyEvent;
 class QTextBrowser;
 
 // The window "RIWAYAT LATIHAN": what the practice history holds. Per topic
@@ -57,6 +58,7 @@ class TRIWAYAT : public Form {
   State state() const;
 
  private:
+  void keyPressEvent(QKeyEvent* event) override;
   void BTULANGIClick();
   void BTCETAKClick();
   void BTCSVClick();

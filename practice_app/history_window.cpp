@@ -1,9 +1,10 @@
-#include "app/history/history_window.h"
+#include "practice_app/history_window.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -11,11 +12,11 @@
 #include "app/base/message_service.h"
 #include "app/export/export_commands.h"
 #include "app/export/safe_write.h"
-#include "app/history/practice_html.h"
-#include "app/history/practice_recorder.h"
 #include "app/widgets/picture.h"
 #include "app/widgets/result_table.h"
 #include "plot/share_chart.h"
+#include "practice_app/practice_html.h"
+#include "practice_app/practice_recorder.h"
 
 namespace matematika {
 
@@ -78,6 +79,9 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
                                 this);
   connect(topicTable_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowChartOf(at.row()); });
+  // Enter on the row in focus opens it as a click does.
+  connect(topicTable_, &QAbstractItemView::activated, this,
+          [this](const QModelIndex& at) { ShowChartOf(at.row()); });
   topicRow->addWidget(topicTable_, 1);
   auto* chartColumn = new QVBoxLayout;
   chartTitle_ = new QLabel(this);
@@ -99,6 +103,9 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
   roundTable_->setMinimumHeight(90);
   connect(roundTable_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowRound(at.row()); });
+  // Enter on the row in focus opens it as a click does.
+  connect(roundTable_, &QAbstractItemView::activated, this,
+          [this](const QModelIndex& at) { ShowRound(at.row()); });
   column->addWidget(roundTable_, 1);
   roundTitle_ = new QLabel(this);
   roundTitle_->setObjectName(QStringLiteral("LBPUTARAN"));
@@ -117,10 +124,14 @@ TRIWAYAT::TRIWAYAT() : Form(QStringLiteral("RIWAYAT"), QStringLiteral("RIWAYAT  
   }
   connect(answerTable_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& at) { ShowAnswerSolution(at.row()); });
+  // Enter on the row in focus opens it as a click does.
+  connect(answerTable_, &QAbstractItemView::activated, this,
+          [this](const QModelIndex& at) { ShowAnswerSolution(at.row()); });
   column->addWidget(answerTable_, 1);
   solution_ = new QTextBrowser(this);
   solution_->setObjectName(QStringLiteral("TBPEMBAHASAN"));
   solution_->setMinimumHeight(80);
+  solution_->setTabChangesFocus(true);  // Tab goes on to the buttons
   column->addWidget(solution_, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -239,7 +250,7 @@ void TRIWAYAT::ShowAnswerSolution(int row) {
       QStringLiteral("<p><b>SOAL</b></p><p>%1</p><p>JAWABAN  :  %2  (%3)</p><p>JAWABAN  BENAR  :  %4</p>")
           .arg(Html(a.problem), Html(a.answer), a.right ? QStringLiteral("BENAR") : QStringLiteral("SALAH"),
                Html(a.rightAnswer));
-  if (const auto problem = ProblemOfCode(a.code, a.problem)) {
+  if (const auto problem = ProblemOfCode(a.code, a.problem, a.place)) {
     html += QStringLiteral("<p><b>PEMBAHASAN</b></p>") + SolutionHtml(*problem);
   } else {
     html +=
@@ -310,6 +321,15 @@ TRIWAYAT::State TRIWAYAT::state() const {
   s.roundShown = roundShown_;
   s.solution = solution_->toPlainText();
   return s;
+}
+
+void TRIWAYAT::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window as its close box does.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  Form::keyPressEvent(event);
 }
 
 }  // namespace matematika

@@ -1,4 +1,4 @@
-#include "app/history/mistakes_round.h"
+#include "practice_app/mistakes_round.h"
 
 #include "practice/code.h"
 #include "practice/random.h"
@@ -26,12 +26,22 @@ std::optional<practice::Level> LevelNamed(const QString& name) {
 
 }  // namespace
 
-std::optional<practice::Problem> ProblemOfCode(const QString& code, const QString& text) {
+std::optional<practice::Problem> ProblemOfCode(const QString& code, const QString& text,
+                                               std::optional<int> place, int* foundAt) {
   const auto settings = practice::DecodeCode(code.toStdString());
   if (!settings) return std::nullopt;
   const std::string wanted = text.toStdString();
-  for (practice::Problem& p : practice::GenerateRound(*settings)) {
-    if (p.text == wanted) return std::move(p);
+  std::vector<practice::Problem> round = practice::GenerateRound(*settings);
+  // By identity where the history knows the place; the text only confirms it.
+  if (place && *place >= 0 && *place < static_cast<int>(round.size()) &&
+      round[static_cast<size_t>(*place)].text == wanted) {
+    if (foundAt) *foundAt = *place;
+    return std::move(round[static_cast<size_t>(*place)]);
+  }
+  for (size_t i = 0; i < round.size(); ++i) {
+    if (round[i].text != wanted) continue;
+    if (foundAt) *foundAt = static_cast<int>(i);
+    return std::move(round[i]);
   }
   return std::nullopt;
 }
@@ -41,9 +51,11 @@ GivenRound MistakesRound(const std::vector<MistakeToPractise>& mistakes, std::ui
   practice::SplitMix64 random(seed);
   for (const MistakeToPractise& m : mistakes) {
     if (static_cast<int>(round.problems.size()) >= kMistakesRoundSize) break;
-    if (auto same = ProblemOfCode(m.code, m.problem)) {
+    int place = 0;
+    if (auto same = ProblemOfCode(m.code, m.problem, m.place, &place)) {
       round.problems.push_back(std::move(*same));
       round.codes << m.code;
+      round.places << place;
       continue;
     }
     const auto topic = TopicNamed(m.topic);
@@ -56,6 +68,7 @@ GivenRound MistakesRound(const std::vector<MistakeToPractise>& mistakes, std::ui
     settings.seed = random.Pick(practice::kSeedCount);
     round.problems.push_back(practice::GenerateRound(settings).front());
     round.codes << QString::fromStdString(practice::EncodeCode(settings));
+    round.places << 0;
   }
   return round;
 }

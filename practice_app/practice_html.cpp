@@ -1,4 +1,4 @@
-#include "app/history/practice_html.h"
+#include "practice_app/practice_html.h"
 
 #include <string>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "app/history/practice_recorder.h"
+#include "practice_app/practice_recorder.h"
 
 #include <QDateTime>
 #include <memory>
 #include <optional>
 
 #include "app/base/message_service.h"
-#include "app/history/practice_history.h"
+#include "practice_app/practice_history.h"
 
 namespace matematika {
 
@@ -60,6 +60,11 @@ class HistoryRecorder : public PracticeRecorder {
       checked.attempt = answer.attempt;
       checked.seconds = answer.seconds;
       checked.checkedAt = QDateTime::currentDateTime();
+      checked.topicId = static_cast<int>(answer.topic);
+      checked.levelId = static_cast<int>(answer.level);
+      checked.place = answer.problem >= 0 && answer.problem < round_.problemPlaces.size()
+                          ? round_.problemPlaces[answer.problem]
+                          : answer.problem;
       history.Record(checked);
     }
     ShowHistoryNotice();

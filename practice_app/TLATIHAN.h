@@ -8,9 +8,11 @@
 #include "app/widgets/form.h"
 #include "practice/answer_reader.h"
 #include "practice/round.h"
+#include "practice/round_play.h"
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QRadioButton;
 class QTextBrowser;
 class QTimer;
@@ -49,8 +51,9 @@ class TLATIHAN : public Form {
     QString solution;  // plain text of the shown solution
   };
   State state() const;
-  const std::vector<practice::AnswerRecord>& records() const { return records_; }
-  const std::vector<practice::Problem>& problems() const { return problems_; }
+  const std::vector<practice::AnswerRecord>& records() const { return play_.records(); }
+  const std::vector<practice::Problem>& problems() const { return play_.problems(); }
+  const practice::RoundPlay& round() const { return play_; }
 
   // The menu command's mode: the pupil's round or the teacher's key.
   void CommandRun(const QString& command) override;
@@ -62,9 +65,10 @@ class TLATIHAN : public Form {
   static constexpr int kAnswerFields = 15;
 
   // A round of given problems (practising the mistakes), recorded under
-  // `code`; `codes` are the problems' own practice codes.
-  void StartGivenRound(const QString& code, std::vector<practice::Problem> problems,
-                       const QStringList& codes);
+  // `code`; `codes` are the problems' own practice codes and `places` their
+  // places in the rounds of those codes.
+  void StartGivenRound(const QString& code, std::vector<practice::Problem> problems, const QStringList& codes,
+                       const QList<int>& places = {});
 
  private:
   void BTMULAIClick();
@@ -87,30 +91,31 @@ class TLATIHAN : public Form {
   void LoadProblems(const QString& code, std::vector<practice::Problem> problems);
   // Starts answering the loaded round; `codes` are its problems' own codes
   // when they differ from the round's.
-  void BeginRound(const QStringList& codes);
-  void ShowProblem(int index);
-  void Record(const std::vector<std::string>& answers, bool right);
-  void Decide(bool right);
+  void BeginRound(const QStringList& codes, const QList<int>& places = {});
+  // Shows the round's problem in front (none before and after a round).
+  void ShowProblem();
+  // The texts of the answer fields in use.
+  std::vector<std::string> TypedAnswers() const;
+  double Now() const;
+  // Shows what a check did: its marks, or the box of a field not read.
+  void ShowCheck(const practice::RoundPlay::Outcome& outcome);
+  // Hands the round's new records to the recorder.
+  void HandOnRecords();
   void FinishRound();
+  // Puts `text` into the answer field last in focus (the √, π and / keys).
+  void InsertIntoAnswer(const QString& text);
   void ShowKey(const practice::RoundSettings& settings);
   void UpdateStatus();
   void SetTitle(const QString& title);
 
+  void keyPressEvent(QKeyEvent* event) override;
+
   Stage stage_ = Stage::Choosing;
   practice::RoundSettings settings_;
   QString code_;
-  std::vector<practice::Problem> problems_;
-  std::vector<practice::AnswerRecord> records_;
-  // Per problem of the round: the pupil's last answer texts and the mark.
-  std::vector<QStringList> given_;
-  std::vector<bool> right_;
-  int current_ = 0;
-  int tries_ = 0;
-  bool decided_ = false;
-  int score_ = 0;
+  // The round being played, or the key's problems.
+  practice::RoundPlay play_;
   QElapsedTimer clock_;
-  qint64 problemStart_ = 0;
-  qint64 roundTime_ = 0;  // ms, fixed at the end
 
   QLabel* title_ = nullptr;
   QCheckBox* topics_[practice::kTopicCount] = {};
@@ -123,6 +128,7 @@ class TLATIHAN : public Form {
   QLabel* marks_[kAnswerFields] = {};
   QTextBrowser* solution_ = nullptr;
   ResultTable* results_ = nullptr;
+  QPlainTextEdit* keyText_ = nullptr;
   QLabel* dateLabel_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
   QTimer* ticker_ = nullptr;

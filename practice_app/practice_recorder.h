@@ -20,6 +20,8 @@ struct PracticeRoundInfo {
   // Per problem its own practice code, where the problems come from other
   // rounds (practising the mistakes); empty when every problem is the code's.
   QStringList problemCodes;
+  // Per problem its place in the round of its own code, beside problemCodes.
+  QList<int> problemPlaces;
 };
 
 class PracticeRecorder {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/history/practice_history.h"
 #include "practice/problem.h"
+#include "practice_app/practice_history.h"
 
 // Practising the mistakes again: a round ("ULANGI YANG SALAH") built from the
 // problems the history still lists as answered wrong.
@@ -22,12 +22,16 @@ inline constexpr int kMistakesRoundSize = 20;
 struct GivenRound {
   std::vector<practice::Problem> problems;
   QStringList codes;  // each problem's own practice code
+  QList<int> places;  // and its place in that code's round
 };
 
-// The problem of `code` whose text is `text`, made again from its code;
-// nothing when the code is not known (a newer program's) or holds no such
-// problem.
-std::optional<practice::Problem> ProblemOfCode(const QString& code, const QString& text);
+// The problem of `code` whose text is `text`, made again from its code: the
+// one at `place` where that is known, else the one of that text; nothing when
+// the code is not known (a newer program's) or holds no such problem. The
+// place of the problem comes back in `foundAt`.
+std::optional<practice::Problem> ProblemOfCode(const QString& code, const QString& text,
+                                               std::optional<int> place = std::nullopt,
+                                               int* foundAt = nullptr);
 
 // The round of the mistakes: each the same problem, made again from its
 // code, or where that cannot be, a new problem of the same topic and level
