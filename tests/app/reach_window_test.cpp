@@ -83,7 +83,8 @@ struct BesideCase {
   const char* what;
   QRect screen;  // the frame of the screen the steps explain
   QSize window;
-  QRect expected;  // the frame's top left and the window's size
+  QRect expected;         // the frame's top left and the window's size
+  QPoint screenExpected;  // where the screen's frame is then
 };
 
 // A work area of 1280 x 700 (a laptop of 1366 x 768 less its panel), a
@@ -92,20 +93,30 @@ TEST(StepsWindowPlace, BesideItsScreenWhereTheWorkAreaAllows) {
   const QRect work(0, 0, 1280, 700);
   const QSize frame(8, 30);
   const BesideCase cases[] = {
-      {"room on the right", {100, 40, 500, 400}, {720, 480}, {608, 40, 664, 480}},
-      {"room only on the left", {700, 40, 500, 400}, {720, 480}, {0, 40, 684, 480}},
-      {"no room either side: over it, inside the work area",
+      {"room on the right", {100, 40, 500, 400}, {720, 480}, {608, 40, 664, 480}, {100, 40}},
+      {"room only on the left", {700, 40, 500, 400}, {720, 480}, {0, 40, 684, 480}, {700, 40}},
+      {"no room either side: the screen moves to the left edge",
        {300, 40, 700, 400},
        {720, 480},
-       {552, 40, 720, 480}},
-      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}},
-      {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}},
+       {708, 40, 564, 480},
+       {0, 40}},
+      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}, {100, 300}},
+      {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}, {100, 0}},
+      {"a screen nearly as wide as the work area: over it",
+       {100, 40, 1150, 400},
+       {720, 480},
+       {552, 40, 720, 480},
+       {100, 40}},
   };
   for (const BesideCase& c : cases) {
-    const QRect placed = PlaceBesideIn(work, c.screen, c.window, frame, 360);
-    EXPECT_EQ(placed, c.expected) << c.what;
-    const QRect withFrame(placed.topLeft(), placed.size() + frame);
+    const BesidePlace placed = PlaceBesideIn(work, c.screen, c.window, frame, 360, 240);
+    EXPECT_EQ(placed.window, c.expected) << c.what;
+    EXPECT_EQ(placed.screen, c.screenExpected) << c.what;
+    const QRect withFrame(placed.window.topLeft(), placed.window.size() + frame);
     EXPECT_TRUE(work.contains(withFrame)) << c.what;
+    if (c.screen.width() < 1000) {
+      EXPECT_FALSE(withFrame.intersects(QRect(placed.screen, c.screen.size()))) << c.what;
+    }
   }
 }
 

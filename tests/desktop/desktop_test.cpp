@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+#include <string>
+
+#include "tests/desktop/desktop.h"
+
+// The program on a real X desktop under a window manager, as a pupil sees
+// it: which windows stay above which after clicks, where the steps window
+// opens, whether every window fits the screen.
+namespace matematika::testing {
+namespace {
+
+std::string Describe(const std::vector<DesktopWindow>& stacking) {
+  std::string text;
+  for (const DesktopWindow& window : stacking) {
+    text += "  \"" + window.title.toStdString() + "\" frame " + std::to_string(window.frame.x()) + ',' +
+            std::to_string(window.frame.y()) + ' ' + std::to_string(window.frame.width()) + 'x' +
+            std::to_string(window.frame.height()) + (window.transientFor ? " owned" : "") + '\n';
+  }
+  return text;
+}
+
+// Where a window lies in the stacking (bottom 0), or -1.
+int Level(const std::vector<DesktopWindow>& stacking, unsigned long id) {
+  for (size_t i = 0; i < stacking.size(); ++i) {
+    if (stacking[i].id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+class OnDesktop : public ::testing::Test {
+ protected:
+  // Starts a desktop of `size` with the program on it, or skips the test
+  // where the tools are missing. The test goes on when this answers true.
+  bool StartAt(QSize size) {
+    const QStringList missing = Desktop::MissingTools();
+    if (!missing.isEmpty()) {
+      [&] { GTEST_SKIP() << "not installed: " << missing.join(u' ').toStdString(); }();
+      return false;
+    }
+    desktop = std::make_unique<Desktop>(size);
+    QString why;
+    if (!desktop->Start(&why)) {
+      [&] { GTEST_SKIP() << why.toStdString(); }();
+      return false;
+    }
+    const bool started = desktop->StartProgram(&why);
+    EXPECT_TRUE(started) << why.toStdString();
+    return started;
+  }
+
+  // The intro's OK, by its keys: Tab from "SELESAI", which has the focus
+  // first; OK keeps the focus after.
+  void PressIntroOk() {
+    const auto intro = desktop->Intro();
+    ASSERT_TRUE(intro);
+    desktop->Activate(*intro);
+    if (!okFocused_) desktop->Key(QStringLiteral("Tab"));
+    okFocused_ = true;
+    desktop->Key(QStringLiteral("space"));
+    ASSERT_TRUE(desktop->WaitForWindow(QStringLiteral("MENU UTAMA"))) << Describe(desktop->Stacking());
+  }
+
+  // A main-menu command by keys from any window of the program: F10 opens
+  // the first menu at its first command, the menu `menu` places right of it,
+  // its command `item` places down.
+  void Command(int menu, int item) {
+    desktop->Key(QStringLiteral("F10"));
+    for (int i = 0; i < menu; ++i) desktop->Key(QStringLiteral("Right"));
+    for (int i = 0; i < item; ++i) desktop->Key(QStringLiteral("Down"));
+    desktop->Key(QStringLiteral("Return"));
+    Desktop::Settle(400);
+  }
+
+  // A point of the intro that no other window covers.
+  QPoint BareIntroPoint() const {
+    const std::vector<DesktopWindow> stacking = desktop->Stacking();
+    const auto intro = desktop->Intro();
+    for (int y = intro->client.bottom() - 5; y > intro->client.top(); y -= 20) {
+      for (int x = intro->client.right() - 5; x > intro->client.left(); x -= 20) {
+        const bool covered = std::any_of(stacking.begin(), stacking.end(), [&](const DesktopWindow& w) {
+          return w.id != intro->id && w.frame.contains(x, y);
+        });
+        if (!covered) return {x, y};
+      }
+    }
+    return intro->client.center();
+  }
+
+  std::unique_ptr<Desktop> desktop;
+
+ private:
+  bool okFocused_ = false;
+};
+
+// Every window but the intro lies above it and is owned by it.
+void ExpectAboveIntro(const Desktop& desktop) {
+  const std::vector<DesktopWindow> stacking = desktop.Stacking();
+  const auto intro = desktop.Intro();
+  ASSERT_TRUE(intro);
+  const int introLevel = Level(stacking, intro->id);
+  for (const DesktopWindow& window : stacking) {
+    if (window.id == intro->id) continue;
+    EXPECT_GT(Level(stacking, window.id), introLevel) << '"' << window.title.toStdString() << "\" below the intro\n"
+                                                      << Describe(stacking);
+    EXPECT_EQ(window.transientFor, intro->id) << '"' << window.title.toStdString() << "\" not owned by the intro";
+  }
+}
+
+TEST_F(OnDesktop, TheStartScreensComeAboveTheIntroOnItsOk) {
+  if (!StartAt({1366, 768})) return;
+  PressIntroOk();
+  Desktop::Settle(300);
+  ExpectAboveIntro(*desktop);
+  // A click on the intro and its OK again leave them there.
+  desktop->Click(BareIntroPoint());
+  ExpectAboveIntro(*desktop);
+  PressIntroOk();
+  ExpectAboveIntro(*desktop);
+}
+
+TEST_F(OnDesktop, AClickOnTheIntroLeavesEveryOpenWindowAboveIt) {
+  if (!StartAt({1366, 768})) return;
+  PressIntroOk();
+  Command(0, 0);  // UMUM, KALKULATOR
+  ASSERT_TRUE(desktop->WaitForWindow(QStringLiteral("KALKULATOR"))) << Describe(desktop->Stacking());
+  desktop->Key(QStringLiteral("F2"));
+  ASSERT_TRUE(desktop->WaitForWindow(QStringLiteral("LANGKAH PERHITUNGAN")));
+  desktop->Activate(*desktop->Window(QStringLiteral("KALKULATOR")));
+  desktop->Key(QStringLiteral("F1"));
+  ASSERT_TRUE(desktop->WaitForWindow(QStringLiteral("PETUNJUK"))) << Describe(desktop->Stacking());
+  Command(9, 0);  // LATIHAN, SOAL LATIHAN
+  Command(9, 2);  // LATIHAN, RIWAYAT LATIHAN
+  ASSERT_TRUE(desktop->WaitForWindow(QStringLiteral("RIWAYAT  LATIHAN"))) << Describe(desktop->Stacking());
+
+  desktop->Click(BareIntroPoint());
+  ExpectAboveIntro(*desktop);
+  const std::string shown = Describe(desktop->Stacking());
+  for (const char* title : {"KALKULATOR", "LANGKAH PERHITUNGAN", "PETUNJUK", "LATIHAN  SOAL", "RIWAYAT  LATIHAN",
+                            "MENU UTAMA"}) {
+    EXPECT_TRUE(desktop->Window(QString::fromUtf8(title))) << title << " not shown\n" << shown;
+  }
+  const std::string screenshot = qEnvironmentVariable("MATEMATIKA_DESKTOP_SHOTS").toStdString();
+  if (!screenshot.empty()) desktop->Screenshot(QDir(QString::fromStdString(screenshot)).filePath("intro-clicked.png"));
+}
+
+}  // namespace
+}  // namespace matematika::testing
