@@ -178,7 +178,7 @@ void Shell::PlaceOnFirstShow(QWidget& window) const {
 }
 
 BesidePlace PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
-                          int narrowest, int smallest) {
+                          int narrowest, int smallest, int screenNarrowest) {
   constexpr int kGap = 8;
   narrowest = std::min(size.width(), narrowest);
   smallest = std::min(narrowest, smallest);
@@ -186,7 +186,12 @@ BesidePlace PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& s
     return work.right() + 1 - (screen.right() + 1 + kGap) - frame.width();
   };
   const int roomLeft = beside.left() - kGap - work.left() - frame.width();
-  QPoint screen = beside.topLeft();
+  QRect screen = beside;
+  // At the left edge, as narrow as it can be while the window has its
+  // narrowest width right of it.
+  QRect aside = beside.translated(work.left() - beside.left(), 0);
+  aside.setWidth(std::clamp(work.width() - kGap - frame.width() - narrowest, std::min(screenNarrowest, beside.width()),
+                            beside.width()));
   int width = size.width();
   int x = 0;
   if (roomRightOf(beside) >= narrowest) {
@@ -195,11 +200,10 @@ BesidePlace PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& s
   } else if (roomLeft >= narrowest) {
     width = std::min(width, roomLeft);
     x = beside.left() - kGap - frame.width() - width;
-  } else if (const QRect aside = beside.translated(work.left() - beside.left(), 0);
-             roomRightOf(aside) >= smallest) {
-    // No room on either side: the screen moves to the left edge, the window
-    // takes the room right of it.
-    screen = aside.topLeft();
+  } else if (roomRightOf(aside) >= smallest) {
+    // No room on either side: the screen moves to the left edge (narrowed if
+    // it can be), the window takes the room right of it.
+    screen = aside;
     width = std::min(width, roomRightOf(aside));
     x = aside.right() + 1 + kGap;
   } else {
@@ -218,17 +222,19 @@ void Shell::PlaceBeside(QWidget& window, QWidget& screen) const {
     PlaceOnFirstShow(window);
     return;
   }
-  // The window manager's frame: as the screen's, until the window has its own.
-  const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.size()
-                                         : screen.frameGeometry().size() - screen.size();
+  // The window manager's frame: the most it may be, until the window has its own.
+  const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.size() : kFrameAtMost;
   // Never over the main menu's menu bar.
   QRect work = display->availableGeometry();
   if (const auto* menu = static_cast<const TPROGUT*>(Find(QStringLiteral("TPROGUT")))) {
     work.setTop(std::max(work.top(), MenuBarFoot(*menu, work) + kBelowMenuBar));
   }
-  const BesidePlace place =
-      PlaceBesideIn(work, screen.frameGeometry(), window.size(), frame, kNarrowestBeside, kSmallestBeside);
-  if (place.screen != screen.frameGeometry().topLeft()) screen.move(place.screen);
+  const QSize screenFrame = screen.frameGeometry().size() - screen.size();
+  const int screenNarrowest = screen.minimumSizeHint().expandedTo(screen.minimumSize()).width() + screenFrame.width();
+  const BesidePlace place = PlaceBesideIn(work, screen.frameGeometry(), window.size(), frame, kNarrowestBeside,
+                                          kSmallestBeside, screenNarrowest);
+  if (place.screen.size() != screen.frameGeometry().size()) screen.resize(place.screen.size() - screenFrame);
+  if (place.screen.topLeft() != screen.frameGeometry().topLeft()) screen.move(place.screen.topLeft());
   window.resize(place.window.size());
   window.move(place.window.topLeft());
 }

@@ -37,11 +37,11 @@ void InstallTranslation();
 QIcon ApplicationIcon();
 
 // Where a window opens beside a screen: the top left of its frame and its
-// size, and where the screen's frame moves to make room (its place unchanged
-// when it need not move).
+// size, and the screen's frame after it made room (unchanged when it need
+// not move).
 struct BesidePlace {
   QRect window;
-  QPoint screen;
+  QRect screen;
 };
 
 // Where a window of `size`, to which the window manager adds `frame`, opens
@@ -49,10 +49,12 @@ struct BesidePlace {
 // where there is room for it (at least `narrowest` wide, narrowed to the
 // room), else left of it. Where neither side has that room, the screen moves
 // to the left edge of the work area and the window opens right of it,
-// narrowed to the room there (at least `smallest` wide); only where even that
-// room is missing does it open over the screen. Never outside the work area.
+// narrowed to the room there (at least `smallest` wide); a screen that can
+// be narrower (down to the frame width `screenNarrowest`) is narrowed too,
+// as far as the window then has `narrowest`. Only where even that leaves
+// no room does the window open over the screen. Never outside the work area.
 BesidePlace PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
-                          int narrowest, int smallest);
+                          int narrowest, int smallest, int screenNarrowest);
 
 class Shell : public Navigation {
  public:

@@ -84,7 +84,9 @@ struct BesideCase {
   QRect screen;  // the frame of the screen the steps explain
   QSize window;
   QRect expected;         // the frame's top left and the window's size
-  QPoint screenExpected;  // where the screen's frame is then
+  QRect screenExpected;  // the screen's frame then
+  int screenNarrowest = 10000;  // the narrowest the screen's frame can be
+  bool covered = false;         // the window lies over the screen
 };
 
 // A work area of 1280 x 700 (a laptop of 1366 x 768 less its panel), a
@@ -93,30 +95,42 @@ TEST(StepsWindowPlace, BesideItsScreenWhereTheWorkAreaAllows) {
   const QRect work(0, 0, 1280, 700);
   const QSize frame(8, 30);
   const BesideCase cases[] = {
-      {"room on the right", {100, 40, 500, 400}, {720, 480}, {608, 40, 664, 480}, {100, 40}},
-      {"room only on the left", {700, 40, 500, 400}, {720, 480}, {0, 40, 684, 480}, {700, 40}},
+      {"room on the right", {100, 40, 500, 400}, {720, 480}, {608, 40, 664, 480}, {100, 40, 500, 400}},
+      {"room only on the left", {700, 40, 500, 400}, {720, 480}, {0, 40, 684, 480}, {700, 40, 500, 400}},
       {"no room either side: the screen moves to the left edge",
        {300, 40, 700, 400},
        {720, 480},
        {708, 40, 564, 480},
-       {0, 40}},
-      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}, {100, 300}},
-      {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}, {100, 0}},
+       {0, 40, 700, 400}},
+      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}, {100, 300, 500, 400}},
+      {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}, {100, 0, 500, 400}},
       {"a screen nearly as wide as the work area: over it",
        {100, 40, 1150, 400},
        {720, 480},
        {552, 40, 720, 480},
-       {100, 40}},
+       {100, 40, 1150, 400},
+       10000,
+       true},
+      {"a wide screen that can be narrower: narrowed at the left edge",
+       {100, 40, 1150, 400},
+       {720, 480},
+       {912, 40, 360, 480},
+       {0, 40, 904, 400},
+       800},
+      {"... but never narrower than it can be",
+       {100, 40, 1150, 400},
+       {720, 480},
+       {1008, 40, 264, 480},
+       {0, 40, 1000, 400},
+       1000},
   };
   for (const BesideCase& c : cases) {
-    const BesidePlace placed = PlaceBesideIn(work, c.screen, c.window, frame, 360, 240);
+    const BesidePlace placed = PlaceBesideIn(work, c.screen, c.window, frame, 360, 240, c.screenNarrowest);
     EXPECT_EQ(placed.window, c.expected) << c.what;
     EXPECT_EQ(placed.screen, c.screenExpected) << c.what;
     const QRect withFrame(placed.window.topLeft(), placed.window.size() + frame);
     EXPECT_TRUE(work.contains(withFrame)) << c.what;
-    if (c.screen.width() < 1000) {
-      EXPECT_FALSE(withFrame.intersects(QRect(placed.screen, c.screen.size()))) << c.what;
-    }
+    EXPECT_EQ(withFrame.intersects(placed.screen), c.covered) << c.what;
   }
 }
 

@@ -144,9 +144,11 @@ bool Desktop::Start(QString* why) {
   return managed;
 }
 
-bool Desktop::StartProgram(QString* why) {
+bool Desktop::StartProgram(QString* why, double scale) {
+  if (scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
   program_ = StartTool(QStringLiteral(MATEMATIKA_PROGRAM_PATH),
                        {QStringLiteral("--data-dir"), home_.filePath(QStringLiteral("riwayat"))});
+  qunsetenv("QT_SCALE_FACTOR");
   if (program_->state() != QProcess::Running) {
     *why = QStringLiteral("the program did not start");
     return false;
@@ -197,6 +199,14 @@ std::vector<DesktopWindow> Desktop::Stacking() const {
 std::optional<DesktopWindow> Desktop::Window(const QString& title) const {
   for (const DesktopWindow& window : Stacking()) {
     if (window.title == title) return window;
+  }
+  return std::nullopt;
+}
+
+std::optional<DesktopWindow> Desktop::Active() const {
+  const unsigned long id = Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULong();
+  for (const DesktopWindow& window : Stacking()) {
+    if (window.id == id) return window;
   }
   return std::nullopt;
 }

@@ -41,8 +41,11 @@ class Desktop {
 
   // Starts the X server and the window manager; on failure says why.
   bool Start(QString* why);
-  // Starts the program and waits for its intro screen.
-  bool StartProgram(QString* why);
+  // Starts the program and waits for its intro screen; `scale` is Qt's
+  // scale factor for it (QT_SCALE_FACTOR), 1 leaves it unset.
+  bool StartProgram(QString* why, double scale = 1);
+  // The window that has the focus.
+  std::optional<DesktopWindow> Active() const;
 
   // The managed windows, bottom to top.
   std::vector<DesktopWindow> Stacking() const;

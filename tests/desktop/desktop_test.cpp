@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "tests/desktop/desktop.h"
@@ -35,7 +37,7 @@ class OnDesktop : public ::testing::Test {
  protected:
   // Starts a desktop of `size` with the program on it, or skips the test
   // where the tools are missing. The test goes on when this answers true.
-  bool StartAt(QSize size) {
+  bool StartAt(QSize size, double scale = 1) {
     const QStringList missing = Desktop::MissingTools();
     if (!missing.isEmpty()) {
       [&] { GTEST_SKIP() << "not installed: " << missing.join(u' ').toStdString(); }();
@@ -47,7 +49,7 @@ class OnDesktop : public ::testing::Test {
       [&] { GTEST_SKIP() << why.toStdString(); }();
       return false;
     }
-    const bool started = desktop->StartProgram(&why);
+    const bool started = desktop->StartProgram(&why, scale);
     EXPECT_TRUE(started) << why.toStdString();
     return started;
   }
@@ -88,6 +90,16 @@ class OnDesktop : public ::testing::Test {
       }
     }
     return intro->client.center();
+  }
+
+  // Where MATEMATIKA_DESKTOP_SHOTS names a folder: runs `prepare` and saves
+  // the screen into the folder as `name`.
+  void Shot(const char* name, const std::function<void()>& prepare) {
+    const QString folder = qEnvironmentVariable("MATEMATIKA_DESKTOP_SHOTS");
+    if (folder.isEmpty()) return;
+    prepare();
+    Desktop::Settle(500);
+    EXPECT_TRUE(desktop->Screenshot(QDir(folder).filePath(QString::fromLatin1(name))));
   }
 
   std::unique_ptr<Desktop> desktop;
@@ -143,9 +155,103 @@ TEST_F(OnDesktop, AClickOnTheIntroLeavesEveryOpenWindowAboveIt) {
                             "MENU UTAMA"}) {
     EXPECT_TRUE(desktop->Window(QString::fromUtf8(title))) << title << " not shown\n" << shown;
   }
-  const std::string screenshot = qEnvironmentVariable("MATEMATIKA_DESKTOP_SHOTS").toStdString();
-  if (!screenshot.empty()) desktop->Screenshot(QDir(QString::fromStdString(screenshot)).filePath("intro-clicked.png"));
+  Shot("intro-clicked.png", [] {});
 }
+
+// Every screen of the main menu: its menu and command places (as Command
+// takes them) and its caption.
+struct MenuScreen {
+  int menu;
+  int item;
+  const char* title;
+};
+
+const MenuScreen kScreens[] = {
+    {0, 0, "KALKULATOR"},
+    {0, 1, "LIMIT"},
+    {1, 0, "LUAS"},
+    {1, 1, "GARIS  SINGGUNG"},
+    {1, 2, "INTEGRAL  TERTENTU"},
+    {2, 0, "PERKALIAN  MATRIK"},
+    {2, 1, "INVERS  DARI  SUATU    MATRIK"},
+    {3, 0, "ELIPS"},
+    {3, 1, "HYPERBOLA  1"},
+    {3, 2, "HYPERBOLA  2"},
+    {3, 3, "PARABOLA  1"},
+    {3, 4, "PARABOLA  2"},
+    {3, 5, "BOLA"},
+    {4, 0, "PRNYELESAIAN FUNGSI LINEAR"},
+    {5, 0, "DATA  TUNGGAL"},
+    {5, 1, "DISTRIBUSI  FREKUENSI"},
+    {6, 0, "SKALA SATU SATUAN"},
+    {6, 1, "SKALA Pi SATUAN"},
+    {7, 0, "AKAR  KUADRAD"},
+    {8, 0, "TITIK  POTONG"},
+    {9, 0, "LATIHAN  SOAL"},
+    {9, 2, "RIWAYAT  LATIHAN"},
+};
+
+class StepsBeside : public OnDesktop, public ::testing::WithParamInterface<QSize> {};
+
+// F2 on each screen: the steps window opens beside the screen, never over it.
+TEST_P(StepsBeside, TheStepsNeverCoverTheirScreen) {
+  if (!StartAt(GetParam())) return;
+  PressIntroOk();
+  for (const MenuScreen& screen : kScreens) {
+    SCOPED_TRACE(screen.title);
+    Command(screen.menu, screen.item);
+    const auto opened = desktop->Active();
+    ASSERT_TRUE(opened) << Describe(desktop->Stacking());
+    desktop->Key(QStringLiteral("F2"));
+    ASSERT_TRUE(desktop->WaitForWindow(QStringLiteral("LANGKAH PERHITUNGAN")));
+    Desktop::Settle(200);
+    const std::vector<DesktopWindow> stacking = desktop->Stacking();
+    const auto steps = desktop->Window(QStringLiteral("LANGKAH PERHITUNGAN"));
+    for (const DesktopWindow& window : stacking) {
+      if (window.id != opened->id) continue;
+      EXPECT_FALSE(window.frame.intersects(steps->frame)) << '"' << window.title.toStdString() << "\"\n"
+                                                          << Describe(stacking);
+      EXPECT_TRUE(QRect(QPoint(0, 0), GetParam()).contains(steps->frame)) << Describe(stacking);
+    }
+    // Escape closes the steps, which open anew beside the next screen.
+    desktop->Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(Desktop::WaitFor([&] { return !desktop->Window(QStringLiteral("LANGKAH PERHITUNGAN")); }));
+  }
+  if (GetParam().width() == 1366) Shot("calculator-steps.png", [&] {
+    Command(0, 0);
+    desktop->Key(QStringLiteral("F2"));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Laptops, StepsBeside, ::testing::Values(QSize(1366, 768), QSize(1280, 720)));
+
+struct Display {
+  QSize size;
+  double scale;
+};
+
+class SmallScreen : public OnDesktop, public ::testing::WithParamInterface<Display> {};
+
+// Every window, title bar and border included, lies inside the screen.
+TEST_P(SmallScreen, EveryWindowFitsTheScreen) {
+  if (!StartAt(GetParam().size, GetParam().scale)) return;
+  PressIntroOk();
+  const QRect whole(QPoint(0, 0), GetParam().size);
+  for (const MenuScreen& screen : kScreens) {
+    Command(screen.menu, screen.item);
+    desktop->Key(QStringLiteral("F1"));
+  }
+  desktop->Key(QStringLiteral("F2"));
+  Desktop::Settle(500);
+  const std::vector<DesktopWindow> stacking = desktop->Stacking();
+  EXPECT_GE(stacking.size(), std::size(kScreens) + 3);
+  for (const DesktopWindow& window : stacking) {
+    EXPECT_TRUE(whole.contains(window.frame)) << '"' << window.title.toStdString() << "\"\n" << Describe(stacking);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
+                         ::testing::Values(Display{{1280, 720}, 1}, Display{{1920, 1080}, 1.5}));
 
 }  // namespace
 }  // namespace matematika::testing
