@@ -146,7 +146,9 @@ bool Desktop::Start(QString* why) {
 
 bool Desktop::StartProgram(QString* why, double scale) {
   if (scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
-  program_ = StartTool(QStringLiteral(MATEMATIKA_PROGRAM_PATH),
+  // MATEMATIKA_DESKTOP_PROGRAM runs the same checks on another build.
+  const QString path = qEnvironmentVariable("MATEMATIKA_DESKTOP_PROGRAM", QStringLiteral(MATEMATIKA_PROGRAM_PATH));
+  program_ = StartTool(path,
                        {QStringLiteral("--data-dir"), home_.filePath(QStringLiteral("riwayat"))});
   qunsetenv("QT_SCALE_FACTOR");
   if (program_->state() != QProcess::Running) {
@@ -236,6 +238,11 @@ void Desktop::Settle(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); 
 
 void Desktop::Key(const QString& keys) const {
   Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+  Settle(150);
+}
+
+void Desktop::Type(const QString& text) const {
+  Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
   Settle(150);
 }
 

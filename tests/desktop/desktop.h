@@ -64,6 +64,8 @@ class Desktop {
   // Presses keys (xdotool's names: "F2", "Return", "alt+k") into the window
   // that has the focus.
   void Key(const QString& keys) const;
+  // Types a text into the control that has the focus.
+  void Type(const QString& text) const;
   // Makes the window the active one, as a click on its title bar does.
   void Activate(const DesktopWindow& window) const;
   // Clicks at a point of the screen.

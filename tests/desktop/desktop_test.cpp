@@ -155,7 +155,7 @@ TEST_F(OnDesktop, AClickOnTheIntroLeavesEveryOpenWindowAboveIt) {
                             "MENU UTAMA"}) {
     EXPECT_TRUE(desktop->Window(QString::fromUtf8(title))) << title << " not shown\n" << shown;
   }
-  Shot("intro-clicked.png", [] {});
+  Shot("desktop-intro-clicked.png", [] {});
 }
 
 // Every screen of the main menu: its menu and command places (as Command
@@ -217,8 +217,14 @@ TEST_P(StepsBeside, TheStepsNeverCoverTheirScreen) {
     desktop->Key(QStringLiteral("Escape"));
     ASSERT_TRUE(Desktop::WaitFor([&] { return !desktop->Window(QStringLiteral("LANGKAH PERHITUNGAN")); }));
   }
-  if (GetParam().width() == 1366) Shot("calculator-steps.png", [&] {
+  // The calculator worked once (x, Enter, F(x), Shift+Tab to OK), with its steps.
+  if (GetParam().width() == 1366) Shot("desktop-calculator-steps.png", [&] {
     Command(0, 0);
+    desktop->Type(QStringLiteral("2"));
+    desktop->Key(QStringLiteral("Return"));
+    desktop->Type(QStringLiteral("x^2+3*x"));
+    desktop->Key(QStringLiteral("shift+Tab"));
+    desktop->Key(QStringLiteral("space"));
     desktop->Key(QStringLiteral("F2"));
   });
 }
