@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 
+#include "app/FTARVOLI5.h"
 #include "app/export/export_commands.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/picture.h"
@@ -76,6 +77,65 @@ TEST_F(Reach, EscapeClosesTheStepsAndTheHelp) {
     QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
     Session::Settle();
     EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+  }
+}
+
+// F10 from any window opens the main menu's first menu at its first
+// command; F1 in the steps window opens the help of the screen they explain.
+TEST_F(Reach, F10OpensTheMainMenusAndF1WorksInTheSteps) {
+  OpenScreen("TFRKALKULATOR", "KALKUL");
+  session.Steps("TFRKALKULATOR");
+  auto& menu = static_cast<TPROGUT&>(session.form("TPROGUT"));
+  for (QWidget* window : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&session.shell().aids().steps())}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    window->activateWindow();
+    Session::Settle();
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F10);
+    Session::Settle();
+    EXPECT_EQ(Visible().front(), "TPROGUT");
+    QAction* open = menu.menuutama()->activeAction();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text().toStdString(), "UMUM");
+    ASSERT_NE(open->menu(), nullptr);
+    EXPECT_TRUE(open->menu()->isVisible());
+    ASSERT_NE(open->menu()->activeAction(), nullptr);
+    EXPECT_EQ(open->menu()->activeAction()->text().toStdString(), "KALKULATOR");
+    open->menu()->hide();
+    Session::Settle();
+  }
+
+  auto& steps = session.shell().aids().steps();
+  session.Steps("TFRKALKULATOR");
+  steps.activateWindow();
+  Session::Settle();
+  QTest::keyClick(steps.focusWidget() ? steps.focusWidget() : &steps, Qt::Key_F1);
+  Session::Settle();
+  EXPECT_EQ(session.DumpHelp()["page"].toString().toStdString(), "kalkulator.html");
+  EXPECT_TRUE(session.DumpHelp()["visible"].toBool());
+}
+
+// On the statistics screens Tab goes through the measures as they are shown:
+// each group down, the k fields of the deciles and percentiles in their rows.
+TEST_F(Reach, StatisticsTabFollowsTheMeasuresAsShown) {
+  struct Screen {
+    const char* className;
+    const char* command;
+    std::vector<std::string> order;  // from the first measure on
+  };
+  const Screen screens[] = {
+      {"TDATATUNGGAL",
+       "DATATUNGGAL1",
+       {"EDN", "EDJUMLAH", "EDRATA", "EDMEDIAN", "EDMIN", "EDMAKS", "EDJANGKAUAN", "EDMODUS", "EDQ1", "EDQ2", "EDQ3", "EDJAK", "EDSR", "EDRAGAM", "EDSB", "EDRAGAMS", "EDSBS", "EDSK",
+        "EDKDESIL", "EDDESIL", "EDKPERSENTIL", "EDPERSENTIL", "EDPAGARDALAM", "EDPAGARLUAR", "EDPENCILAN"}},
+      {"TDISTRIBUSI",
+       "DISTRIBUSIFREKUENSI1",
+       {"EDRATA", "EDMEDIAN", "EDQ1", "EDQ2", "EDQ3", "EDJAK", "EDSR", "EDRAGAM", "EDSB", "EDRAGAMS", "EDSBS", "EDSK",
+        "EDMODUS", "EDKDESIL", "EDDESIL", "EDKPERSENTIL", "EDPERSENTIL"}},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.className);
+    OpenScreen(screen.className, screen.command);
+    EXPECT_EQ(TabOrderFrom(QString::fromLatin1(screen.order.front().c_str()), screen.order.size()), screen.order);
   }
 }
 
@@ -348,6 +408,15 @@ TEST(ScreenReader, NamesAreTheLabelsAsThePupilReadsThem) {
       {"TPARA1", "EDP", "p dalam 4p"},
       {"TPARA2", "EDB", "b dalam (Y - b)"},
       {"TBOLA", "EDP", "r dalam r²"},
+      // Coefficients by their letter and place, the tangent's results by what they are.
+      {"TFORMAKAR", "EDa", "a, koefisien x² pada ax² + bx + c"},
+      {"TFORMAKAR", "EDb", "b, koefisien x pada ax² + bx + c"},
+      {"TFORMAKAR", "EDc", "c, suku tetap pada ax² + bx + c"},
+      {"TLINEAR", "ED1B2", "persamaan 2, koefisien y"},
+      {"TLINEAR", "ED1C1", "persamaan 1, ruas kanan"},
+      {"TLINEAR", "ED2C3", "persamaan 3, koefisien z (tiga variabel)"},
+      {"TFORMSINGGUNG", "EDA", "gradien m pada garis singgung y = mx + c"},
+      {"TFORMSINGGUNG", "EDB", "konstanta c pada garis singgung y = mx + c"},
   };
   for (const auto& c : cases) {
     QWidget& control = session.control(c.form, c.control);

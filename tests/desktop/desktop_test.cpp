@@ -253,6 +253,8 @@ TEST_P(SmallScreen, EveryWindowFitsTheScreen) {
   EXPECT_GE(stacking.size(), std::size(kScreens) + 3);
   for (const DesktopWindow& window : stacking) {
     EXPECT_TRUE(whole.contains(window.frame)) << '"' << window.title.toStdString() << "\"\n" << Describe(stacking);
+    // ... and is titled, as a task bar and a window list show it.
+    EXPECT_FALSE(window.title.trimmed().isEmpty()) << Describe(stacking);
   }
 }
 
