@@ -229,7 +229,10 @@ TEST_P(StepsBeside, TheStepsNeverCoverTheirScreen) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Laptops, StepsBeside, ::testing::Values(QSize(1366, 768), QSize(1280, 720)));
+INSTANTIATE_TEST_SUITE_P(Laptops, StepsBeside, ::testing::Values(QSize(1366, 768), QSize(1280, 720)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                           return std::to_string(info.param.width()) + 'x' + std::to_string(info.param.height());
+                         });
 
 struct Display {
   QSize size;
@@ -258,8 +261,12 @@ TEST_P(SmallScreen, EveryWindowFitsTheScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
-                         ::testing::Values(Display{{1280, 720}, 1}, Display{{1920, 1080}, 1.5}));
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen, ::testing::Values(Display{{1280, 720}, 1}, Display{{1920, 1080}, 1.5}),
+                         [](const ::testing::TestParamInfo<Display>& info) {
+                           return std::to_string(info.param.size.width()) + 'x' +
+                                  std::to_string(info.param.size.height()) +
+                                  (info.param.scale == 1 ? "" : "AtScale1point5");
+                         });
 
 }  // namespace
 }  // namespace matematika::testing
