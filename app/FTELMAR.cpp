@@ -12,7 +12,8 @@
 
 namespace matematika {
 
-TFRMKUNCI::TFRMKUNCI(Navigation& shell) : Form(QStringLiteral("FRMKUNCI"), QString()), shell_(shell) {
+TFRMKUNCI::TFRMKUNCI(Navigation& shell)
+    : Form(QStringLiteral("FRMKUNCI"), QStringLiteral("SELAMAT DATANG")), shell_(shell) {
   PaintShellBackground(this);
 
   auto* column = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -10,12 +11,15 @@
 #include <QTranslator>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "app/FTARVOLI5.h"
 #include "app/FTELMAR.h"
 #include "app/base/message_service.h"
 #include "app/export/export_commands.h"
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/x11_owner.h"
 #include "engine/evaluation_precision.h"
 
 namespace matematika {
@@ -122,11 +126,16 @@ Form* Shell::Find(const QString& className) const {
 }
 
 void Shell::Show(const QString& className) {
-  if (className == QLatin1String("TPROGUT") && !startScreensAboveIntro_) {
-    startScreensAboveIntro_ = true;
+  if (className == QLatin1String("TPROGUT")) {
+    // The screens shown from the start come up from behind the intro screen
+    // with the main menu (on every OK of the intro: one may have been
+    // clicked behind it again), the main menu then over them.
     for (Slot& slot : slots_) {
-      if (slot.visibleAtStart && slot.form) KeepAboveIntro(*slot.form);
+      if (!slot.visibleAtStart || !slot.form) continue;
+      if (!startScreensAboveIntro_) KeepAboveIntro(*slot.form);
+      if (slot.form->isVisible()) slot.form->raise();
     }
+    startScreensAboveIntro_ = true;
   }
   if (Form* form = Find(className)) {
     PlaceOnFirstShow(*form);
@@ -135,11 +144,16 @@ void Shell::Show(const QString& className) {
 }
 
 void Shell::PlaceOnFirstShow(QWidget& window) const {
-  // Before its first show, a screen larger than the work area learns to scroll.
+  // Before its first show, a screen larger than the room under the main
+  // menu's menu bar learns to scroll.
   auto* form = qobject_cast<Form*>(&window);
-  if (form && !window.isVisible() && form != slots_.front().form.get()) {
+  auto* menu = static_cast<TPROGUT*>(Find(QStringLiteral("TPROGUT")));
+  if (form && !window.isVisible() && form != slots_.front().form.get() && form != menu) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      form->FitWithin(screen->availableGeometry().size() - kFrameAtMost);
+      QSize room = screen->availableGeometry().size() - kFrameAtMost;
+      if (menu) room.rheight() -= MenuBarFoot(*menu, screen->availableGeometry()) + kBelowMenuBar -
+                                  screen->availableGeometry().top();
+      form->FitWithin(room);
     }
   }
   // A window moved before (by this placement, by its own set-up as the intro
@@ -150,68 +164,139 @@ void Shell::PlaceOnFirstShow(QWidget& window) const {
   const QRect work = screen->availableGeometry();
   const QSize size = window.frameGeometry().size().expandedTo(window.sizeHint());
   const int x = work.x() + std::max(0, (work.width() - size.width()) / 2);
-  auto* menu = static_cast<TPROGUT*>(Find(QStringLiteral("TPROGUT")));
   if (&window == menu || !menu) {
     // The main menu at the top of the work area.
     window.move(x, work.y());
     return;
   }
   // Every other window centred, but never above the foot of the main menu's
-  // menu bar, so that it cannot hide the menu bar.
+  // menu bar, so that it cannot hide the menu bar, nor below the work area,
+  // which comes first.
   const int centred = work.y() + (work.height() - size.height()) / 2;
-  window.move(x, std::max(centred, MenuBarFoot(*menu, work) + kBelowMenuBar));
+  const int lowest = std::max(work.y(), work.bottom() + 1 - size.height() - kFrameAtMost.height());
+  window.move(x, std::min(std::max(centred, MenuBarFoot(*menu, work) + kBelowMenuBar), lowest));
 }
 
-QRect PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
-                    int narrowest) {
+BesidePlace PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
+                          int narrowest, int smallest, int screenNarrowest) {
   constexpr int kGap = 8;
   narrowest = std::min(size.width(), narrowest);
-  const int roomRight = work.right() + 1 - (beside.right() + 1 + kGap) - frame.width();
+  smallest = std::min(narrowest, smallest);
+  const auto roomRightOf = [&](const QRect& screen) {
+    return work.right() + 1 - (screen.right() + 1 + kGap) - frame.width();
+  };
   const int roomLeft = beside.left() - kGap - work.left() - frame.width();
+  QRect screen = beside;
+  // At the left edge, as narrow as it can be while the window has its
+  // narrowest width right of it.
+  QRect aside = beside.translated(work.left() - beside.left(), 0);
+  aside.setWidth(std::clamp(work.width() - kGap - frame.width() - narrowest, std::min(screenNarrowest, beside.width()),
+                            beside.width()));
   int width = size.width();
   int x = 0;
-  if (roomRight >= narrowest) {
-    width = std::min(width, roomRight);
+  if (roomRightOf(beside) >= narrowest) {
+    width = std::min(width, roomRightOf(beside));
     x = beside.right() + 1 + kGap;
   } else if (roomLeft >= narrowest) {
     width = std::min(width, roomLeft);
     x = beside.left() - kGap - frame.width() - width;
+  } else if (roomRightOf(aside) >= smallest) {
+    // No room on either side: the screen moves to the left edge (narrowed if
+    // it can be), the window takes the room right of it.
+    screen = aside;
+    width = std::min(width, roomRightOf(aside));
+    x = aside.right() + 1 + kGap;
   } else {
-    // No room on either side: over the screen, inside the work area.
+    // A screen nearly as wide as the work area: over it, inside the work area.
     width = std::min(width, work.width() - frame.width());
     x = std::max(work.left(), work.right() + 1 - frame.width() - width);
   }
   const int height = std::min(size.height(), work.height() - frame.height());
   const int y = std::clamp(beside.top(), work.top(), work.bottom() + 1 - frame.height() - height);
-  return {x, y, width, height};
+  return {{x, y, width, height}, screen};
 }
 
-void Shell::PlaceBeside(QWidget& window, const QWidget& screen) const {
+void Shell::PlaceBeside(QWidget& window, QWidget& screen) const {
   const QScreen* display = screen.screen() ? screen.screen() : QGuiApplication::primaryScreen();
   if (!display || !screen.isVisible()) {
     PlaceOnFirstShow(window);
     return;
   }
-  // The window manager's frame: as the screen's, until the window has its own.
-  const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.size()
-                                         : screen.frameGeometry().size() - screen.size();
+  // The window manager's frame: the most it may be, until the window has its own.
+  const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.size() : kFrameAtMost;
   // Never over the main menu's menu bar.
   QRect work = display->availableGeometry();
   if (const auto* menu = static_cast<const TPROGUT*>(Find(QStringLiteral("TPROGUT")))) {
     work.setTop(std::max(work.top(), MenuBarFoot(*menu, work) + kBelowMenuBar));
   }
-  const QRect place = PlaceBesideIn(work, screen.frameGeometry(), window.size(), frame, kNarrowestBeside);
-  window.resize(place.size());
-  window.move(place.topLeft());
+  const QSize screenFrame = screen.frameGeometry().size() - screen.size();
+  const int screenNarrowest = screen.minimumSizeHint().expandedTo(screen.minimumSize()).width() + screenFrame.width();
+  const BesidePlace place = PlaceBesideIn(work, screen.frameGeometry(), window.size(), frame, kNarrowestBeside,
+                                          kSmallestBeside, screenNarrowest);
+  if (place.screen.size() != screen.frameGeometry().size()) screen.resize(place.screen.size() - screenFrame);
+  if (place.screen.topLeft() != screen.frameGeometry().topLeft()) screen.move(place.screen.topLeft());
+  window.resize(place.window.size());
+  window.move(place.window.topLeft());
 }
+
+void Shell::OpenMainMenu() {
+  Show(QStringLiteral("TPROGUT"));
+  auto* menu = static_cast<TPROGUT*>(Find(QStringLiteral("TPROGUT")));
+  if (!menu) return;
+  menu->activateWindow();
+  QMenuBar* bar = menu->menuutama();
+  // The first menu opens at its first command; the arrow keys go on from there.
+  const QList<QAction*> menus = bar->actions();
+  if (menus.isEmpty()) return;
+  bar->setActiveAction(menus.front());
+  if (QMenu* first = menus.front()->menu(); first && !first->actions().isEmpty()) {
+    first->setActiveAction(first->actions().front());
+  }
+}
+
+namespace {
+
+// Runs `run` once `window` has its native window: now, or as it first shows.
+class WhenNative : public QObject {
+ public:
+  WhenNative(QWidget& window, std::function<void()> run) : QObject(&window), run_(std::move(run)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      run_();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> run_;
+};
+
+}  // namespace
 
 void Shell::KeepAboveIntro(QWidget& window) const {
   QWidget* intro = slots_.front().form.get();
   if (!intro || &window == intro) return;
-  // Both need their native windows to name one the owner of the other.
-  intro->winId();
-  window.winId();
-  window.windowHandle()->setTransientParent(intro->windowHandle());
+  const auto own = [&window, intro] {
+    intro->winId();
+    window.windowHandle()->setTransientParent(intro->windowHandle());
+    // Qt tells an X11 window manager of that only for dialogs.
+    KeepOwnedOnX11(window, *intro);
+  };
+  // A window that has not shown yet gets its native window as it shows.
+  // Made now, before its first place is set, it would be told to the window
+  // manager as the place of the window inside its frame: its title bar
+  // could land above the screen.
+  if (window.windowHandle()) {
+    own();
+  } else {
+    new WhenNative(window, own);
+  }
 }
 
 bool Shell::KeptAboveIntro(const QWidget& window) const {

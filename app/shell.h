@@ -36,13 +36,25 @@ void InstallTranslation();
 // The program's icon, carried by every window.
 QIcon ApplicationIcon();
 
+// Where a window opens beside a screen: the top left of its frame and its
+// size, and the screen's frame after it made room (unchanged when it need
+// not move).
+struct BesidePlace {
+  QRect window;
+  QRect screen;
+};
+
 // Where a window of `size`, to which the window manager adds `frame`, opens
-// beside a screen whose frame is `beside`, within `work`: the top left of its
-// frame and its size. Right of the screen where there is room for it (at
-// least `narrowest` wide, narrowed to the room), else left of it, else over
-// it; never outside the work area.
-QRect PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
-                    int narrowest);
+// beside a screen whose frame is `beside`, within `work`. Right of the screen
+// where there is room for it (at least `narrowest` wide, narrowed to the
+// room), else left of it. Where neither side has that room, the screen moves
+// to the left edge of the work area and the window opens right of it,
+// narrowed to the room there (at least `smallest` wide); a screen that can
+// be narrower (down to the frame width `screenNarrowest`) is narrowed too,
+// as far as the window then has `narrowest`. Only where even that leaves
+// no room does the window open over the screen. Never outside the work area.
+BesidePlace PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& size, const QSize& frame,
+                          int narrowest, int smallest, int screenNarrowest);
 
 class Shell : public Navigation {
  public:
@@ -78,8 +90,11 @@ class Shell : public Navigation {
   void PlaceOnFirstShow(QWidget& window) const override;
   // Where the steps window opens for `screen`: beside it, right or left,
   // where the work area has room (the window narrowed down to a readable
-  // width if need be), and over it only where neither side has room.
-  void PlaceBeside(QWidget& window, const QWidget& screen) const override;
+  // width if need be); where neither side has room the screen moves to the
+  // left edge to make room, and only a screen too wide for that is covered.
+  void PlaceBeside(QWidget& window, QWidget& screen) const override;
+  // The main menu in front with its first menu open (F10 on any window).
+  void OpenMainMenu() override;
 
   // Keeps `window` above the intro screen, as a dialog stays above its main
   // window: a click on the intro screen, which fills the work area, can then
@@ -108,6 +123,9 @@ class Shell : public Navigation {
   static constexpr QSize kFrameAtMost{16, 40};
   // The steps window beside a screen is never narrower than this.
   static constexpr int kNarrowestBeside = 360;
+  // ... unless the screen had to move aside for it: then it takes the room
+  // there is down to this.
+  static constexpr int kSmallestBeside = 240;
   // The screen row of the foot of the main menu's menu bar.
   int MenuBarFoot(const TPROGUT& menu, const QRect& work) const;
 

@@ -114,6 +114,10 @@ TFORMAKAR::TFORMAKAR() : Form("FORMAKAR", "AKAR  KUADRAD   DARI   FUNGSI  KUADRA
        ReportEntry::Value("X2   =", "EDX2"), ReportEntry::Value("X1 +  X2   =", "EDJUMLAH"),
        ReportEntry::Value("SUMBU  SIMETRI   =", "EdSIMETRI"), ReportEntry::Value("X1  *  X2   =", "EDKALI"),
        ReportEntry::Value("NILAI  KRITIS   =", "EDMAXI")});
+  // A screen reader names each coefficient by its letter and place.
+  field("EDa")->setAccessibleName(QStringLiteral("a, koefisien x² pada ax² + bx + c"));
+  field("EDb")->setAccessibleName(QStringLiteral("b, koefisien x pada ax² + bx + c"));
+  field("EDc")->setAccessibleName(QStringLiteral("c, suku tetap pada ax² + bx + c"));
 }
 
 void TFORMAKAR::Button1Click() {

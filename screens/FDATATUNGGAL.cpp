@@ -409,8 +409,8 @@ TDATATUNGGAL::TDATATUNGGAL()
   AddToReport({ReportEntry::Value(QStringLiteral("DATA  TERURUT"), QStringLiteral("EDURUT")),
                ReportEntry::Value(QStringLiteral("TABEL  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
-  SetTabOrder({EDDATA, BTOK, BTBATAL, BTSELESAI, BTBUKA, field("EDKDESIL"), field("EDKPERSENTIL"), BTBATANG,
-               BTKOTAK, BTBATANGDAUN, BTLINGKARAN});
+  SetTabOrderThroughMeasures({EDDATA, BTOK, BTBATAL, BTSELESAI, BTBUKA},
+                             {EDURUT, TABEL, BTBATANG, BTKOTAK, BTBATANGDAUN, BTLINGKARAN});
 }
 
 void TDATATUNGGAL::Compute(SinglePicture picture) {

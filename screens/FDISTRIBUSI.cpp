@@ -303,8 +303,8 @@ TDISTRIBUSI::TDISTRIBUSI()
 
   AddToReport({ReportEntry::Value(QStringLiteral("TABEL  DISTRIBUSI  FREKUENSI"), QStringLiteral("TABEL"))});
   EDDATA->setEnterTarget(BTOK);
-  SetTabOrder({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, BTBUKA, field("EDKDESIL"), field("EDKPERSENTIL"),
-               BTHISTOGRAM, BTOGIVE, BTLINGKARAN});
+  SetTabOrderThroughMeasures({EDDATA, EDKELAS, BTOK, BTBATAL, BTSELESAI, BTBUKA},
+                             {TABEL, BTHISTOGRAM, BTOGIVE, BTLINGKARAN});
   RBDATA->setChecked(true);
 }
 

@@ -255,6 +255,20 @@ TLINEAR::TLINEAR() : Form("LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
   }
   for (int k = 0; k < 3; ++k) AddToReport({ReportEntry::Value(resultLabels[k], resultNames[k])});
   for (int k = 0; k < 4; ++k) AddToReport({ReportEntry::Value(detLabels[k], detNames[k])});
+  // A screen reader names each coefficient by its equation and its unknown.
+  const auto nameRow = [this](const QString& prefix, int equation, const QString& system,
+                              std::initializer_list<const char*> parts) {
+    int column = 0;
+    for (const char* part : parts) {
+      field(QStringLiteral("%1%2%3").arg(prefix).arg(QChar(u'A' + column++)).arg(equation))
+          ->setAccessibleName(QStringLiteral("persamaan %1, %2%3").arg(equation).arg(QString::fromUtf8(part), system));
+    }
+  };
+  for (int i = 1; i <= 2; ++i) nameRow(QStringLiteral("ED1"), i, QString(), {"koefisien x", "koefisien y", "ruas kanan"});
+  for (int i = 1; i <= 3; ++i) {
+    nameRow(QStringLiteral("ED2"), i, QStringLiteral(" (tiga variabel)"),
+            {"koefisien x", "koefisien y", "koefisien z", "ruas kanan"});
+  }
 }
 
 // The coefficients start over; the results keep their texts.

@@ -265,6 +265,10 @@ TFORMSINGGUNG::TFORMSINGGUNG() : Form(QStringLiteral("FORMSINGGUNG"), QStringLit
                ReportEntry::Value("Gradien [ F'(Xo) ]", "edhasil"),
                ReportEntry::Line("Garis singgung", "Y = {EDA} X + {EDB}"),
                ReportEntry::Line("Garis singgung", "X = {EDC}")});
+  // The results named by what they are in y = mx + c.
+  field("EDA")->setAccessibleName(QStringLiteral("gradien m pada garis singgung y = mx + c"));
+  field("EDB")->setAccessibleName(QStringLiteral("konstanta c pada garis singgung y = mx + c"));
+  field("EDC")->setAccessibleName(QStringLiteral("garis singgung tegak x = c, nilai c"));
 }
 
 void TFORMSINGGUNG::JALANKANClick() {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QVariant>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -265,6 +266,17 @@ QGridLayout* StatisticsForm::ResultGrid(std::initializer_list<Result> results, i
   }
   for (int pair = 1; pair < pairs; ++pair) grid->setColumnMinimumWidth(2 * pair, 180);
   return grid;
+}
+
+void StatisticsForm::SetTabOrderThroughMeasures(std::vector<QWidget*> before,
+                                                std::initializer_list<QWidget*> after) {
+  // The fields are the form's children in the order they were made, which
+  // is the order the groups show them in.
+  for (EditField* field : findChildren<EditField*>(Qt::FindDirectChildrenOnly)) {
+    if (std::find(before.begin(), before.end(), field) == before.end()) before.push_back(field);
+  }
+  before.insert(before.end(), after.begin(), after.end());
+  SetTabOrder(before);
 }
 
 QLayout* StatisticsForm::ModesRow() { return WideRow("EDMODUS", QStringLiteral("Modus")); }

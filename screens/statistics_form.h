@@ -71,6 +71,10 @@ class StatisticsForm : public Form {
   // "Desil  ke-" with its k field EDKDESIL and result EDDESIL, the same for
   // "Persentil  ke-" (EDKPERSENTIL, EDPERSENTIL), and the method under them.
   QLayout* QuantileRows(const QString& method);
+  // The order Tab takes: `before`, then every result and k field of the
+  // measures as the screen shows them (each group down, the groups left to
+  // right, as they were made), then `after`.
+  void SetTabOrderThroughMeasures(std::vector<QWidget*> before, std::initializer_list<QWidget*> after);
   template <size_t N>
   static QStringList Columns(const char* const (&columns)[N]) {
     QStringList list;

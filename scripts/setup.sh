@@ -16,11 +16,14 @@ set -euo pipefail
 # libcsv (data files).
 PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools libgmp-dev libcsv-dev)
-# The tests and benchmarks, the start-up measurement (Xvfb), and poppler's
-# tools, which read the texts and pages of the PDF files the program writes;
-# ccache keeps rebuilds of fresh clones short, and gdb prints the threads of a
-# test that hangs.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth poppler-utils ccache gdb)
+# The tests and benchmarks, the start-up measurement and the desktop tests
+# (Xvfb; the desktop tests also run the openbox window manager and read and
+# drive windows with xdotool and x11-utils' xprop and xwininfo), and
+# poppler's tools, which read the texts and pages of the PDF files the
+# program writes; ccache keeps rebuilds of fresh clones short, and gdb prints
+# the threads of a test that hangs.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth poppler-utils ccache gdb
+  openbox xdotool x11-utils)
 # The fuzzer: clang with libFuzzer and the sanitizer run-times.
 FUZZ_PACKAGES=(cmake make clang libclang-rt-14-dev)
 # The Qt-free core on Windows (scripts/windows-core.sh): the mingw-w64 cross

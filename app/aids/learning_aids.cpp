@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QtGlobal>
+#include <functional>
 
 #include "app/base/message_service.h"
 #include "app/widgets/form.h"
@@ -18,9 +19,18 @@ bool IsShellScreen(const Form& form) {
   return form.className() == QLatin1String("TFRMKUNCI") || form.className() == QLatin1String("TPROGUT");
 }
 
+// A key of `window` that runs `run`.
+void AddKey(QWidget& window, QKeySequence key, const std::function<void()>& run) {
+  auto* action = new QAction(&window);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &window, run);
+  window.addAction(action);
+}
+
 }  // namespace
 
-LearningAids::LearningAids(const Navigation& shell) : shell_(shell) {}
+LearningAids::LearningAids(Navigation& shell) : shell_(shell) {}
 
 LearningAids::~LearningAids() = default;
 
@@ -28,6 +38,9 @@ HelpWindow& LearningAids::help() const {
   if (!help_) {
     help_ = std::make_unique<HelpWindow>();
     shell_.KeepAboveIntro(*help_);
+    // F1 in the help goes to its contents; F10 opens the main menu's menus.
+    AddKey(*help_, Qt::Key_F1, [this] { help_->ShowPage(HelpPageFor(QString())); });
+    AddKey(*help_, Qt::Key_F10, [this] { shell_.OpenMainMenu(); });
   }
   return *help_;
 }
@@ -36,22 +49,20 @@ StepsWindow& LearningAids::steps() const {
   if (!steps_) {
     steps_ = std::make_unique<StepsWindow>();
     shell_.KeepAboveIntro(*steps_);
+    // F1 opens the help of the screen whose steps show.
+    AddKey(*steps_, Qt::Key_F1, [this] { const_cast<LearningAids*>(this)->OpenHelp(steps_->screen()); });
+    AddKey(*steps_, Qt::Key_F10, [this] { shell_.OpenMainMenu(); });
   }
   return *steps_;
 }
 
 void LearningAids::InstallKeys(Form& screen) {
-  auto* help = new QAction(&screen);
-  help->setShortcut(Qt::Key_F1);
-  help->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(help, &QAction::triggered, &screen, [this, &screen] { OpenHelp(&screen); });
-  screen.addAction(help);
+  AddKey(screen, Qt::Key_F1, [this, &screen] { OpenHelp(&screen); });
+  // The main menu's menus from every screen: F10, as a menu bar is reached
+  // by keys in most desktop programs.
+  AddKey(screen, Qt::Key_F10, [this] { shell_.OpenMainMenu(); });
 
-  auto* steps = new QAction(&screen);
-  steps->setShortcut(Qt::Key_F2);
-  steps->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(steps, &QAction::triggered, &screen, [this, &screen] { ShowSteps(&screen); });
-  screen.addAction(steps);
+  AddKey(screen, Qt::Key_F2, [this, &screen] { ShowSteps(&screen); });
 
   // The open steps window follows the screen in front and its every press of
   // OK; a steps window not created yet has never opened.
@@ -80,6 +91,9 @@ void LearningAids::AppendMenu(QMenuBar& bar) {
   steps->setObjectName(QStringLiteral("LANGKAHPERHITUNGAN1"));
   steps->setShortcut(Qt::Key_F2);
   QObject::connect(steps, &QAction::triggered, menu, [this] { ShowSteps(nullptr); });
+
+  // F10 opens the first menu, as it does on every screen.
+  AddKey(*bar.window(), Qt::Key_F10, [this] { shell_.OpenMainMenu(); });
 
   QAction* about = menu->addAction(QStringLiteral("TENTANG"));
   about->setObjectName(QStringLiteral("TENTANG1"));
@@ -110,7 +124,8 @@ void LearningAids::ShowSteps(const Form* screen) {
   // The window opens beside the screen it explains, not over it; once open
   // it stays where it is while it follows the screens.
   if (screen && !steps().isVisible()) {
-    shell_.PlaceBeside(*steps_, *screen);
+    // The screen may move aside to make room: it is the program's own window.
+    shell_.PlaceBeside(*steps_, const_cast<Form&>(*screen));
   } else {
     shell_.PlaceOnFirstShow(steps());
   }

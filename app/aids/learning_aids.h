@@ -17,7 +17,7 @@ class Navigation;
 
 class LearningAids {
  public:
-  explicit LearningAids(const Navigation& shell);
+  explicit LearningAids(Navigation& shell);
   ~LearningAids();
   LearningAids(const LearningAids&) = delete;
   LearningAids& operator=(const LearningAids&) = delete;
@@ -47,7 +47,7 @@ class LearningAids {
   StepsWindow& steps() const;
 
  private:
-  const Navigation& shell_;
+  Navigation& shell_;
   // Every connection to a screen ends with the aids.
   QObject guard_;
   mutable std::unique_ptr<HelpWindow> help_;

@@ -105,6 +105,10 @@ void Form::AddToReport(std::initializer_list<ReportEntry> entries) {
 }
 
 void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
+  SetTabOrder(std::vector<QWidget*>(order));
+}
+
+void Form::SetTabOrder(const std::vector<QWidget*>& order) {
   QWidget* previous = nullptr;
   for (QWidget* w : order) {
     if (previous) QWidget::setTabOrder(previous, w);
@@ -114,8 +118,8 @@ void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
   // would pick the first in its chain, which the order cannot always move to
   // the front (it leaves a chain alone that is already right when read round
   // the window).
-  if (order.size() > 0) {
-    QWidget* first = *order.begin();
+  if (!order.empty()) {
+    QWidget* first = order.front();
     if (!first->window()->focusWidget()) first->setFocus(Qt::OtherFocusReason);
   }
 }

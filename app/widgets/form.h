@@ -115,6 +115,7 @@ class Form : public QWidget {
   void AddToReport(std::initializer_list<ReportEntry> entries);
   // Tab order, first to last.
   static void SetTabOrder(std::initializer_list<QWidget*> order);
+  static void SetTabOrder(const std::vector<QWidget*>& order);
   // The screen's Enter chains in one place: Enter in `first` focuses `second`.
   static void SetEnterChain(std::initializer_list<std::pair<EditField*, QWidget*>> chain);
   // Shows the screen of class `className` in front and returns it; nullptr

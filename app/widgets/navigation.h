@@ -27,8 +27,12 @@ class Navigation {
 
   // Where a window opens the first time it is shown.
   virtual void PlaceOnFirstShow(QWidget& window) const = 0;
-  // Where the steps window opens for `screen`: beside it where there is room.
-  virtual void PlaceBeside(QWidget& window, const QWidget& screen) const = 0;
+  // Where the steps window opens for `screen`: beside it, the screen moved
+  // aside where neither side has room.
+  virtual void PlaceBeside(QWidget& window, QWidget& screen) const = 0;
+  // Brings the main menu to the front with its first menu open, so that its
+  // menus can be worked by keys from any window (F10).
+  virtual void OpenMainMenu() = 0;
   // Keeps `window` above the intro screen.
   virtual void KeepAboveIntro(QWidget& window) const = 0;
   // The visible screens, front to back.

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 
+#include "app/FTARVOLI5.h"
 #include "app/export/export_commands.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/picture.h"
@@ -79,11 +80,73 @@ TEST_F(Reach, EscapeClosesTheStepsAndTheHelp) {
   }
 }
 
+// F10 from any window opens the main menu's first menu at its first
+// command; F1 in the steps window opens the help of the screen they explain.
+TEST_F(Reach, F10OpensTheMainMenusAndF1WorksInTheSteps) {
+  OpenScreen("TFRKALKULATOR", "KALKUL");
+  session.Steps("TFRKALKULATOR");
+  auto& menu = static_cast<TPROGUT&>(session.form("TPROGUT"));
+  for (QWidget* window : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&session.shell().aids().steps())}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    window->activateWindow();
+    Session::Settle();
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F10);
+    Session::Settle();
+    EXPECT_EQ(Visible().front(), "TPROGUT");
+    QAction* open = menu.menuutama()->activeAction();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text().toStdString(), "UMUM");
+    ASSERT_NE(open->menu(), nullptr);
+    EXPECT_TRUE(open->menu()->isVisible());
+    ASSERT_NE(open->menu()->activeAction(), nullptr);
+    EXPECT_EQ(open->menu()->activeAction()->text().toStdString(), "KALKULATOR");
+    open->menu()->hide();
+    Session::Settle();
+  }
+
+  auto& steps = session.shell().aids().steps();
+  session.Steps("TFRKALKULATOR");
+  steps.activateWindow();
+  Session::Settle();
+  QTest::keyClick(steps.focusWidget() ? steps.focusWidget() : &steps, Qt::Key_F1);
+  Session::Settle();
+  EXPECT_EQ(session.DumpHelp()["page"].toString().toStdString(), "kalkulator.html");
+  EXPECT_TRUE(session.DumpHelp()["visible"].toBool());
+}
+
+// On the statistics screens Tab goes through the measures as they are shown:
+// each group down, the k fields of the deciles and percentiles in their rows.
+TEST_F(Reach, StatisticsTabFollowsTheMeasuresAsShown) {
+  struct Screen {
+    const char* className;
+    const char* command;
+    std::vector<std::string> order;  // from the first measure on
+  };
+  const Screen screens[] = {
+      {"TDATATUNGGAL",
+       "DATATUNGGAL1",
+       {"EDN", "EDJUMLAH", "EDRATA", "EDMEDIAN", "EDMIN", "EDMAKS", "EDJANGKAUAN", "EDMODUS", "EDQ1", "EDQ2", "EDQ3", "EDJAK", "EDSR", "EDRAGAM", "EDSB", "EDRAGAMS", "EDSBS", "EDSK",
+        "EDKDESIL", "EDDESIL", "EDKPERSENTIL", "EDPERSENTIL", "EDPAGARDALAM", "EDPAGARLUAR", "EDPENCILAN"}},
+      {"TDISTRIBUSI",
+       "DISTRIBUSIFREKUENSI1",
+       {"EDRATA", "EDMEDIAN", "EDQ1", "EDQ2", "EDQ3", "EDJAK", "EDSR", "EDRAGAM", "EDSB", "EDRAGAMS", "EDSBS", "EDSK",
+        "EDMODUS", "EDKDESIL", "EDDESIL", "EDKPERSENTIL", "EDPERSENTIL"}},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.className);
+    OpenScreen(screen.className, screen.command);
+    EXPECT_EQ(TabOrderFrom(QString::fromLatin1(screen.order.front().c_str()), screen.order.size()), screen.order);
+  }
+}
+
 struct BesideCase {
   const char* what;
   QRect screen;  // the frame of the screen the steps explain
   QSize window;
-  QRect expected;  // the frame's top left and the window's size
+  QRect expected;         // the frame's top left and the window's size
+  QRect screenExpected;  // the screen's frame then
+  int screenNarrowest = 10000;  // the narrowest the screen's frame can be
+  bool covered = false;         // the window lies over the screen
 };
 
 // A work area of 1280 x 700 (a laptop of 1366 x 768 less its panel), a
@@ -92,20 +155,42 @@ TEST(StepsWindowPlace, BesideItsScreenWhereTheWorkAreaAllows) {
   const QRect work(0, 0, 1280, 700);
   const QSize frame(8, 30);
   const BesideCase cases[] = {
-      {"room on the right", {100, 40, 500, 400}, {720, 480}, {608, 40, 664, 480}},
-      {"room only on the left", {700, 40, 500, 400}, {720, 480}, {0, 40, 684, 480}},
-      {"no room either side: over it, inside the work area",
+      {"room on the right", {100, 40, 500, 400}, {720, 480}, {608, 40, 664, 480}, {100, 40, 500, 400}},
+      {"room only on the left", {700, 40, 500, 400}, {720, 480}, {0, 40, 684, 480}, {700, 40, 500, 400}},
+      {"no room either side: the screen moves to the left edge",
        {300, 40, 700, 400},
        {720, 480},
-       {552, 40, 720, 480}},
-      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}},
-      {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}},
+       {708, 40, 564, 480},
+       {0, 40, 700, 400}},
+      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}, {100, 300, 500, 400}},
+      {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}, {100, 0, 500, 400}},
+      {"a screen nearly as wide as the work area: over it",
+       {100, 40, 1150, 400},
+       {720, 480},
+       {552, 40, 720, 480},
+       {100, 40, 1150, 400},
+       10000,
+       true},
+      {"a wide screen that can be narrower: narrowed at the left edge",
+       {100, 40, 1150, 400},
+       {720, 480},
+       {912, 40, 360, 480},
+       {0, 40, 904, 400},
+       800},
+      {"... but never narrower than it can be",
+       {100, 40, 1150, 400},
+       {720, 480},
+       {1008, 40, 264, 480},
+       {0, 40, 1000, 400},
+       1000},
   };
   for (const BesideCase& c : cases) {
-    const QRect placed = PlaceBesideIn(work, c.screen, c.window, frame, 360);
-    EXPECT_EQ(placed, c.expected) << c.what;
-    const QRect withFrame(placed.topLeft(), placed.size() + frame);
+    const BesidePlace placed = PlaceBesideIn(work, c.screen, c.window, frame, 360, 240, c.screenNarrowest);
+    EXPECT_EQ(placed.window, c.expected) << c.what;
+    EXPECT_EQ(placed.screen, c.screenExpected) << c.what;
+    const QRect withFrame(placed.window.topLeft(), placed.window.size() + frame);
     EXPECT_TRUE(work.contains(withFrame)) << c.what;
+    EXPECT_EQ(withFrame.intersects(placed.screen), c.covered) << c.what;
   }
 }
 
@@ -323,6 +408,15 @@ TEST(ScreenReader, NamesAreTheLabelsAsThePupilReadsThem) {
       {"TPARA1", "EDP", "p dalam 4p"},
       {"TPARA2", "EDB", "b dalam (Y - b)"},
       {"TBOLA", "EDP", "r dalam r²"},
+      // Coefficients by their letter and place, the tangent's results by what they are.
+      {"TFORMAKAR", "EDa", "a, koefisien x² pada ax² + bx + c"},
+      {"TFORMAKAR", "EDb", "b, koefisien x pada ax² + bx + c"},
+      {"TFORMAKAR", "EDc", "c, suku tetap pada ax² + bx + c"},
+      {"TLINEAR", "ED1B2", "persamaan 2, koefisien y"},
+      {"TLINEAR", "ED1C1", "persamaan 1, ruas kanan"},
+      {"TLINEAR", "ED2C3", "persamaan 3, koefisien z (tiga variabel)"},
+      {"TFORMSINGGUNG", "EDA", "gradien m pada garis singgung y = mx + c"},
+      {"TFORMSINGGUNG", "EDB", "konstanta c pada garis singgung y = mx + c"},
   };
   for (const auto& c : cases) {
     QWidget& control = session.control(c.form, c.control);
