@@ -67,7 +67,8 @@ const std::vector<Menu>& MenuBar() {
 
 }  // namespace
 
-TPROGUT::TPROGUT(Navigation& shell) : Form(QStringLiteral("PROGUT"), QStringLiteral("MENU UTAMA")), shell_(shell) {
+TPROGUT::TPROGUT(Navigation& shell)
+    : Form(QStringLiteral("PROGUT"), QStringLiteral("MENU UTAMA")), shell_(shell) {
   PaintShellBackground(this);
 
   menuutama_ = new QMenuBar(this);

@@ -151,8 +151,9 @@ void Shell::PlaceOnFirstShow(QWidget& window) const {
   if (form && !window.isVisible() && form != slots_.front().form.get() && form != menu) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       QSize room = screen->availableGeometry().size() - kFrameAtMost;
-      if (menu) room.rheight() -= MenuBarFoot(*menu, screen->availableGeometry()) + kBelowMenuBar -
-                                  screen->availableGeometry().top();
+      if (menu)
+        room.rheight() -= MenuBarFoot(*menu, screen->availableGeometry()) + kBelowMenuBar -
+                          screen->availableGeometry().top();
       form->FitWithin(room);
     }
   }
@@ -190,8 +191,8 @@ BesidePlace PlaceBesideIn(const QRect& work, const QRect& beside, const QSize& s
   // At the left edge, as narrow as it can be while the window has its
   // narrowest width right of it.
   QRect aside = beside.translated(work.left() - beside.left(), 0);
-  aside.setWidth(std::clamp(work.width() - kGap - frame.width() - narrowest, std::min(screenNarrowest, beside.width()),
-                            beside.width()));
+  aside.setWidth(std::clamp(work.width() - kGap - frame.width() - narrowest,
+                            std::min(screenNarrowest, beside.width()), beside.width()));
   int width = size.width();
   int x = 0;
   if (roomRightOf(beside) >= narrowest) {
@@ -230,9 +231,10 @@ void Shell::PlaceBeside(QWidget& window, QWidget& screen) const {
     work.setTop(std::max(work.top(), MenuBarFoot(*menu, work) + kBelowMenuBar));
   }
   const QSize screenFrame = screen.frameGeometry().size() - screen.size();
-  const int screenNarrowest = screen.minimumSizeHint().expandedTo(screen.minimumSize()).width() + screenFrame.width();
-  const BesidePlace place = PlaceBesideIn(work, screen.frameGeometry(), window.size(), frame, kNarrowestBeside,
-                                          kSmallestBeside, screenNarrowest);
+  const int screenNarrowest =
+      screen.minimumSizeHint().expandedTo(screen.minimumSize()).width() + screenFrame.width();
+  const BesidePlace place = PlaceBesideIn(work, screen.frameGeometry(), window.size(), frame,
+                                          kNarrowestBeside, kSmallestBeside, screenNarrowest);
   if (place.screen.size() != screen.frameGeometry().size()) screen.resize(place.screen.size() - screenFrame);
   if (place.screen.topLeft() != screen.frameGeometry().topLeft()) screen.move(place.screen.topLeft());
   window.resize(place.window.size());

@@ -458,15 +458,32 @@ void PracticeHistory::SetAside(const QString& why) {
 }
 
 bool PracticeHistory::Write(const std::function<void(QSqlDatabase)>& work) {
+  lastWriteBusy_ = false;
   if (state_ != HistoryState::Ready) return false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   try {
     InTransaction(db, [&] { work(db); });
     return true;
   } catch (const SqlFailure& failure) {
+    const int code = PrimaryCode(failure.error);
+    if (!waitForOthers_ && (code == kSqliteBusy || code == kSqliteLocked)) {
+      lastWriteBusy_ = true;
+      return false;
+    }
     CannotSave(failure.error);
     return false;
   }
+}
+
+void PracticeHistory::SetWaitForOtherWriters(bool wait) {
+  waitForOthers_ = wait;
+  if (state_ != HistoryState::Ready) return;
+  QSqlQuery(QSqlDatabase::database(connection_, false))
+      .exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(wait ? kBusyTimeoutMs : 0));
+}
+
+void PracticeHistory::GiveUpBusy() {
+  CannotSave(QSqlError(QString(), QString(), QSqlError::StatementError, QString::number(kSqliteBusy)));
 }
 
 std::optional<qint64> PracticeHistory::StartRound(const RoundStart& round) {

@@ -146,6 +146,16 @@ class PracticeHistory {
   // Deletes every round and answer.
   bool Clear();
 
+  // Whether a write waits (up to kBusyTimeoutMs) while another copy of the
+  // program writes; it does unless told otherwise. A write that does not
+  // wait and finds the file busy stores nothing and sets no notice:
+  // LastWriteFoundBusy() says so, and the caller may try again later.
+  void SetWaitForOtherWriters(bool wait);
+  bool LastWriteFoundBusy() const { return lastWriteBusy_; }
+  // Gives up on writes that kept finding the file busy: the notice, once,
+  // that the history cannot be stored because another program uses it.
+  void GiveUpBusy();
+
   // The history window's figures; empty when there is no history.
   std::vector<TopicLevelSummary> TopicLevels();             // by topic, then level
   std::vector<RoundSummary> Rounds();                       // newest first
@@ -177,6 +187,8 @@ class PracticeHistory {
   HistoryState state_ = HistoryState::Ready;
   std::optional<QString> notice_;
   bool toldCannotSave_ = false;
+  bool waitForOthers_ = true;
+  bool lastWriteBusy_ = false;
 };
 
 }  // namespace matematika

@@ -261,10 +261,12 @@ TLINEAR::TLINEAR() : Form("LINEAR", "PRNYELESAIAN FUNGSI LINEAR") {
     int column = 0;
     for (const char* part : parts) {
       field(QStringLiteral("%1%2%3").arg(prefix).arg(QChar(u'A' + column++)).arg(equation))
-          ->setAccessibleName(QStringLiteral("persamaan %1, %2%3").arg(equation).arg(QString::fromUtf8(part), system));
+          ->setAccessibleName(
+              QStringLiteral("persamaan %1, %2%3").arg(equation).arg(QString::fromUtf8(part), system));
     }
   };
-  for (int i = 1; i <= 2; ++i) nameRow(QStringLiteral("ED1"), i, QString(), {"koefisien x", "koefisien y", "ruas kanan"});
+  for (int i = 1; i <= 2; ++i)
+    nameRow(QStringLiteral("ED1"), i, QString(), {"koefisien x", "koefisien y", "ruas kanan"});
   for (int i = 1; i <= 3; ++i) {
     nameRow(QStringLiteral("ED2"), i, QStringLiteral(" (tiga variabel)"),
             {"koefisien x", "koefisien y", "koefisien z", "ruas kanan"});

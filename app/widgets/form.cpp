@@ -104,9 +104,7 @@ void Form::AddToReport(std::initializer_list<ReportEntry> entries) {
   report_.insert(report_.end(), entries.begin(), entries.end());
 }
 
-void Form::SetTabOrder(std::initializer_list<QWidget*> order) {
-  SetTabOrder(std::vector<QWidget*>(order));
-}
+void Form::SetTabOrder(std::initializer_list<QWidget*> order) { SetTabOrder(std::vector<QWidget*>(order)); }
 
 void Form::SetTabOrder(const std::vector<QWidget*>& order) {
   QWidget* previous = nullptr;

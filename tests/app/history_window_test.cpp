@@ -3,16 +3,20 @@
 // and how a problem leaves that list, the CSV for the teacher, the printed
 // page and the deletion.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLayout>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "practice/code.h"
 #include "practice_app/practice_history.h"
+#include "practice_app/practice_recorder.h"
 #include "tests/support/window_test.h"
 #include "tools/driver/script.h"
 
@@ -125,6 +129,51 @@ TEST_F(HistoryWindow, EveryCheckIsRecordedAndTheWindowShowsItsFigures) {
   EXPECT_EQ(h["answers"].toArray().size(), 1);
   EXPECT_EQ(Row(h, "topics", 0).mid(2, 2), (QStringList{"4", "75%"}));
   EXPECT_TRUE(h["boxes"].toArray().isEmpty());
+}
+
+// Another copy of the program holding the history's write lock: a checked
+// answer does not wait for it in the window. The check returns at once (the
+// answer waits in the background), the window goes on answering, and the
+// answer is stored, once, as soon as the lock is released; no box.
+TEST_F(HistoryWindow, AHeldWriteLockNeverHoldsTheWindow) {
+  Act("practiceStart", QJsonObject{{"code", QuadraticCode()}});
+  Act("practiceAnswer", QJsonArray::fromStringList(Texts(Act("practiceState")["rightAnswers"])));
+  const int before = SharedHistory().AnswerCount();
+  ASSERT_EQ(before, 1);
+
+  const QString other = QStringLiteral("another-copy-of-the-program");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+    db.setDatabaseName(SharedHistory().filePath());
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    Act("practiceNext");
+    const QStringList right = Texts(Act("practiceState")["rightAnswers"]);
+    QElapsedTimer clock;
+    clock.start();
+    const QJsonObject checked = Act("practiceAnswer", QJsonArray::fromStringList(right));
+    const qint64 checkMs = clock.elapsed();
+    clock.restart();
+    Act("practiceState");
+    const qint64 nextMs = clock.elapsed();
+    // 100 ms on a quiet machine; the bound leaves room for a loaded one, far
+    // below the five seconds the lock's wait took in the window before.
+    EXPECT_LT(checkMs, 1000);
+    EXPECT_LT(nextMs, 1000);
+    EXPECT_TRUE(checked["boxes"].toArray().isEmpty());
+    EXPECT_EQ(SharedHistory().AnswerCount(), before) << "stored through another copy's lock";
+    QTest::qWait(300);
+    EXPECT_EQ(SharedHistory().AnswerCount(), before);
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("COMMIT")));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(other);
+  // The retry comes within 100 ms; waited for up to two seconds.
+  for (int waited = 0; waited < 2000 && SharedHistory().AnswerCount() == before; waited += 20)
+    QTest::qWait(20);
+  QTest::qWait(300);
+  EXPECT_EQ(SharedHistory().AnswerCount(), before + 1);
+  EXPECT_TRUE(Act("practiceState")["boxes"].toArray().isEmpty());
 }
 
 // The window by the keyboard: Tab reaches the tables and every button up to

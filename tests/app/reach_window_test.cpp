@@ -86,7 +86,8 @@ TEST_F(Reach, F10OpensTheMainMenusAndF1WorksInTheSteps) {
   OpenScreen("TFRKALKULATOR", "KALKUL");
   session.Steps("TFRKALKULATOR");
   auto& menu = static_cast<TPROGUT&>(session.form("TPROGUT"));
-  for (QWidget* window : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&session.shell().aids().steps())}) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&session.shell().aids().steps())}) {
     SCOPED_TRACE(window->objectName().toStdString());
     window->activateWindow();
     Session::Settle();
@@ -125,17 +126,20 @@ TEST_F(Reach, StatisticsTabFollowsTheMeasuresAsShown) {
   const Screen screens[] = {
       {"TDATATUNGGAL",
        "DATATUNGGAL1",
-       {"EDN", "EDJUMLAH", "EDRATA", "EDMEDIAN", "EDMIN", "EDMAKS", "EDJANGKAUAN", "EDMODUS", "EDQ1", "EDQ2", "EDQ3", "EDJAK", "EDSR", "EDRAGAM", "EDSB", "EDRAGAMS", "EDSBS", "EDSK",
-        "EDKDESIL", "EDDESIL", "EDKPERSENTIL", "EDPERSENTIL", "EDPAGARDALAM", "EDPAGARLUAR", "EDPENCILAN"}},
+       {"EDN",         "EDJUMLAH",     "EDRATA",      "EDMEDIAN",  "EDMIN",    "EDMAKS",  "EDJANGKAUAN",
+        "EDMODUS",     "EDQ1",         "EDQ2",        "EDQ3",      "EDJAK",    "EDSR",    "EDRAGAM",
+        "EDSB",        "EDRAGAMS",     "EDSBS",       "EDSK",      "EDKDESIL", "EDDESIL", "EDKPERSENTIL",
+        "EDPERSENTIL", "EDPAGARDALAM", "EDPAGARLUAR", "EDPENCILAN"}},
       {"TDISTRIBUSI",
        "DISTRIBUSIFREKUENSI1",
-       {"EDRATA", "EDMEDIAN", "EDQ1", "EDQ2", "EDQ3", "EDJAK", "EDSR", "EDRAGAM", "EDSB", "EDRAGAMS", "EDSBS", "EDSK",
-        "EDMODUS", "EDKDESIL", "EDDESIL", "EDKPERSENTIL", "EDPERSENTIL"}},
+       {"EDRATA", "EDMEDIAN", "EDQ1", "EDQ2", "EDQ3", "EDJAK", "EDSR", "EDRAGAM", "EDSB", "EDRAGAMS", "EDSBS",
+        "EDSK", "EDMODUS", "EDKDESIL", "EDDESIL", "EDKPERSENTIL", "EDPERSENTIL"}},
   };
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.className);
     OpenScreen(screen.className, screen.command);
-    EXPECT_EQ(TabOrderFrom(QString::fromLatin1(screen.order.front().c_str()), screen.order.size()), screen.order);
+    EXPECT_EQ(TabOrderFrom(QString::fromLatin1(screen.order.front().c_str()), screen.order.size()),
+              screen.order);
   }
 }
 
@@ -143,8 +147,8 @@ struct BesideCase {
   const char* what;
   QRect screen;  // the frame of the screen the steps explain
   QSize window;
-  QRect expected;         // the frame's top left and the window's size
-  QRect screenExpected;  // the screen's frame then
+  QRect expected;               // the frame's top left and the window's size
+  QRect screenExpected;         // the screen's frame then
   int screenNarrowest = 10000;  // the narrowest the screen's frame can be
   bool covered = false;         // the window lies over the screen
 };
@@ -162,7 +166,11 @@ TEST(StepsWindowPlace, BesideItsScreenWhereTheWorkAreaAllows) {
        {720, 480},
        {708, 40, 564, 480},
        {0, 40, 700, 400}},
-      {"taller than the room below the screen", {100, 300, 500, 400}, {720, 480}, {608, 190, 664, 480}, {100, 300, 500, 400}},
+      {"taller than the room below the screen",
+       {100, 300, 500, 400},
+       {720, 480},
+       {608, 190, 664, 480},
+       {100, 300, 500, 400}},
       {"taller than the work area", {100, 0, 500, 400}, {720, 900}, {608, 0, 664, 670}, {100, 0, 500, 400}},
       {"a screen nearly as wide as the work area: over it",
        {100, 40, 1150, 400},

@@ -115,10 +115,10 @@ bool Desktop::Start(QString* why) {
       continue;
     }
     display_ = QStringLiteral(":%1").arg(number);
-    server_ = StartTool(QStringLiteral("Xvfb"),
-                        {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("%1x%2x24").arg(size_.width()).arg(size_.height()),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_ =
+        StartTool(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("%1x%2x24").arg(size_.width()).arg(size_.height()),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const bool up = WaitFor(
         [&] {
           if (server_->state() == QProcess::NotRunning) return true;
@@ -136,7 +136,8 @@ bool Desktop::Start(QString* why) {
   }
   manager_ = StartTool(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
   const bool managed = WaitFor([&] {
-    return !Numbers(Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}),
+    return !Numbers(Run(QStringLiteral("xprop"),
+                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}),
                     QStringLiteral("_NET_SUPPORTING_WM_CHECK"))
                 .empty();
   });
@@ -147,9 +148,9 @@ bool Desktop::Start(QString* why) {
 bool Desktop::StartProgram(QString* why, double scale) {
   if (scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
   // MATEMATIKA_DESKTOP_PROGRAM runs the same checks on another build.
-  const QString path = qEnvironmentVariable("MATEMATIKA_DESKTOP_PROGRAM", QStringLiteral(MATEMATIKA_PROGRAM_PATH));
-  program_ = StartTool(path,
-                       {QStringLiteral("--data-dir"), home_.filePath(QStringLiteral("riwayat"))});
+  const QString path =
+      qEnvironmentVariable("MATEMATIKA_DESKTOP_PROGRAM", QStringLiteral(MATEMATIKA_PROGRAM_PATH));
+  program_ = StartTool(path, {QStringLiteral("--data-dir"), home_.filePath(QStringLiteral("riwayat"))});
   qunsetenv("QT_SCALE_FACTOR");
   if (program_->state() != QProcess::Running) {
     *why = QStringLiteral("the program did not start");
@@ -187,8 +188,8 @@ std::vector<DesktopWindow> Desktop::Stacking() const {
     const std::vector<unsigned long> owner = Numbers(props, QStringLiteral("WM_TRANSIENT_FOR"));
     window.transientFor = owner.empty() ? 0 : owner.front();
     window.client = QRect(Field(info, QStringLiteral("Absolute upper-left X")),
-                          Field(info, QStringLiteral("Absolute upper-left Y")), Field(info, QStringLiteral("Width")),
-                          Field(info, QStringLiteral("Height")));
+                          Field(info, QStringLiteral("Absolute upper-left Y")),
+                          Field(info, QStringLiteral("Width")), Field(info, QStringLiteral("Height")));
     std::vector<unsigned long> extents = Numbers(props, QStringLiteral("_NET_FRAME_EXTENTS"));
     extents.resize(4, 0);  // left, right, top, bottom
     window.frame = window.client.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
@@ -206,7 +207,8 @@ std::optional<DesktopWindow> Desktop::Window(const QString& title) const {
 }
 
 std::optional<DesktopWindow> Desktop::Active() const {
-  const unsigned long id = Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULong();
+  const unsigned long id =
+      Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULong();
   for (const DesktopWindow& window : Stacking()) {
     if (window.id == id) return window;
   }
@@ -237,12 +239,14 @@ bool Desktop::WaitForWindow(const QString& title, int ms) const {
 void Desktop::Settle(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void Desktop::Key(const QString& keys) const {
-  Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+  Run(QStringLiteral("xdotool"),
+      {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
   Settle(150);
 }
 
 void Desktop::Type(const QString& text) const {
-  Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+  Run(QStringLiteral("xdotool"),
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
   Settle(150);
 }
 
@@ -253,8 +257,9 @@ void Desktop::Activate(const DesktopWindow& window) const {
 }
 
 void Desktop::Click(QPoint at) const {
-  Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+  Run(QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+       QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
   Settle();
 }
 
@@ -265,11 +270,11 @@ bool Desktop::Screenshot(const QString& path) const {
     return false;
   }
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  xcb_get_image_reply_t* reply = xcb_get_image_reply(
-      connection,
-      xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
-                    screen->height_in_pixels, ~0U),
-      nullptr);
+  xcb_get_image_reply_t* reply =
+      xcb_get_image_reply(connection,
+                          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                                        screen->width_in_pixels, screen->height_in_pixels, ~0U),
+                          nullptr);
   bool saved = false;
   if (reply && reply->depth == 24) {
     const QImage image(xcb_get_image_data(reply), screen->width_in_pixels, screen->height_in_pixels,

@@ -82,8 +82,9 @@ class Desktop {
  private:
   // Starts a tool on this desktop; its errors go to the test's own unless
   // `channels` keeps them.
-  std::unique_ptr<QProcess> StartTool(const QString& program, const QStringList& arguments,
-                                      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) const;
+  std::unique_ptr<QProcess> StartTool(
+      const QString& program, const QStringList& arguments,
+      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) const;
 
   QSize size_;
   QString display_;

@@ -1,3 +1,5 @@
+#include "tests/desktop/desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,8 +8,6 @@
 #include <functional>
 #include <iterator>
 #include <string>
-
-#include "tests/desktop/desktop.h"
 
 // The program on a real X desktop under a window manager, as a pupil sees
 // it: which windows stay above which after clicks, where the steps window
@@ -116,9 +116,11 @@ void ExpectAboveIntro(const Desktop& desktop) {
   const int introLevel = Level(stacking, intro->id);
   for (const DesktopWindow& window : stacking) {
     if (window.id == intro->id) continue;
-    EXPECT_GT(Level(stacking, window.id), introLevel) << '"' << window.title.toStdString() << "\" below the intro\n"
-                                                      << Describe(stacking);
-    EXPECT_EQ(window.transientFor, intro->id) << '"' << window.title.toStdString() << "\" not owned by the intro";
+    EXPECT_GT(Level(stacking, window.id), introLevel)
+        << '"' << window.title.toStdString() << "\" below the intro\n"
+        << Describe(stacking);
+    EXPECT_EQ(window.transientFor, intro->id)
+        << '"' << window.title.toStdString() << "\" not owned by the intro";
   }
 }
 
@@ -151,8 +153,8 @@ TEST_F(OnDesktop, AClickOnTheIntroLeavesEveryOpenWindowAboveIt) {
   desktop->Click(BareIntroPoint());
   ExpectAboveIntro(*desktop);
   const std::string shown = Describe(desktop->Stacking());
-  for (const char* title : {"KALKULATOR", "LANGKAH PERHITUNGAN", "PETUNJUK", "LATIHAN  SOAL", "RIWAYAT  LATIHAN",
-                            "MENU UTAMA"}) {
+  for (const char* title :
+       {"KALKULATOR", "LANGKAH PERHITUNGAN", "PETUNJUK", "LATIHAN  SOAL", "RIWAYAT  LATIHAN", "MENU UTAMA"}) {
     EXPECT_TRUE(desktop->Window(QString::fromUtf8(title))) << title << " not shown\n" << shown;
   }
   Shot("desktop-intro-clicked.png", [] {});
@@ -218,20 +220,22 @@ TEST_P(StepsBeside, TheStepsNeverCoverTheirScreen) {
     ASSERT_TRUE(Desktop::WaitFor([&] { return !desktop->Window(QStringLiteral("LANGKAH PERHITUNGAN")); }));
   }
   // The calculator worked once (x, Enter, F(x), Shift+Tab to OK), with its steps.
-  if (GetParam().width() == 1366) Shot("desktop-calculator-steps.png", [&] {
-    Command(0, 0);
-    desktop->Type(QStringLiteral("2"));
-    desktop->Key(QStringLiteral("Return"));
-    desktop->Type(QStringLiteral("x^2+3*x"));
-    desktop->Key(QStringLiteral("shift+Tab"));
-    desktop->Key(QStringLiteral("space"));
-    desktop->Key(QStringLiteral("F2"));
-  });
+  if (GetParam().width() == 1366)
+    Shot("desktop-calculator-steps.png", [&] {
+      Command(0, 0);
+      desktop->Type(QStringLiteral("2"));
+      desktop->Key(QStringLiteral("Return"));
+      desktop->Type(QStringLiteral("x^2+3*x"));
+      desktop->Key(QStringLiteral("shift+Tab"));
+      desktop->Key(QStringLiteral("space"));
+      desktop->Key(QStringLiteral("F2"));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Laptops, StepsBeside, ::testing::Values(QSize(1366, 768), QSize(1280, 720)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
-                           return std::to_string(info.param.width()) + 'x' + std::to_string(info.param.height());
+                           return std::to_string(info.param.width()) + 'x' +
+                                  std::to_string(info.param.height());
                          });
 
 struct Display {
@@ -255,13 +259,15 @@ TEST_P(SmallScreen, EveryWindowFitsTheScreen) {
   const std::vector<DesktopWindow> stacking = desktop->Stacking();
   EXPECT_GE(stacking.size(), std::size(kScreens) + 3);
   for (const DesktopWindow& window : stacking) {
-    EXPECT_TRUE(whole.contains(window.frame)) << '"' << window.title.toStdString() << "\"\n" << Describe(stacking);
+    EXPECT_TRUE(whole.contains(window.frame)) << '"' << window.title.toStdString() << "\"\n"
+                                              << Describe(stacking);
     // ... and is titled, as a task bar and a window list show it.
     EXPECT_FALSE(window.title.trimmed().isEmpty()) << Describe(stacking);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen, ::testing::Values(Display{{1280, 720}, 1}, Display{{1920, 1080}, 1.5}),
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
+                         ::testing::Values(Display{{1280, 720}, 1}, Display{{1920, 1080}, 1.5}),
                          [](const ::testing::TestParamInfo<Display>& info) {
                            return std::to_string(info.param.size.width()) + 'x' +
                                   std::to_string(info.param.size.height()) +
