@@ -67,8 +67,9 @@ const std::vector<Menu>& MenuBar() {
 
 }  // namespace
 
-TPROGUT::TPROGUT(Navigation& shell)
-    : Form(QStringLiteral("PROGUT"), QStringLiteral("MENU UTAMA")), shell_(shell) {
+TPROGUT::TPROGUT(Navigation& shell) : Form(QStringLiteral("PROGUT"), QString()), shell_(shell) {
+  // A window without caption; a screen reader still names it.
+  setAccessibleName(QStringLiteral("MENU UTAMA"));
   PaintShellBackground(this);
 
   menuutama_ = new QMenuBar(this);

@@ -12,8 +12,9 @@
 
 namespace matematika {
 
-TFRMKUNCI::TFRMKUNCI(Navigation& shell)
-    : Form(QStringLiteral("FRMKUNCI"), QStringLiteral("SELAMAT DATANG")), shell_(shell) {
+TFRMKUNCI::TFRMKUNCI(Navigation& shell) : Form(QStringLiteral("FRMKUNCI"), QString()), shell_(shell) {
+  // A window without caption; a screen reader still names it.
+  setAccessibleName(QStringLiteral("SELAMAT DATANG"));
   PaintShellBackground(this);
 
   auto* column = new QVBoxLayout(this);

@@ -299,7 +299,7 @@ TEST(ProgramEnd, SelesaiOnTheIntroTheMenuOrTheIntrosCloseBoxEndsIt) {
 
 TEST_F(ShellWindow, IntroShowsItsTextsWithSelesaiFirstInTabOrder) {
   const QJsonObject intro = session.DumpForm("TFRMKUNCI");
-  EXPECT_EQ(intro["caption"].toString(), "SELAMAT DATANG");
+  EXPECT_EQ(intro["caption"].toString(), "");
   EXPECT_EQ(intro["buttons"].toObject(), (QJsonObject{{"Button1", "SELESAI"}, {"Button2", "OK"}}));
   std::vector<std::string> labels;
   for (const QJsonValue& v : intro["labels"].toArray()) labels.push_back(v.toString().toStdString());

@@ -222,6 +222,18 @@ std::optional<DesktopWindow> Desktop::Intro() const {
   return std::nullopt;
 }
 
+std::optional<DesktopWindow> Desktop::MainMenu() const {
+  for (const DesktopWindow& window : Stacking()) {
+    const bool fills = window.frame.width() >= size_.width() && window.frame.height() >= size_.height();
+    if (!fills && window.title.isEmpty()) return window;
+  }
+  return std::nullopt;
+}
+
+bool Desktop::WaitForMainMenu(int ms) const {
+  return WaitFor([&] { return MainMenu().has_value(); }, ms);
+}
+
 bool Desktop::WaitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer clock;
   clock.start();

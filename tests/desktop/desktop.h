@@ -53,6 +53,10 @@ class Desktop {
   std::optional<DesktopWindow> Window(const QString& title) const;
   // The intro screen: the window that fills the screen.
   std::optional<DesktopWindow> Intro() const;
+  // The main menu: like the intro a window without caption, the one that
+  // does not fill the screen.
+  std::optional<DesktopWindow> MainMenu() const;
+  bool WaitForMainMenu(int ms = 5000) const;
 
   // Waits up to `ms` for `done`, reading the desktop anew each time.
   static bool WaitFor(const std::function<bool()>& done, int ms = 5000);

@@ -63,7 +63,7 @@ class OnDesktop : public ::testing::Test {
     if (!okFocused_) desktop->Key(QStringLiteral("Tab"));
     okFocused_ = true;
     desktop->Key(QStringLiteral("space"));
-    ASSERT_TRUE(desktop->WaitForWindow(QStringLiteral("MENU UTAMA"))) << Describe(desktop->Stacking());
+    ASSERT_TRUE(desktop->WaitForMainMenu()) << Describe(desktop->Stacking());
   }
 
   // A main-menu command by keys from any window of the program: F10 opens
@@ -154,9 +154,10 @@ TEST_F(OnDesktop, AClickOnTheIntroLeavesEveryOpenWindowAboveIt) {
   ExpectAboveIntro(*desktop);
   const std::string shown = Describe(desktop->Stacking());
   for (const char* title :
-       {"KALKULATOR", "LANGKAH PERHITUNGAN", "PETUNJUK", "LATIHAN  SOAL", "RIWAYAT  LATIHAN", "MENU UTAMA"}) {
+       {"KALKULATOR", "LANGKAH PERHITUNGAN", "PETUNJUK", "LATIHAN  SOAL", "RIWAYAT  LATIHAN"}) {
     EXPECT_TRUE(desktop->Window(QString::fromUtf8(title))) << title << " not shown\n" << shown;
   }
+  EXPECT_TRUE(desktop->MainMenu()) << "the main menu not shown\n" << shown;
   Shot("desktop-intro-clicked.png", [] {});
 }
 
@@ -261,8 +262,13 @@ TEST_P(SmallScreen, EveryWindowFitsTheScreen) {
   for (const DesktopWindow& window : stacking) {
     EXPECT_TRUE(whole.contains(window.frame)) << '"' << window.title.toStdString() << "\"\n"
                                               << Describe(stacking);
-    // ... and is titled, as a task bar and a window list show it.
-    EXPECT_FALSE(window.title.trimmed().isEmpty()) << Describe(stacking);
+    // ... and is titled, as a task bar and a window list show it: all but
+    // the intro and the main menu, which are windows without caption.
+    const bool captionless = desktop->Intro() && window.id == desktop->Intro()->id;
+    const bool mainMenu = desktop->MainMenu() && window.id == desktop->MainMenu()->id;
+    if (!captionless && !mainMenu) {
+      EXPECT_FALSE(window.title.trimmed().isEmpty()) << Describe(stacking);
+    }
   }
 }
 
