@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(_WIN32)
+#include <pthread.h>
+#endif
+
 #include "engine/checked_arithmetic.h"
 #include "engine/evaluator/evaluator_steps.h"
 #include "engine/evaluator/formula_buffer.h"
@@ -135,10 +139,31 @@ struct Workspace {
   PlanCache plans;
 };
 
+#if defined(_WIN32)
+// mingw-w64 may free an ending thread's thread_local storage before it runs
+// the destructors of the objects in it, so a thread_local workspace would be
+// destroyed from freed memory (a crash now and then when a sample sum's
+// thread ends). There each thread's workspace is held through a key of its
+// own, whose destructor deletes it.
+Workspace& ThreadWorkspace() {
+  static const pthread_key_t key = [] {
+    pthread_key_t made{};
+    pthread_key_create(&made, [](void* workspace) { delete static_cast<Workspace*>(workspace); });
+    return made;
+  }();
+  thread_local Workspace* workspace = nullptr;
+  if (workspace == nullptr) {
+    workspace = new Workspace;
+    pthread_setspecific(key, workspace);
+  }
+  return *workspace;
+}
+#else
 Workspace& ThreadWorkspace() {
   thread_local Workspace workspace;
   return workspace;
 }
+#endif
 
 // Reduces one group text in place: functions, powers, products and
 // quotients, sums and differences.
