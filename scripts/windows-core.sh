@@ -33,10 +33,18 @@ ctest --test-dir "$WINDOWS_BUILD" --output-on-failure || status=$?
 if ((status == 0)); then
   echo "== The sample sum's parallel tests, ${SAMPLE_SUM_REPEAT:=200} times under wine"
   repeat_start=$SECONDS
+  repeat_log="$WINDOWS_BUILD/sample-sum-repeat.log"
   MATEMATIKA_STRESS_RUNS=10 MATEMATIKA_TEST_TIME_LIMIT=120 timeout --kill-after=10 900 \
     wine "$WINDOWS_BUILD/tests/engine_tests.exe" --gtest_brief=1 --gtest_repeat="$SAMPLE_SUM_REPEAT" \
-    --gtest_filter='SampleSum.ParallelIsTheSequentialRun:SampleSum.ControlCountsAndCancels:SampleSumStress.*' ||
-    status=$?
+    --gtest_filter='SampleSum.ParallelIsTheSequentialRun:SampleSum.ControlCountsAndCancels:SampleSumStress.*' \
+    2>&1 | tee "$repeat_log" || status=$?
+  # A program that crashes under wine may still end with status 0: every
+  # round must have reported its tests passed.
+  passed_rounds=$(grep -c '^\[  PASSED  \]' "$repeat_log" || true)
+  if ((passed_rounds != SAMPLE_SUM_REPEAT)); then
+    echo "== Only $passed_rounds of $SAMPLE_SUM_REPEAT rounds passed"
+    status=1
+  fi
   echo "== Repeated sample-sum tests: $((SECONDS - repeat_start)) s"
 fi
 wineserver --kill || true
