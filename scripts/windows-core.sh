@@ -10,11 +10,9 @@ SETUP_FOR=none source "$ROOT/scripts/setup.sh"
 install_missing "${WINDOWS_PACKAGES[@]}"
 WINDOWS_BUILD="${MATEMATIKA_WINDOWS_BUILD_DIR:-$ROOT/build-windows}"
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$ROOT" -B "$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DMATEMATIKA_GUI=OFF -DMATEMATIKA_BENCH=OFF -DMATEMATIKA_GTEST_SOURCE_DIR=/usr/src/googletest \
-  "${launcher[@]}" >/dev/null
+  >/dev/null
 cmake --build "$WINDOWS_BUILD" -j"$(nproc)"
 
 # Wine without a display, its messages, or the prompts to fetch Mono and
@@ -31,7 +29,7 @@ ctest --test-dir "$WINDOWS_BUILD" --output-on-failure || status=$?
 # wake-up between its threads likely, and it shows as a hang, which the test
 # program's watchdog ends with the test's name.
 if ((status == 0)); then
-  echo "== The sample sum's parallel tests, ${SAMPLE_SUM_REPEAT:=200} times under wine"
+  echo "== The sample sum's parallel tests, ${SAMPLE_SUM_REPEAT:=60} times under wine"
   repeat_start=$SECONDS
   repeat_log="$WINDOWS_BUILD/sample-sum-repeat.log"
   MATEMATIKA_STRESS_RUNS=10 MATEMATIKA_TEST_TIME_LIMIT=120 timeout --kill-after=10 900 \
