@@ -50,19 +50,14 @@ class HistoryRecorder : public PracticeRecorder {
   }
 
   void RoundStarted(const PracticeRoundInfo& round) override {
-    if (generation_ != Generation()) pending_.clear();
+    ForgetIfHistoryChanged();
     round_ = round;
     started_ = QDateTime::currentDateTime();
     ++roundSerial_;  // answers still waiting keep the round they belong to
-    generation_ = Generation();
   }
 
   void AnswerChecked(const practice::AnswerRecord& answer) override {
-    if (generation_ != Generation()) {
-      id_.reset();
-      pending_.clear();
-    }
-    generation_ = Generation();
+    ForgetIfHistoryChanged();
     CheckedAnswer checked;
     checked.code = answer.problem >= 0 && answer.problem < round_.problemCodes.size()
                        ? round_.problemCodes[answer.problem]
@@ -88,13 +83,8 @@ class HistoryRecorder : public PracticeRecorder {
 
   // Writes what waits, up to the first write that finds the file busy.
   void Flush() {
-    if (generation_ != Generation()) {
-      // The history was closed or cleared meanwhile: what waited is gone with it.
-      pending_.clear();
-      id_.reset();
-      busySince_.invalidate();
-      return;
-    }
+    ForgetIfHistoryChanged();
+    if (pending_.empty()) return;
     PracticeHistory& history = SharedHistory();
     // Only the recorder's own writes skip the wait; the window's stay as they were.
     history.SetWaitForOtherWriters(false);
@@ -105,6 +95,16 @@ class HistoryRecorder : public PracticeRecorder {
 
  private:
   static constexpr int kRetryMs = 100;
+
+  // The shared history was closed or cleared since the last look: the round
+  // row and the answers that waited for it are gone with it.
+  void ForgetIfHistoryChanged() {
+    if (generation_ == Generation()) return;
+    generation_ = Generation();
+    pending_.clear();
+    id_.reset();
+    busySince_.invalidate();
+  }
 
   // True when the answers wait for a retry; false when none is left.
   bool WriteWhatWaits(PracticeHistory& history) {
